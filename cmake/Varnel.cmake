@@ -1,0 +1,32 @@
+# Helpers shared by the host stand-ins, the module and the tests.
+
+# varnel_host_library(<Name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# One host library: a shared library whose include/ is what the module may see. Its src/ holds
+# the stand-in's working parts; the shell, the test kit and the tests reach the stand-in's own
+# controls through the interface target <Name>Standin, the module never does.
+function(varnel_host_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    add_library(${name} SHARED ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                       PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    add_library(${name}Standin INTERFACE)
+    target_include_directories(${name}Standin INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(${name}Standin INTERFACE ${name})
+endfunction()
+
+# varnel_add_test(<name> SOURCES ... LIBS ...)
+# One Qt Test executable, run by CTest under the offscreen platform from the client's folder,
+# where the relative "./Skin/..." paths resolve.
+function(varnel_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VARNEL_BIN_DIR})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VARNEL_BIN_DIR=${VARNEL_BIN_DIR};VARNEL_PLUGIN_DIR=${VARNEL_PLUGIN_DIR};VARNEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=0")
+endfunction()
