@@ -8,6 +8,7 @@
 namespace TqPluginAPI {
 
 IPluginAPI::~IPluginAPI() = default;
+IClientUIPluginAPI::~IClientUIPluginAPI() = default;
 IAbstractResourceManager::~IAbstractResourceManager() = default;
 IAbstractUI::~IAbstractUI() = default;
 IAbstractWidget::~IAbstractWidget() = default;

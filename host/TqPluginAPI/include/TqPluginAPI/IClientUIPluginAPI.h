@@ -13,6 +13,7 @@ class IAbstractUI;
 class TQPLUGINAPI_EXPORT IClientUIPluginAPI : public IPluginAPI
 {
 public:
+    ~IClientUIPluginAPI() override;
     virtual std::string GetRightName() { return "Default Right"; }
     // False when the same manager is already held.
     virtual bool AddResourceManager(IAbstractResourceManager *manager) = 0;

@@ -1,0 +1,141 @@
+#include "QAlarmEventSearchTree.h"
+
+#include "ResourceManagerList.h"
+#include "ui_QAlarmEventSearchTree.h"
+
+#include <KelvoComponent/GroupTreeCtrl.h>
+#include <KelvoLogic/IDeviceManager.h>
+#include <KelvoModel/GroupTreeModel.h>
+#include <UICommonModule/CommonFun.h>
+
+#include <QStandardItem>
+
+namespace VarnelUI {
+
+namespace {
+
+// Device types the selector treats apart (the host's numbering).
+constexpr int kDeviceTypePlatform = 12;     // a whole device is carried as channel -1
+constexpr int kDeviceTypeDefaultChecked = 20;
+
+// The device a node belongs to: a device node's own id, a channel node's device; -1 otherwise.
+int64_t DeviceOf(const QStandardItem *item)
+{
+    switch (item->data(KelvoModel::kRoleNodeType).toInt()) {
+    case KelvoModel::kNodeDevice:
+        return item->data(KelvoModel::kRoleNodeId).toLongLong();
+    case KelvoModel::kNodeChannel:
+        return item->parent() ? item->parent()->data(KelvoModel::kRoleNodeId).toLongLong() : -1;
+    default:
+        return -1;
+    }
+}
+
+KelvoLogic::IDeviceManager *DeviceManagerOf(const ResourceManagerList *context)
+{
+    return context ? context->GetDeviceManager() : nullptr;
+}
+
+} // namespace
+
+QAlarmEventSearchTree::QAlarmEventSearchTree(ResourceManagerList *context, QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui_QAlarmEventSearchTree)
+{
+    m_ui->setupUi(this);
+    QString styleSheet;
+    if (UICommonMdl::CommonFun::loadStyleSheet(
+            UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("VarnelUI"), objectName() + QStringLiteral(".qss")),
+            styleSheet))
+        setStyleSheet(styleSheet);
+    m_deviceManager = DeviceManagerOf(context);
+    m_model = new KelvoModel::GroupTreeModel(m_deviceManager, 1, this);
+    InitTree(context);
+    resize(180, 300);
+}
+
+QAlarmEventSearchTree::~QAlarmEventSearchTree()
+{
+    delete m_model;
+}
+
+void QAlarmEventSearchTree::InitTree(ResourceManagerList *context)
+{
+    m_treeCtrl = new KelvoComponent::GroupTreeCtrl(m_ui->treeWidget);
+    m_treeCtrl->SetDeviceManager(DeviceManagerOf(context));
+    m_treeCtrl->SetModel(m_model);
+    m_treeCtrl->SetDragDropMode(1);
+    for (int hiddenType : {16, 7, 14})
+        m_treeCtrl->AddDeviceBlackList(hiddenType);
+    m_treeCtrl->DelChannelWhiteList(5);
+    m_treeCtrl->HideNodeEmap(true);
+    m_treeCtrl->SetFilterUnknownDevice(true);
+    m_treeCtrl->EnableCheckBox(true);
+    m_treeCtrl->SetOfflineChannelCheck(true);
+    m_treeCtrl->ClearTextContent();
+    m_treeCtrl->setGeometry(8, 0, 160, 257);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &QAlarmEventSearchTree::OnBtnCertain);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QAlarmEventSearchTree::OnBtnCancel);
+    connect(m_treeCtrl, &KelvoComponent::GroupTreeCtrl::SignalChecked, this,
+            &QAlarmEventSearchTree::OnGroupTreeItemChecked);
+}
+
+void QAlarmEventSearchTree::DefaultCheck()
+{
+    if (m_deviceManager) {
+        const QList<QStandardItem *> items = m_treeCtrl->GetAllVisibleItem();
+        for (QStandardItem *item : items) {
+            const int64_t deviceId = DeviceOf(item);
+            if (m_deviceManager->GetDeviceType(deviceId) != kDeviceTypeDefaultChecked)
+                continue;
+            const bool online = m_deviceManager->IsDeviceOnline(deviceId);
+            m_treeCtrl->CheckItem(item, online);
+            m_treeCtrl->UpdateSelectedState(item, online);
+            m_treeCtrl->SetParentCheckState(2, item);
+        }
+    }
+    OnBtnCertain();
+}
+
+void QAlarmEventSearchTree::OnBtnCertain()
+{
+    QSet<QPair<int64_t, int>> selected;
+    const QList<QStandardItem *> items = m_treeCtrl->GetAllCheckedItem();
+    for (const QStandardItem *item : items) {
+        if (!item || !m_deviceManager)
+            continue;
+        const int64_t id = item->data(KelvoModel::kRoleNodeId).toLongLong();
+        switch (item->data(KelvoModel::kRoleNodeType).toInt()) {
+        case KelvoModel::kNodeChannel: {
+            KelvoLogic::ChannelInfo channel;
+            if (m_deviceManager->GetChannelInfo(id, channel) == 0)
+                selected.insert(qMakePair(channel.iDeviceId, int(channel.iChannelNo)));
+            break;
+        }
+        case KelvoModel::kNodeDevice:
+            selected.insert(qMakePair(id, m_deviceManager->GetDeviceType(id) == kDeviceTypePlatform ? -1 : 0));
+            break;
+        default:
+            break;
+        }
+    }
+    emit SignalGetDevChanl(selected);
+}
+
+void QAlarmEventSearchTree::OnBtnCancel()
+{
+    emit SignalBtnCancel();
+    const QList<QStandardItem *> items = m_treeCtrl->GetAllCheckedItem();
+    for (QStandardItem *item : items) {
+        m_treeCtrl->CheckItem(item, false);
+        m_treeCtrl->UpdateSelectedState(item, false);
+    }
+}
+
+void QAlarmEventSearchTree::OnGroupTreeItemChecked(const QModelIndex &index, bool checked)
+{
+    if (QStandardItem *item = m_treeCtrl->GetItem(index))
+        m_treeCtrl->UpdateSelectedState(item, checked);
+}
+
+} // namespace VarnelUI

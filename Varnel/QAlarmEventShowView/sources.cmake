@@ -1,0 +1,4 @@
+# The alarm list's widgets, one source per line.
+list(APPEND VARNEL_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/QAlarmPicture.cpp
+)

@@ -1,0 +1,307 @@
+#include <KelvoComponent/GroupTreeCtrl.h>
+
+#include <KelvoLogic/IDeviceManager.h>
+#include <KelvoModel/GroupTreeModel.h>
+
+#include <QScopedValueRollback>
+#include <QStandardItem>
+
+#include <vector>
+
+namespace KelvoComponent {
+
+namespace {
+
+int NodeTypeOf(const QStandardItem *item)
+{
+    return item->data(KelvoModel::kRoleNodeType).toInt();
+}
+
+int64_t NodeIdOf(const QStandardItem *item)
+{
+    return item->data(KelvoModel::kRoleNodeId).toLongLong();
+}
+
+bool IsOnline(const QStandardItem *device)
+{
+    return device && device->data(KelvoModel::kRoleOnline).toBool();
+}
+
+} // namespace
+
+GroupTreeCtrl::GroupTreeCtrl(QWidget *parent)
+    : QTreeView(parent)
+{
+    setHeaderHidden(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QAbstractItemView::doubleClicked, this, &GroupTreeCtrl::SignalDblClicked);
+}
+
+GroupTreeCtrl::~GroupTreeCtrl() = default;
+
+void GroupTreeCtrl::SetDeviceManager(KelvoLogic::IDeviceManager *deviceManager)
+{
+    m_deviceManager = deviceManager;
+    ApplyRules();
+}
+
+void GroupTreeCtrl::SetModel(KelvoModel::GroupTreeModel *model)
+{
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    setModel(model);
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::dataChanged, this, &GroupTreeCtrl::OnModelDataChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &parent) { OnRowsRemoved(parent); });
+    ApplyRules();
+    expandToDepth(0);
+}
+
+void GroupTreeCtrl::SetDragDropMode(int mode)
+{
+    const auto dragDrop = static_cast<QAbstractItemView::DragDropMode>(qBound(0, mode, 4));
+    setDragEnabled(dragDrop == QAbstractItemView::DragOnly || dragDrop == QAbstractItemView::DragDrop);
+    setDragDropMode(dragDrop);
+}
+
+void GroupTreeCtrl::AddDeviceBlackList(int deviceType)
+{
+    m_deviceBlackList.insert(deviceType);
+    ApplyRules();
+}
+
+void GroupTreeCtrl::DelChannelWhiteList(int unitType)
+{
+    m_channelWhiteList.remove(unitType);
+    ApplyRules();
+}
+
+void GroupTreeCtrl::HideNodeEmap(bool)
+{
+}
+
+void GroupTreeCtrl::SetFilterUnknownDevice(bool filter)
+{
+    m_filterUnknown = filter;
+    ApplyRules();
+}
+
+void GroupTreeCtrl::EnableCheckBox(bool enable)
+{
+    m_checkBoxes = enable;
+    ApplyRules();
+}
+
+void GroupTreeCtrl::SetOfflineChannelCheck(bool allow)
+{
+    m_offlineChannelCheck = allow;
+    ApplyRules();
+}
+
+void GroupTreeCtrl::SetTextContent(const QString &text)
+{
+    m_text = text;
+    ApplyRules();
+}
+
+void GroupTreeCtrl::ClearTextContent()
+{
+    SetTextContent(QString());
+}
+
+QStandardItem *GroupTreeCtrl::GetItem(const QModelIndex &index) const
+{
+    if (!m_model || index.model() != m_model)
+        return nullptr;
+    return m_model->itemFromIndex(index);
+}
+
+QList<QStandardItem *> GroupTreeCtrl::GetAllVisibleItem() const
+{
+    return Collect(Walk::Shown);
+}
+
+QList<QStandardItem *> GroupTreeCtrl::GetAllCheckedItem() const
+{
+    QList<QStandardItem *> checked;
+    for (QStandardItem *item : Collect(Walk::All)) {
+        if (item->data(Qt::CheckStateRole).isValid() && item->checkState() == Qt::Checked)
+            checked.append(item);
+    }
+    return checked;
+}
+
+void GroupTreeCtrl::CheckItem(QStandardItem *item, bool check)
+{
+    if (item && IsCheckable(item))
+        SetState(item, check ? Qt::Checked : Qt::Unchecked);
+}
+
+void GroupTreeCtrl::UpdateSelectedState(QStandardItem *item, bool check)
+{
+    if (!item)
+        return;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        QStandardItem *child = item->child(row);
+        if (!IsRowShown(child))
+            continue;
+        CheckItem(child, check);
+        UpdateSelectedState(child, check);
+    }
+}
+
+void GroupTreeCtrl::SetParentCheckState(int mode, QStandardItem *item)
+{
+    for (QStandardItem *parent = item ? item->parent() : nullptr; parent && IsCheckable(parent);
+         parent = parent->parent()) {
+        int counted = 0;
+        int checked = 0;
+        bool mixed = false;
+        for (int row = 0; row < parent->rowCount(); ++row) {
+            QStandardItem *child = parent->child(row);
+            if (!IsRowShown(child) || !IsCheckable(child))
+                continue;
+            ++counted;
+            if (child->checkState() == Qt::Checked)
+                ++checked;
+            else if (child->checkState() == Qt::PartiallyChecked)
+                mixed = true;
+        }
+        if (counted == 0)
+            return;
+        Qt::CheckState state = Qt::Unchecked;
+        if (checked == counted)
+            state = Qt::Checked;
+        else if ((mixed || checked > 0) && mode == 2)
+            state = Qt::PartiallyChecked;
+        SetState(parent, state);
+    }
+}
+
+QList<QStandardItem *> GroupTreeCtrl::Collect(Walk walk) const
+{
+    QList<QStandardItem *> items;
+    if (!m_model)
+        return items;
+    std::vector<QStandardItem *> pending{m_model->invisibleRootItem()};
+    while (!pending.empty()) {
+        QStandardItem *item = pending.back();
+        pending.pop_back();
+        if (item != m_model->invisibleRootItem()) {
+            if (walk == Walk::Shown && !IsRowShown(item))
+                continue;
+            items.append(item);
+        }
+        for (int row = item->rowCount() - 1; row >= 0; --row)
+            pending.push_back(item->child(row));
+    }
+    return items;
+}
+
+bool GroupTreeCtrl::IsShown(QStandardItem *item) const
+{
+    switch (NodeTypeOf(item)) {
+    case KelvoModel::kNodeDevice: {
+        if (m_deviceManager) {
+            const int type = m_deviceManager->GetDeviceType(NodeIdOf(item));
+            if (m_deviceBlackList.contains(type) || (m_filterUnknown && type == 0))
+                return false;
+        }
+        if (MatchesText(item))
+            return true;
+        for (int row = 0; row < item->rowCount(); ++row) {
+            if (MatchesText(item->child(row)))
+                return true;
+        }
+        return false;
+    }
+    case KelvoModel::kNodeChannel:
+        if (m_deviceManager && !m_channelWhiteList.contains(UnitTypeOf(item)))
+            return false;
+        return MatchesText(item) || (item->parent() && MatchesText(item->parent()));
+    default:
+        return true;
+    }
+}
+
+bool GroupTreeCtrl::IsCheckable(QStandardItem *item) const
+{
+    if (!m_checkBoxes)
+        return false;
+    return m_offlineChannelCheck || NodeTypeOf(item) != KelvoModel::kNodeChannel || IsOnline(item->parent());
+}
+
+bool GroupTreeCtrl::MatchesText(QStandardItem *item) const
+{
+    return m_text.isEmpty() || item->text().contains(m_text, Qt::CaseInsensitive);
+}
+
+int GroupTreeCtrl::UnitTypeOf(QStandardItem *channel) const
+{
+    KelvoLogic::ChannelInfo info;
+    if (m_deviceManager->GetChannelInfo(NodeIdOf(channel), info) != 0)
+        return -1;
+    return info.iUnitType;
+}
+
+bool GroupTreeCtrl::IsRowShown(QStandardItem *item) const
+{
+    return !isRowHidden(item->row(), m_model->indexFromItem(item->parent()));
+}
+
+void GroupTreeCtrl::ApplyRules()
+{
+    if (!m_model)
+        return;
+    QScopedValueRollback<bool> own(m_changingChecks, true);
+    for (QStandardItem *item : Collect(Walk::All)) {
+        setRowHidden(item->row(), m_model->indexFromItem(item->parent()), !IsShown(item));
+        if (!m_checkBoxes) {
+            item->setData(QVariant(), Qt::CheckStateRole);
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            continue;
+        }
+        if (!item->data(Qt::CheckStateRole).isValid())
+            item->setCheckState(Qt::Unchecked);
+        const Qt::ItemFlags flags = item->flags() & ~Qt::ItemIsUserCheckable;
+        item->setFlags(IsCheckable(item) ? flags | Qt::ItemIsUserCheckable : flags);
+    }
+}
+
+void GroupTreeCtrl::SetState(QStandardItem *item, Qt::CheckState state)
+{
+    QScopedValueRollback<bool> own(m_changingChecks, true);
+    item->setCheckState(state);
+}
+
+void GroupTreeCtrl::OnModelDataChanged(const QModelIndex &topLeft, const QModelIndex &,
+                                       const QVector<int> &roles)
+{
+    if (m_changingChecks)
+        return;
+    if (roles.contains(KelvoModel::kRoleOnline)) {
+        ApplyRules();
+        return;
+    }
+    if (!roles.contains(Qt::CheckStateRole))
+        return;
+    QStandardItem *item = GetItem(topLeft);
+    if (!item || item->checkState() == Qt::PartiallyChecked)
+        return;
+    const bool checked = item->checkState() == Qt::Checked;
+    UpdateSelectedState(item, checked);
+    SetParentCheckState(2, item);
+    emit SignalChecked(topLeft, checked);
+}
+
+void GroupTreeCtrl::OnRowsRemoved(const QModelIndex &parent)
+{
+    QStandardItem *node = GetItem(parent);
+    if (node && node->rowCount() > 0)
+        SetParentCheckState(2, node->child(0));
+}
+
+} // namespace KelvoComponent

@@ -1,0 +1,93 @@
+#pragma once
+#include "AccessCounter.h"
+#include "DeviceFixture.h"
+#include "LogicMessageDispatcher.h"
+
+#include <KelvoLogic/IDeviceManager.h>
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace KelvoLogic {
+
+class DeviceObject;
+
+// One call of IDeviceManager::ChannelAlarmControl, as the manager received it.
+struct ChannelAlarmCall
+{
+    int64_t deviceId = 0;
+    int channelNo = 0;
+    int alarmIndex = 0;
+    int operation = 0;
+    bool enable = false;
+};
+
+// The stand-in device registry. Every operation is safe from any thread at once: one mutex
+// guards the registry for the length of one operation and is never held while an observer
+// runs. Observers hear from the manager's own delivery thread. Device objects that were lent
+// out stay valid until the manager is destroyed, also after their device was deleted or the
+// fixture replaced, so that a late EndAccess is still counted rather than a crash.
+class DeviceManager : public IDeviceManager
+{
+public:
+    // Starts empty.
+    DeviceManager();
+    ~DeviceManager() override;
+
+    // Host side. Replaces every device by the fixture's; on failure nothing changes and error
+    // names the file and the problem. No observer hears of a load.
+    bool LoadFixture(const QString &path, QString *error = nullptr);
+    bool LoadDefaultFixture(QString *error = nullptr);
+    // Sets a device's online state; when it changes, observers get kLogicMsgDeviceOnlineChanged.
+    // False for an unknown device.
+    bool SetDeviceOnline(int64_t deviceId, bool online);
+    // Deletes a device and answers with kLogicMsgDeviceDeleted, result 0. An unknown device
+    // is answered too, with result -1, and false is returned.
+    bool DeleteDevice(int64_t deviceId);
+    // Waits until every message triggered so far has been delivered; false on timeout.
+    bool WaitForNotifications(int timeoutMs = 5000);
+    AccessCounts GetAccessCounts() const { return m_counter.Counts(); }
+    std::vector<ChannelAlarmCall> ChannelAlarmCalls() const;
+
+    int AddObserver(IKelvoLogicObserver *observer) override;
+    int RemoveObserver(IKelvoLogicObserver *observer) override;
+    int ChannelAlarmControl(int64_t deviceId, int channelNo, int alarmIndex, int operation,
+                            bool enable) override;
+    int GetDeviceInfo(int64_t deviceId, DeviceInfo &info) override;
+    IDeviceObject *GetDeviceObject(int64_t deviceId) override;
+    int GetDeviceType(int64_t deviceId) override;
+    bool IsDeviceOnline(int64_t deviceId) override;
+    int GetChannelCount(int64_t deviceId, int unitType) override;
+    int GetChannelState(int64_t deviceId, int channelNo) override;
+    int GetAllDeviceIds(std::vector<int64_t> &ids) override;
+    int GetChannelInfo(int64_t channelId, ChannelInfo &info) override;
+
+private:
+    struct Device
+    {
+        DeviceObject *object = nullptr;         // owned by m_objects
+        bool online = false;
+    };
+    struct ChannelKey
+    {
+        int64_t deviceId = 0;
+        size_t index = 0;                       // in the device's channel list
+    };
+
+    bool Apply(const std::optional<std::vector<DeviceSpec>> &devices);
+    const Device *FindDevice(int64_t deviceId) const;   // m_mutex held
+
+    AccessCounter m_counter;                    // first: device objects refer to it
+    mutable std::mutex m_mutex;
+    std::vector<std::unique_ptr<DeviceObject>> m_objects;   // every object ever made
+    std::map<int64_t, Device> m_devices;
+    std::map<int64_t, ChannelKey> m_channels;               // by channel id
+    std::vector<ChannelAlarmCall> m_alarmCalls;
+    LogicMessageDispatcher m_dispatcher;        // last: its thread stops before the rest goes
+};
+
+} // namespace KelvoLogic

@@ -1,0 +1,130 @@
+#include <KelvoModel/GroupTreeModel.h>
+
+#include <KelvoLogic/IDeviceManager.h>
+#include <KelvoLogic/IDeviceObject.h>
+
+#include "DeviceObject.h"
+
+#include <QBrush>
+
+#include <vector>
+
+namespace KelvoModel {
+
+namespace {
+
+QStandardItem *MakeNode(const QString &text, int nodeType, int64_t nodeId)
+{
+    auto *item = new QStandardItem(text);
+    item->setEditable(false);
+    item->setData(QVariant::fromValue<qlonglong>(nodeId), kRoleNodeId);
+    item->setData(nodeType, kRoleNodeType);
+    return item;
+}
+
+void ShowOnline(QStandardItem *device, bool online)
+{
+    device->setData(online, kRoleOnline);
+    device->setData(online ? QVariant() : QVariant(QBrush(Qt::gray)), Qt::ForegroundRole);
+}
+
+} // namespace
+
+GroupTreeModel::GroupTreeModel(KelvoLogic::IDeviceManager *deviceManager, int treeType, QObject *parent)
+    : QStandardItemModel(parent)
+    , m_deviceManager(deviceManager)
+{
+    Q_UNUSED(treeType)
+    connect(this, &GroupTreeModel::SignalDeviceDeleted, this, &GroupTreeModel::OnDeviceDeleted,
+            Qt::QueuedConnection);
+    connect(this, &GroupTreeModel::SignalDeviceOnlineChanged, this, &GroupTreeModel::OnDeviceOnlineChanged,
+            Qt::QueuedConnection);
+    if (!m_deviceManager)
+        return;
+    // Observe before reading, so that no change falls between the two: a message about a
+    // state already read is applied again, harmlessly.
+    m_deviceManager->AddObserver(this);
+    Populate();
+}
+
+GroupTreeModel::~GroupTreeModel()
+{
+    if (m_deviceManager)
+        m_deviceManager->RemoveObserver(this);
+}
+
+QStandardItem *GroupTreeModel::GetItem(int nodeType, int64_t nodeId) const
+{
+    std::vector<QStandardItem *> pending{invisibleRootItem()};
+    while (!pending.empty()) {
+        QStandardItem *item = pending.back();
+        pending.pop_back();
+        for (int row = item->rowCount() - 1; row >= 0; --row) {
+            QStandardItem *child = item->child(row);
+            if (child->data(kRoleNodeType).toInt() == nodeType
+                && child->data(kRoleNodeId).toLongLong() == nodeId)
+                return child;
+            pending.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+int GroupTreeModel::OnLogicResponse(const KelvoLogic::LogicMessage &message)
+{
+    if (message.iMsgType == KelvoLogic::kLogicMsgDeviceDeleted && message.iResult == 0)
+        emit SignalDeviceDeleted(message.iDeviceId, QPrivateSignal());
+    return 0;
+}
+
+int GroupTreeModel::OnLogicNotify(const KelvoLogic::LogicMessage &message)
+{
+    if (message.iMsgType == KelvoLogic::kLogicMsgDeviceOnlineChanged)
+        emit SignalDeviceOnlineChanged(message.iDeviceId, message.bOnline, QPrivateSignal());
+    return 0;
+}
+
+void GroupTreeModel::Populate()
+{
+    QStandardItem *group = MakeNode(QStringLiteral("All Devices"), kNodeGroup, 0);
+    std::vector<int64_t> ids;
+    m_deviceManager->GetAllDeviceIds(ids);
+    for (int64_t id : ids) {
+        if (QStandardItem *device = MakeDeviceItem(id))
+            group->appendRow(device);
+    }
+    appendRow(group);
+}
+
+QStandardItem *GroupTreeModel::MakeDeviceItem(int64_t deviceId) const
+{
+    KelvoLogic::DeviceInfo info;
+    if (m_deviceManager->GetDeviceInfo(deviceId, info) != 0)
+        return nullptr;                 // deleted since the id list was taken
+    QStandardItem *device = MakeNode(QString::fromStdString(info.Name()), kNodeDevice, deviceId);
+    ShowOnline(device, info.bOnline);
+    KelvoLogic::IDeviceObject *object = m_deviceManager->GetDeviceObject(deviceId);
+    if (!object)
+        return device;
+    // The manager's interface finds channels by id only; its own device objects list them.
+    if (const auto *known = dynamic_cast<const KelvoLogic::DeviceObject *>(object)) {
+        for (const KelvoLogic::ChannelSpec &channel : known->Spec().channels)
+            device->appendRow(MakeNode(QString::fromStdString(channel.name), kNodeChannel, channel.id));
+    }
+    object->EndAccess();
+    return device;
+}
+
+void GroupTreeModel::OnDeviceDeleted(qint64 deviceId)
+{
+    if (QStandardItem *device = GetItem(kNodeDevice, deviceId))
+        removeRow(device->row(), indexFromItem(device->parent()));
+}
+
+void GroupTreeModel::OnDeviceOnlineChanged(qint64 deviceId, bool online)
+{
+    if (QStandardItem *device = GetItem(kNodeDevice, deviceId))
+        ShowOnline(device, online);
+}
+
+} // namespace KelvoModel

@@ -1,0 +1,29 @@
+// The interfaces' key functions: their vtables and type information live in this library once.
+#include <Rkm/CQueryComponent.h>
+#include <Rkm/IBvSDKEntity.h>
+#include <Rkm/IIvsDrawComponent.h>
+#include <Rkm/ILocalRecordModule.h>
+#include <Rkm/IPlaybackComponent.h>
+#include <Rkm/IRealStreamComponent.h>
+#include <Rkm/IRecordPrepareModule.h>
+#include <Rkm/IRenderComponent.h>
+#include <Rkm/ITalkStreamComponent.h>
+
+namespace BvSdk {
+
+IBvSDKEntity::~IBvSDKEntity() = default;
+
+} // namespace BvSdk
+
+namespace Rkm {
+
+CQueryComponent::~CQueryComponent() = default;
+IIvsDrawComponent::~IIvsDrawComponent() = default;
+ILocalRecordModule::~ILocalRecordModule() = default;
+IPlaybackComponent::~IPlaybackComponent() = default;
+IRealStreamComponent::~IRealStreamComponent() = default;
+IRecordPrepareModule::~IRecordPrepareModule() = default;
+IRenderComponent::~IRenderComponent() = default;
+ITalkStreamComponent::~ITalkStreamComponent() = default;
+
+} // namespace Rkm

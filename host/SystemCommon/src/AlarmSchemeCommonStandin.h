@@ -1,0 +1,12 @@
+#pragma once
+#include <SystemCommon/AlarmSchemeCommon.h>
+
+// The stand-in host's control of its alarm names.
+class SYSTEMCOMMON_EXPORT AlarmSchemeCommonStandin
+{
+public:
+    // Names the type from now on (an operator renamed it).
+    static void SetAlarmName(int alarmType, const QString &name);
+    // Back to the host's built-in names.
+    static void ResetAlarmNames();
+};

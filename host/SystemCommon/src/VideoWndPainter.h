@@ -1,0 +1,31 @@
+#pragma once
+#include <QColor>
+#include <QRect>
+#include <QVector>
+
+class QPainter;
+struct VideoWndState;
+
+// How one video window is drawn. There is no real video: a playing window shows a test pattern
+// of colour bars that moves with the time, with its camera id, stream type and the time.
+namespace VideoWndPainter {
+
+struct Options
+{
+    int wndNumber = 1;          // window index + 1
+    bool showNumber = true;     // an empty window shows its number
+    bool selected = false;
+    QRect band;                 // the drag rectangle to draw; empty: none
+    qint64 nowMs = 0;           // the time the pattern shows, ms since the epoch
+};
+
+// The bar colours; no other part of a window uses them.
+const QVector<QColor> &PatternColours();
+
+// Where the picture lies in a window of that size, after the scale mode of the state.
+QRect PictureRect(const VideoWndState &state, const QRect &window);
+
+void Paint(QPainter &painter, const QRect &window, const VideoWndState &state,
+           const Options &options);
+
+} // namespace VideoWndPainter

@@ -1,0 +1,32 @@
+#pragma once
+#include <RanzPluginManager.h>
+
+#include <vector>
+
+namespace TqPluginAPI { class IAbstractResourceManager; }
+
+namespace VarnelHost {
+
+// The stand-in host's services for one run of the shell or one test: the plug-in manager named
+// "RanzPluginManager" with the host modules registered in its getter slots, and the list of
+// resource managers that the host hands to a client plug-in. Each host module the stand-in gains
+// is created and registered here, so the shell and the test kit start from the same host.
+// Must outlive the plug-in's use of it: shut the plug-in down before destroying the services.
+class HostServices
+{
+public:
+    HostServices() = default;
+
+    HostServices(const HostServices &) = delete;
+    HostServices &operator=(const HostServices &) = delete;
+
+    TqPluginAPI::RanzPluginManager &PluginManager() { return m_pluginManager; }
+
+    // The managers handed to every client plug-in, in the order a host hands them over.
+    std::vector<TqPluginAPI::IAbstractResourceManager *> ResourceManagers();
+
+private:
+    TqPluginAPI::RanzPluginManager m_pluginManager;
+};
+
+} // namespace VarnelHost

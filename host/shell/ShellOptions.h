@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace VarnelHost {
+
+// What the shell was asked to do on its command line.
+struct ShellOptions
+{
+    QString pluginPath;       // absolute
+    QString skinVersion;      // a plain folder name under Skin/
+    QString screenshotPath;   // absolute; empty when no screenshot is wanted
+    int quitAfterMs = -1;     // -1: run until the window is closed
+};
+
+enum class ParseOutcome {
+    Run,    // the options are filled in
+    Exit,   // help was asked for: print the message to stdout and exit 0
+    Error,  // print the message to stderr and exit with a usage error
+};
+
+// Parses the shell's arguments. Relative paths are taken from the current directory at the time
+// of the call; the plug-in defaults to the one in the client folder.
+ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clientFolder,
+                               ShellOptions &options, QString &message);
+
+} // namespace VarnelHost

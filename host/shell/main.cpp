@@ -1,0 +1,106 @@
+// varnel-host: the stand-in host client. It loads the alarm-centre plug-in, drives it through the
+// host's call sequence and shows its tab; see --help.
+#include "HostServices.h"
+#include "HostWindow.h"
+#include "PluginDriver.h"
+#include "ShellOptions.h"
+
+#include <TqSkinStandin.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+enum ExitCode { kExitDone = 0, kExitNoPlugin = 1, kExitUsage = 2, kExitNoTab = 3, kExitScreenshot = 4 };
+
+void Complain(const QString &message)
+{
+    std::fprintf(stderr, "varnel-host: %s\n", qPrintable(message));
+}
+
+// Without a display the shell still runs, headless, and can write screenshots.
+void UseOffscreenWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    UseOffscreenWithoutDisplay();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Qt reads options of its own from the command line, "-plugin" among them, which would load
+    // the shell's --plugin file as a Qt input plug-in. The shell's arguments are its own.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    QCoreApplication::setApplicationName(QStringLiteral("varnel-host"));
+
+    VarnelHost::ShellOptions options;
+    QString message;
+    switch (VarnelHost::ParseShellOptions(arguments, QCoreApplication::applicationDirPath(), options, message)) {
+    case VarnelHost::ParseOutcome::Exit:
+        std::fputs(qPrintable(message), stdout);
+        return kExitDone;
+    case VarnelHost::ParseOutcome::Error:
+        Complain(message);
+        return kExitUsage;
+    case VarnelHost::ParseOutcome::Run:
+        break;
+    }
+
+    // The client runs in its own folder: the module addresses its skin as "./Skin/<version>/...".
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    if (!QDir(QStringLiteral("Skin/") + options.skinVersion).exists())
+        Complain(QStringLiteral("warning: no skin folder Skin/") + options.skinVersion);
+    TqGUI::SetSkinVersion(options.skinVersion);
+
+    VarnelHost::HostServices services;
+    VarnelHost::PluginDriver driver(options.pluginPath);
+    if (!driver.Load()) {
+        Complain(QStringLiteral("cannot load the plug-in: ") + driver.errorString());
+        return kExitNoPlugin;
+    }
+    if (!driver.Start(services.ResourceManagers())) {
+        Complain(driver.errorString());
+        return kExitNoTab;
+    }
+    const VarnelHost::PluginDriver::Tab tab = driver.CreateTab();
+    if (!tab.page) {
+        Complain(QStringLiteral("the plug-in gives no tab: ") + options.pluginPath);
+        return kExitNoTab;
+    }
+
+    VarnelHost::HostWindow window;
+    window.AddTab(*tab.provider, tab.page);
+    window.resize(1280, 860);
+    window.show();
+
+    if (options.quitAfterMs >= 0) {
+        QTimer::singleShot(options.quitAfterMs, &window, [&window, &options] {
+            int code = kExitDone;
+            if (!options.screenshotPath.isEmpty() && !window.grab().save(options.screenshotPath, "PNG")) {
+                Complain(QStringLiteral("cannot write the screenshot: ") + options.screenshotPath);
+                code = kExitScreenshot;
+            }
+            QCoreApplication::exit(code);
+        });
+    }
+    const int code = QApplication::exec();
+
+    // As the host quits: the plug-in is stopped and released before its tab goes.
+    driver.Shutdown();
+    window.DeleteTabs();
+    return code;
+}

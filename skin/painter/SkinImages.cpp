@@ -1,0 +1,181 @@
+#include "SkinImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+
+namespace VarnelSkin {
+namespace {
+
+using Paint = std::function<void(QPainter &, const QRectF &)>;
+
+QImage Draw(QSize size, const Paint &paint)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QPen Stroke(const QColor &colour, qreal width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void DrawBell(QPainter &p, const QRectF &r, const QColor &colour)
+{
+    const qreal w = r.width();
+    const qreal h = r.height();
+    QPainterPath bell;
+    bell.moveTo(r.left() + w * 0.5, r.top() + h * 0.12);
+    bell.cubicTo(r.left() + w * 0.24, r.top() + h * 0.12, r.left() + w * 0.24, r.top() + h * 0.40,
+                 r.left() + w * 0.24, r.top() + h * 0.56);
+    bell.lineTo(r.left() + w * 0.12, r.top() + h * 0.74);
+    bell.lineTo(r.left() + w * 0.88, r.top() + h * 0.74);
+    bell.lineTo(r.left() + w * 0.76, r.top() + h * 0.56);
+    bell.cubicTo(r.left() + w * 0.76, r.top() + h * 0.40, r.left() + w * 0.76, r.top() + h * 0.12,
+                 r.left() + w * 0.5, r.top() + h * 0.12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(bell);
+    p.drawEllipse(QPointF(r.left() + w * 0.5, r.top() + h * 0.84), w * 0.10, h * 0.10);
+}
+
+void DrawCheck(QPainter &p, const QRectF &r, const QColor &colour, qreal width)
+{
+    p.setPen(Stroke(colour, width));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(r.left() + r.width() * 0.26, r.top() + r.height() * 0.52);
+    tick.lineTo(r.left() + r.width() * 0.44, r.top() + r.height() * 0.70);
+    tick.lineTo(r.left() + r.width() * 0.76, r.top() + r.height() * 0.32);
+    p.drawPath(tick);
+}
+
+// A landscape glyph on a framed panel: the picture of an event that has none.
+Paint NoPicture(const SkinPalette &s)
+{
+    return [s](QPainter &p, const QRectF &r) {
+        p.setPen(Stroke(s.line, 2));
+        p.setBrush(s.panel);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+        const QPointF c = r.center();
+        const qreal u = r.height() / 8;
+        QPainterPath hills;
+        hills.moveTo(c.x() - 3 * u, c.y() + 1.5 * u);
+        hills.lineTo(c.x() - 1 * u, c.y() - 1 * u);
+        hills.lineTo(c.x() + 0.4 * u, c.y() + 0.6 * u);
+        hills.lineTo(c.x() + 1.4 * u, c.y() - 0.3 * u);
+        hills.lineTo(c.x() + 3 * u, c.y() + 1.5 * u);
+        hills.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.line);
+        p.drawPath(hills);
+        p.drawEllipse(QPointF(c.x() + 1.6 * u, c.y() - 1.6 * u), 0.55 * u, 0.55 * u);
+    };
+}
+
+// A camera glyph on the video colour: a channel's live video before it plays.
+Paint NoVideo(const SkinPalette &s)
+{
+    return [s](QPainter &p, const QRectF &r) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.video);
+        p.drawRect(r);
+        const QPointF c = r.center();
+        const qreal u = r.height() / 10;
+        p.setBrush(s.line);
+        p.drawRoundedRect(QRectF(c.x() - 2.5 * u, c.y() - 1.5 * u, 3.6 * u, 3 * u), 0.4 * u, 0.4 * u);
+        QPolygonF lens;
+        lens << QPointF(c.x() + 1.3 * u, c.y() - 0.4 * u) << QPointF(c.x() + 2.5 * u, c.y() - 1.2 * u)
+             << QPointF(c.x() + 2.5 * u, c.y() + 1.2 * u) << QPointF(c.x() + 1.3 * u, c.y() + 0.4 * u);
+        p.drawPolygon(lens);
+    };
+}
+
+Paint PlayButton(const SkinPalette &s)
+{
+    return [s](QPainter &p, const QRectF &r) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.accent);
+        p.drawEllipse(r.adjusted(1, 1, -1, -1));
+        const qreal u = r.width() / 10;
+        QPolygonF play;
+        play << QPointF(r.left() + 4 * u, r.top() + 3 * u) << QPointF(r.left() + 7.2 * u, r.center().y())
+             << QPointF(r.left() + 4 * u, r.bottom() - 3 * u);
+        p.setBrush(Qt::white);
+        p.drawPolygon(play);
+    };
+}
+
+Paint SelectBox(const SkinPalette &s, bool selected)
+{
+    return [s, selected](QPainter &p, const QRectF &r) {
+        const QRectF box = r.adjusted(2, 2, -2, -2);
+        p.setPen(Stroke(selected ? s.accent : s.line, 1.5));
+        p.setBrush(selected ? QBrush(s.accent) : QBrush(s.panel));
+        p.drawRoundedRect(box, 3, 3);
+        if (selected)
+            DrawCheck(p, box, Qt::white, 2);
+    };
+}
+
+Paint HandleMark(const QColor &colour)
+{
+    return [colour](QPainter &p, const QRectF &r) {
+        const QRectF ring = r.adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setPen(Stroke(colour, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ring);
+        DrawCheck(p, ring, colour, 2);
+    };
+}
+
+Paint Bell(const QColor &colour)
+{
+    return [colour](QPainter &p, const QRectF &r) { DrawBell(p, r, colour); };
+}
+
+} // namespace
+
+std::vector<SkinPalette> SkinPalettes()
+{
+    return {
+        {QStringLiteral("White"), QColor("#eef0f4"), QColor("#d9dde5"), QColor("#8a93a3"),
+         QColor("#1e88e5"), QColor("#1565c0"), QColor("#c4c9d2")},
+        {QStringLiteral("Black"), QColor("#2c3038"), QColor("#181a1f"), QColor("#7d8696"),
+         QColor("#3d9bff"), QColor("#2a78cc"), QColor("#4a505b")},
+    };
+}
+
+std::vector<SkinImage> PaintSkinImages()
+{
+    std::vector<SkinImage> images;
+    const auto add = [&images](const QString &version, const QString &file, QSize size, const Paint &paint) {
+        images.push_back({version + QStringLiteral("/VarnelUI/") + file, Draw(size, paint)});
+    };
+
+    const std::vector<SkinPalette> palettes = SkinPalettes();
+    for (const SkinPalette &s : palettes) {
+        add(s.version, QStringLiteral("default_ivsPic.png"), QSize(224, 164), NoPicture(s));
+        add(s.version, QStringLiteral("default_flow.png"), QSize(224, 164), NoVideo(s));
+        add(s.version, QStringLiteral("default_flow_btn.png"), QSize(48, 48), PlayButton(s));
+        add(s.version, QStringLiteral("unselect-n.png"), QSize(20, 20), SelectBox(s, false));
+        add(s.version, QStringLiteral("select-n.png"), QSize(20, 20), SelectBox(s, true));
+        add(s.version, QStringLiteral("handle-n.png"), QSize(20, 20), HandleMark(s.line));
+        add(s.version, QStringLiteral("handle-h.png"), QSize(20, 20), HandleMark(s.accent));
+        add(s.version, QStringLiteral("handle-p.png"), QSize(20, 20), HandleMark(s.accentDark));
+        add(s.version, QStringLiteral("handle-d.png"), QSize(20, 20), HandleMark(s.disabled));
+    }
+
+    const SkinPalette &white = palettes.front();
+    add(white.version, QStringLiteral("log.png"), QSize(32, 32), Bell(white.accent));
+    add(white.version, QStringLiteral("logo-n.png"), QSize(24, 24), Bell(white.line));
+    add(white.version, QStringLiteral("logo-p.png"), QSize(24, 24), Bell(white.accent));
+    return images;
+}
+
+} // namespace VarnelSkin

@@ -1,0 +1,95 @@
+#include "AlarmDbFixture.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace AlarmDbFixture {
+
+const QDateTime Day(QDate(2024, 3, 10), QTime(0, 0));
+const qint64 DayStart = Day.toSecsSinceEpoch();
+const qint64 DayEnd = Day.addDays(1).toSecsSinceEpoch() - 1;
+const QString FixtureDayCounts = QStringLiteral("5:1/1 302:3/1 303:2/0");
+
+AlarmEventHandleInfo_t makeEvent(const QString &sourceId, int type, qint64 time, int state,
+                                 int action)
+{
+    AlarmEventHandleInfo_t event;
+    event.strSourceId = sourceId;
+    event.strSourceKey = sourceId;
+    event.iAlarmType = type;
+    event.tAlarmTime = time;
+    event.iAction = action;
+    event.iHandleState = state;
+    if (state == 2) {
+        event.strHandler = QStringLiteral("ann");
+        event.dtHandleTime = QDateTime::fromSecsSinceEpoch(time + 60);
+    }
+    return event;
+}
+
+QVector<AlarmEventHandleInfo_t> fixtureEvents()
+{
+    const qint64 h = 3600;
+    return {
+        makeEvent("12$1$0$1", 302, DayStart + 1 * h, 16),
+        makeEvent("12$1$0$1", 302, DayStart + 2 * h, 2),
+        makeEvent("12$1$0$2", 303, DayStart + 3 * h, 16),
+        makeEvent("345$1$0$1", 302, DayStart + 4 * h, 16),
+        makeEvent("345$1$0$1", 5, DayStart + 5 * h, 2),
+        makeEvent("12$1$0$1", 302, DayStart - 1, 16),
+        makeEvent("12$1$0$1", 303, DayEnd, 16),
+        makeEvent("999$1$0$1", 5, DayStart + 6 * h, 16),
+        makeEvent("12$1$0$1", 302, DayStart + 7 * h, 16, 2),
+        makeEvent("12$1$0$1", 302, DayEnd + 1, 2),
+    };
+}
+
+AlarmQueryCondition dayCondition(const char *devices, const char *types, int channel)
+{
+    AlarmQueryCondition cond;
+    cond.strDevices = devices;
+    cond.strAlarmTypes = types;
+    cond.tStart = DayStart;
+    cond.tEnd = DayEnd;
+    cond.iChannel = channel;
+    return cond;
+}
+
+QString countsText(const Counts &counts)
+{
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        parts << QStringLiteral("%1:%2/%3").arg(it.key()).arg(it.value().first).arg(it.value().second);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString countsText(AlarmEventDBManager &db, const AlarmQueryCondition &cond)
+{
+    Counts counts;
+    if (db.QueryAlarmHandleInfo(cond, counts) != 0)
+        return QStringLiteral("query failed");
+    return countsText(counts);
+}
+
+QVector<int> idsOf(const QList<AlarmEventHandleInfo_t> &events)
+{
+    QVector<int> ids;
+    for (const AlarmEventHandleInfo_t &event : events)
+        ids << event.iEventId;
+    return ids;
+}
+
+bool runOnFile(const QString &path, const QString &statement)
+{
+    bool ran = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        ran = db.open() && QSqlQuery(db).exec(statement);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    return ran;
+}
+
+} // namespace AlarmDbFixture

@@ -1,0 +1,283 @@
+#include "QAlarmPicture.h"
+
+#include <TqSkinStandin.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using VarnelUI::QAlarmPicture;
+
+namespace {
+
+const QSize kViewSize(540, 362);
+const QColor kLight(246, 246, 246);
+const QColor kDark(25, 28, 32);
+
+// A picture whose every pixel tells its own coordinates, so that a magnified copy shows
+// which part of the picture it came from.
+QColor CoordinateColour(int x, int y)
+{
+    return QColor(x & 0xFF, y & 0xFF, (x >> 8) | ((y >> 8) << 4));
+}
+
+QPoint CoordinateOf(QRgb pixel)
+{
+    const int b = qBlue(pixel);
+    return QPoint(qRed(pixel) | ((b & 0x0F) << 8), qGreen(pixel) | ((b >> 4) << 8));
+}
+
+QImage CoordinateImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, CoordinateColour(x, y));
+    }
+    return image;
+}
+
+void SendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void SendPlain(QWidget *widget, QEvent::Type type)
+{
+    QEvent event(type);
+    QApplication::sendEvent(widget, &event);
+}
+
+QLabel *Magnifier(QAlarmPicture &view)
+{
+    return view.findChild<QLabel *>();
+}
+
+} // namespace
+
+class tst_Picture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void background_data();
+    void background();
+    void defaultSnapshot_data();
+    void defaultSnapshot();
+    void pictureFillsView();
+    void magnifierAtCorners_data();
+    void magnifierAtCorners();
+    void mouseSequences_data();
+    void mouseSequences();
+    void missingPictureMagnifiesNothing();
+
+private:
+    QString WritePicture(const QImage &image);
+
+    QTemporaryDir m_dir;
+};
+
+void tst_Picture::init()
+{
+    TqGUI::SetSkinVersion(QStringLiteral("White"));
+}
+
+QString tst_Picture::WritePicture(const QImage &image)
+{
+    static int serial = 0;
+    const QString path = m_dir.filePath(QStringLiteral("picture%1.png").arg(++serial));
+    if (!image.save(path))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void tst_Picture::background_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<bool>("missingAfterPicture");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("White") << "White" << false << kLight;
+    QTest::newRow("white in lower case") << "white" << false << kLight;
+    QTest::newRow("White inside a longer name") << "NewWHITE2" << false << kLight;
+    QTest::newRow("Black") << "Black" << false << kDark;
+    QTest::newRow("no skin name") << "" << false << kDark;
+    QTest::newRow("missing file replaces a picture") << "White" << true << kLight;
+    QTest::newRow("missing file, dark skin") << "Black" << true << kDark;
+}
+
+void tst_Picture::background()
+{
+    QFETCH(QString, skin);
+    QFETCH(bool, missingAfterPicture);
+    QFETCH(QColor, expected);
+
+    TqGUI::SetSkinVersion(skin);
+    QAlarmPicture view;
+    view.resize(kViewSize);
+    if (missingAfterPicture) {
+        QImage red(400, 300, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        view.SetImage(WritePicture(red).toStdString());
+        view.SetImage(m_dir.filePath(QStringLiteral("no-such-file.png")).toStdString());
+    }
+    const QImage shown = view.grab().toImage();
+    for (const QPoint &probe : {QPoint(0, 0), QPoint(270, 181), QPoint(539, 361)})
+        QCOMPARE(shown.pixelColor(probe), expected);
+}
+
+void tst_Picture::defaultSnapshot_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("light") << "White";
+    QTest::newRow("dark") << "Black";
+}
+
+void tst_Picture::defaultSnapshot()
+{
+    QFETCH(QString, skin);
+
+    TqGUI::SetSkinVersion(skin);
+    const QImage snapshot(QStringLiteral("./Skin/%1/VarnelUI/default_ivsPic.png").arg(skin));
+    QVERIFY2(!snapshot.isNull(), "the skin's default snapshot is missing");
+    QAlarmPicture view;
+    view.resize(kViewSize);
+    view.SetImage(std::string());
+
+    // A flat area of the snapshot's panel, where scaling cannot change the colour.
+    const QPoint inView(270, 44);
+    const QPoint inSnapshot(inView.x() * snapshot.width() / kViewSize.width(),
+                            inView.y() * snapshot.height() / kViewSize.height());
+    QCOMPARE(view.grab().toImage().pixelColor(inView), snapshot.pixelColor(inSnapshot));
+}
+
+void tst_Picture::pictureFillsView()
+{
+    QImage picture(400, 300, QImage::Format_RGB32);     // 4:3 in a wider view
+    picture.fill(Qt::red);
+    QAlarmPicture view;
+    view.resize(kViewSize);
+    view.SetImage(WritePicture(picture).toStdString());
+
+    const QImage shown = view.grab().toImage();
+    for (const QPoint &probe : {QPoint(0, 0), QPoint(539, 0), QPoint(0, 361), QPoint(539, 361), QPoint(270, 181)})
+        QCOMPARE(shown.pixelColor(probe), QColor(Qt::red));
+}
+
+void tst_Picture::magnifierAtCorners_data()
+{
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<QPoint>("labelAt");
+    QTest::addColumn<QPoint>("firstSource");
+    QTest::addColumn<QPoint>("lastSource");
+    // The picture is scaled to 539x361, one pixel less than the view each way.
+    QTest::newRow("top left: both origins raised to 0")
+        << QPoint(10, 10) << QPoint(25, 25) << QPoint(0, 0) << QPoint(39, 39);
+    QTest::newRow("bottom right: label flips, square cut to 29x31")
+        << QPoint(530, 350) << QPoint(395, 215) << QPoint(510, 330) << QPoint(538, 360);
+    QTest::newRow("top right") << QPoint(530, 10) << QPoint(395, 25) << QPoint(510, 0) << QPoint(538, 39);
+    QTest::newRow("bottom left") << QPoint(10, 350) << QPoint(25, 215) << QPoint(0, 330) << QPoint(39, 360);
+    QTest::newRow("centre") << QPoint(270, 181) << QPoint(285, 196) << QPoint(250, 161) << QPoint(289, 200);
+    QTest::newRow("exactly at the right edge rule")
+        << QPoint(420, 242) << QPoint(435, 257) << QPoint(400, 222) << QPoint(439, 261);
+}
+
+void tst_Picture::magnifierAtCorners()
+{
+    QFETCH(QPoint, cursor);
+    QFETCH(QPoint, labelAt);
+    QFETCH(QPoint, firstSource);
+    QFETCH(QPoint, lastSource);
+
+    QAlarmPicture view;
+    view.resize(kViewSize);
+    view.SetImage(WritePicture(CoordinateImage(kViewSize - QSize(1, 1))).toStdString());
+    SendPlain(&view, QEvent::Enter);
+    SendMouse(&view, QEvent::MouseButtonPress, cursor);
+    SendMouse(&view, QEvent::MouseMove, cursor);
+
+    QLabel *magnifier = Magnifier(view);
+    QVERIFY(magnifier && !magnifier->isHidden());
+    QCOMPARE(magnifier->geometry(), QRect(labelAt, QSize(120, 120)));
+    const QImage magnified = magnifier->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(magnified.size(), QSize(120, 120));
+    QCOMPARE(CoordinateOf(magnified.pixel(0, 0)), firstSource);
+    QCOMPARE(CoordinateOf(magnified.pixel(119, 119)), lastSource);
+}
+
+// Each sequence is a list of steps: enter, leave, press, release, move, dblclick.
+void tst_Picture::mouseSequences_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("magnifierShown");
+    QTest::addColumn<int>("doubleClicks");
+    const auto steps = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    QTest::newRow("press without movement") << steps("enter press") << false << 0;
+    QTest::newRow("move without a button") << steps("enter move") << false << 0;
+    QTest::newRow("press and move") << steps("enter press move") << true << 0;
+    QTest::newRow("release hides") << steps("enter press move release") << false << 0;
+    QTest::newRow("move after release") << steps("enter press move release move") << false << 0;
+    QTest::newRow("leave hides") << steps("enter press move leave") << false << 0;
+    QTest::newRow("move while outside") << steps("enter press leave move") << false << 0;
+    QTest::newRow("back inside") << steps("enter press move leave move enter move") << true << 0;
+    QTest::newRow("never entered") << steps("press move") << false << 0;
+    QTest::newRow("double-click is no press") << steps("enter dblclick move") << false << 1;
+    QTest::newRow("full double-click, button held")
+        << steps("enter press release dblclick move") << false << 1;
+    QTest::newRow("two double-clicks") << steps("enter dblclick release dblclick release") << false << 2;
+}
+
+void tst_Picture::mouseSequences()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, magnifierShown);
+    QFETCH(int, doubleClicks);
+
+    QAlarmPicture view;
+    view.resize(kViewSize);
+    view.SetImage(std::string());
+    QSignalSpy doubleClicked(&view, &QAlarmPicture::SignalMouseDBClicked);
+    const QPoint at(100, 100);
+    for (const QString &step : qAsConst(steps)) {
+        if (step == QLatin1String("enter"))
+            SendPlain(&view, QEvent::Enter);
+        else if (step == QLatin1String("leave"))
+            SendPlain(&view, QEvent::Leave);
+        else if (step == QLatin1String("press"))
+            SendMouse(&view, QEvent::MouseButtonPress, at);
+        else if (step == QLatin1String("release"))
+            SendMouse(&view, QEvent::MouseButtonRelease, at);
+        else if (step == QLatin1String("move"))
+            SendMouse(&view, QEvent::MouseMove, at);
+        else if (step == QLatin1String("dblclick"))
+            SendMouse(&view, QEvent::MouseButtonDblClick, at, Qt::RightButton);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+    QCOMPARE(!Magnifier(view)->isHidden(), magnifierShown);
+    QCOMPARE(doubleClicked.count(), doubleClicks);
+}
+
+void tst_Picture::missingPictureMagnifiesNothing()
+{
+    QAlarmPicture view;
+    view.resize(kViewSize);
+    view.SetImage(m_dir.filePath(QStringLiteral("no-such-file.png")).toStdString());
+    SendPlain(&view, QEvent::Enter);
+    SendMouse(&view, QEvent::MouseButtonPress, QPoint(200, 200));
+    SendMouse(&view, QEvent::MouseMove, QPoint(200, 200));
+
+    QLabel *magnifier = Magnifier(view);
+    QVERIFY(!magnifier->isHidden());
+    QVERIFY(magnifier->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(magnifier->text().isEmpty());
+}
+
+QTEST_MAIN(tst_Picture)
+#include "tst_picture.moc"

@@ -1,0 +1,298 @@
+// The host's side of the plug-in contract: the driver that the shell and the test kit share, and
+// the shell program varnel-host itself.
+#include <PluginDriver.h>
+#include <RanzPluginManager.h>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+using VarnelHost::PluginDriver;
+using Failure = PluginDriver::Failure;
+
+Q_DECLARE_METATYPE(PluginDriver::Failure)
+
+namespace {
+
+QString BinDir()
+{
+    return qEnvironmentVariable("VARNEL_BIN_DIR", QDir::currentPath());
+}
+
+struct ShellResult
+{
+    int exitCode = -1;
+    QString errorOutput;
+};
+
+// Runs the shell as a user would: from a folder of the user's own, and with no display, so the
+// shell has to choose the offscreen platform itself.
+ShellResult RunShell(const QStringList &arguments, const QString &workingDir,
+                     const QProcessEnvironment &extraEnvironment = QProcessEnvironment())
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(extraEnvironment);
+
+    QProcess shell;
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(workingDir);
+    shell.start(QDir(BinDir()).filePath(QStringLiteral("varnel-host")), arguments);
+    ShellResult result;
+    if (!shell.waitForFinished(90000)) {
+        shell.kill();
+        shell.waitForFinished();
+        result.errorOutput = QStringLiteral("the shell did not finish");
+        return result;
+    }
+    result.errorOutput = QString::fromLocal8Bit(shell.readAllStandardError());
+    if (shell.exitStatus() == QProcess::NormalExit)
+        result.exitCode = shell.exitCode();
+    return result;
+}
+
+double MeanLuminance(const QImage &image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            sum += qGray(image.pixel(x, y));
+    }
+    return sum / (double(image.width()) * image.height());
+}
+
+// Share of the pixels that the most frequent colour covers.
+double LargestColourShare(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    int largest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            largest = qMax(largest, ++counts[image.pixel(x, y)]);
+    }
+    return double(largest) / (double(image.width()) * image.height());
+}
+
+// Deletes the recording plug-in's object at the end of a test, so the next test meets a new one.
+struct RecordingPlugin
+{
+    PluginDriver driver{QStringLiteral(RECORDING_PLUGIN)};
+    ~RecordingPlugin() { driver.DeleteInstance(); }
+    QStringList calls() const { return driver.instance()->property("calls").toStringList(); }
+};
+
+} // namespace
+
+class tst_Shell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void driverFollowsHostSequence_data();
+    void driverFollowsHostSequence();
+    void driverRefusesLibrary_data();
+    void driverRefusesLibrary();
+
+    void shellQuitsInHostOrder();
+    void shellScreenshotFollowsSkin();
+    void shellRefusesLibrary_data();
+    void shellRefusesLibrary();
+    void shellRejectsBadOptions_data();
+    void shellRejectsBadOptions();
+
+private:
+    void addUnusableLibraries();
+
+    QTemporaryDir m_dir;
+};
+
+void tst_Shell::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QFile text(m_dir.filePath(QStringLiteral("notes.so")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a library\n");
+}
+
+void tst_Shell::driverFollowsHostSequence_data()
+{
+    QTest::addColumn<QString>("refuse");
+    QTest::addColumn<bool>("noUI");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("tab");
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList handOver{QStringLiteral("AddResourceManager(RanzPluginManager)"),
+                               QStringLiteral("AddResourceManager(null)")};
+    const QStringList quit{QStringLiteral("Stop"), QStringLiteral("Release")};
+    QTest::newRow("whole sequence")
+        << QString() << false << true << true
+        << handOver + QStringList{"Initialize", "Start", "CreateUI", "GetUI", "UI.GetWidget", "Tab.GetWidget"} + quit;
+    QTest::newRow("Initialize refused: released all the same")
+        << QStringLiteral("Initialize") << false << false << false << handOver + QStringList{"Initialize"} + quit;
+    QTest::newRow("Start refused: released all the same")
+        << QStringLiteral("Start") << false << false << false << handOver + QStringList{"Initialize", "Start"} + quit;
+    QTest::newRow("no UI object: no tab, no crash")
+        << QString() << true << true << false
+        << handOver + QStringList{"Initialize", "Start", "CreateUI", "GetUI"} + quit;
+}
+
+void tst_Shell::driverFollowsHostSequence()
+{
+    QFETCH(QString, refuse);
+    QFETCH(bool, noUI);
+    QFETCH(bool, started);
+    QFETCH(bool, tab);
+    QFETCH(QStringList, calls);
+
+    RecordingPlugin recording;
+    QVERIFY2(recording.driver.Load(), qPrintable(recording.driver.errorString()));
+    recording.driver.instance()->setProperty("refuse", refuse);
+    recording.driver.instance()->setProperty("noUI", noUI);
+
+    TqPluginAPI::RanzPluginManager pluginManager;
+    QCOMPARE(recording.driver.Start({&pluginManager, nullptr}), started);
+    QCOMPARE(recording.driver.failure(), started ? Failure::None : Failure::Refused);
+    std::unique_ptr<QWidget> page(started ? recording.driver.CreateTab().page : nullptr);
+    QCOMPARE(page != nullptr, tab);
+
+    recording.driver.Shutdown();
+    recording.driver.Shutdown();
+    QCOMPARE(recording.calls(), calls);
+}
+
+void tst_Shell::addUnusableLibraries()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no such file") << m_dir.filePath(QStringLiteral("absent.so")) << Failure::FileMissing
+                                  << QStringLiteral("plug-in file not found");
+    QTest::newRow("a folder") << m_dir.path() << Failure::FileMissing << QStringLiteral("plug-in file not found");
+    QTest::newRow("a text file") << m_dir.filePath(QStringLiteral("notes.so")) << Failure::NotAPlugin
+                                 << QStringLiteral("not a Qt plug-in");
+    QTest::newRow("a library without plug-in data")
+        << QDir(BinDir()).filePath(QStringLiteral("libTqPluginAPI.so")) << Failure::NotAPlugin
+        << QStringLiteral("not a Qt plug-in");
+    QTest::newRow("a plug-in whose library does not load")
+        << QStringLiteral(UNLOADABLE_PLUGIN) << Failure::LoadError << QStringLiteral("library does not load");
+    QTest::newRow("a Qt plug-in of another kind")
+        << QStringLiteral(PLAIN_PLUGIN) << Failure::WrongInterface
+        << QStringLiteral("does not implement com.TqPluginAPI.IClientUIPluginAPI(1.0)");
+}
+
+void tst_Shell::driverRefusesLibrary_data()
+{
+    addUnusableLibraries();
+}
+
+void tst_Shell::driverRefusesLibrary()
+{
+    QFETCH(QString, path);
+    QFETCH(Failure, failure);
+    QFETCH(QString, message);
+
+    PluginDriver driver(path);
+    QVERIFY(!driver.Load());
+    QCOMPARE(driver.failure(), failure);
+    QVERIFY2(driver.errorString().contains(message), qPrintable(driver.errorString()));
+    QVERIFY(!driver.plugin());
+    QVERIFY(!driver.Start({}));
+    QVERIFY(!driver.CreateTab().provider);
+}
+
+void tst_Shell::shellQuitsInHostOrder()
+{
+    const QString log = m_dir.filePath(QStringLiteral("calls.log"));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("VARNEL_RECORDING_LOG"), log);
+
+    const ShellResult result = RunShell({"--plugin", RECORDING_PLUGIN, "--quit-after", "200"}, m_dir.path(), environment);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errorOutput));
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList calls = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected{"AddResourceManager(RanzPluginManager)", "Initialize", "Start", "CreateUI",
+                               "GetUI", "UI.GetWidget", "Tab.GetWidget", "Stop", "Release", "Tab page destroyed"};
+    QCOMPARE(calls, expected);
+}
+
+void tst_Shell::shellScreenshotFollowsSkin()
+{
+    QHash<QString, QImage> shots;
+    for (const QString &skin : {QStringLiteral("White"), QStringLiteral("Black")}) {
+        // A relative path names a file in the caller's folder, although the shell runs in its own.
+        const QString file = skin + QStringLiteral(".png");
+        const ShellResult result = RunShell({"--skin", skin, "--screenshot", file, "--quit-after", "300"}, m_dir.path());
+        QVERIFY2(result.exitCode == 0, qPrintable(skin + QStringLiteral(": ") + result.errorOutput));
+
+        const QImage shot(m_dir.filePath(file));
+        QVERIFY2(!shot.isNull(), qPrintable(skin));
+        QVERIFY2(shot.width() >= 800 && shot.height() >= 600 && shot.width() <= 4096 && shot.height() <= 4096,
+                 qPrintable(QStringLiteral("%1: %2 x %3").arg(skin).arg(shot.width()).arg(shot.height())));
+        QVERIFY2(LargestColourShare(shot) < 0.999, qPrintable(skin + QStringLiteral(": the screenshot is blank")));
+        shots.insert(skin, shot);
+    }
+    // The dark skin reaches the module's tab: the same window comes out darker.
+    QVERIFY2(MeanLuminance(shots.value("Black")) + 20 < MeanLuminance(shots.value("White")),
+             qPrintable(QStringLiteral("mean grey: Black %1, White %2")
+                            .arg(MeanLuminance(shots.value("Black")))
+                            .arg(MeanLuminance(shots.value("White")))));
+}
+
+void tst_Shell::shellRefusesLibrary_data()
+{
+    addUnusableLibraries();
+}
+
+void tst_Shell::shellRefusesLibrary()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+
+    const QString shot = m_dir.filePath(QStringLiteral("refused.png"));
+    const ShellResult result = RunShell({"--plugin", path, "--screenshot", shot}, m_dir.path());
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errorOutput.contains(message), qPrintable(result.errorOutput));
+    QVERIFY(!QFile::exists(shot));
+}
+
+void tst_Shell::shellRejectsBadOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("skin outside the skin folder") << QStringList{"--skin", "../White"} << QStringLiteral("--skin");
+    QTest::newRow("empty skin") << QStringList{"--skin", ""} << QStringLiteral("--skin");
+    QTest::newRow("negative delay") << QStringList{"--quit-after", "-5"} << QStringLiteral("--quit-after");
+    QTest::newRow("delay not a number") << QStringList{"--quit-after", "soon"} << QStringLiteral("--quit-after");
+    QTest::newRow("empty screenshot name") << QStringList{"--screenshot", ""} << QStringLiteral("--screenshot");
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << QStringLiteral("colour");
+    QTest::newRow("stray argument") << QStringList{"White"} << QStringLiteral("White");
+}
+
+void tst_Shell::shellRejectsBadOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const ShellResult result = RunShell(arguments, m_dir.path());
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.errorOutput.contains(message), qPrintable(result.errorOutput));
+}
+
+QTEST_MAIN(tst_Shell)
+#include "tst_shell.moc"
