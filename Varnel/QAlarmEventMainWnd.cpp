@@ -3,7 +3,7 @@
 #include "ui_QAlarmEventMainWnd.h"
 
 #include <SystemCommon/AlarmEventMetaTypes.h>
-#include <UICommonModule/CommonFun.h>
+#include "SkinStyle.h"
 
 namespace VarnelUI {
 
@@ -22,7 +22,7 @@ QAlarmEventMainWnd::QAlarmEventMainWnd(QWidget *parent)
     m_ui->setupUi(this);
     InitConnect();
     setObjectName(QStringLiteral("QAlarmEventMainWnd"));
-    LoadStyleSheet();
+    ApplySkinStyleSheet(this);
 }
 
 QAlarmEventMainWnd::~QAlarmEventMainWnd() = default;
@@ -49,13 +49,5 @@ void QAlarmEventMainWnd::InitConnect()
     m_ui->wgtRealPlay->setFixedWidth(kRealPlayStartWidth);
 }
 
-void QAlarmEventMainWnd::LoadStyleSheet()
-{
-    const QString path = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("VarnelUI"),
-                                                             objectName() + QStringLiteral(".qss"));
-    QString styleSheet;
-    if (UICommonMdl::CommonFun::loadStyleSheet(path, styleSheet))
-        setStyleSheet(styleSheet);
-}
 
 } // namespace VarnelUI

@@ -31,7 +31,6 @@ public:
 
 private:
     void InitConnect();
-    void LoadStyleSheet();
 
     std::unique_ptr<Ui_QAlarmEventMainWnd> m_ui;
 };

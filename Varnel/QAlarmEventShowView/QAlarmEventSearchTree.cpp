@@ -1,12 +1,12 @@
 #include "QAlarmEventSearchTree.h"
 
 #include "ResourceManagerList.h"
+#include "SkinStyle.h"
 #include "ui_QAlarmEventSearchTree.h"
 
 #include <KelvoComponent/GroupTreeCtrl.h>
 #include <KelvoLogic/IDeviceManager.h>
 #include <KelvoModel/GroupTreeModel.h>
-#include <UICommonModule/CommonFun.h>
 
 #include <QStandardItem>
 
@@ -43,11 +43,7 @@ QAlarmEventSearchTree::QAlarmEventSearchTree(ResourceManagerList *context, QWidg
     , m_ui(new Ui_QAlarmEventSearchTree)
 {
     m_ui->setupUi(this);
-    QString styleSheet;
-    if (UICommonMdl::CommonFun::loadStyleSheet(
-            UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("VarnelUI"), objectName() + QStringLiteral(".qss")),
-            styleSheet))
-        setStyleSheet(styleSheet);
+    ApplySkinStyleSheet(this);
     m_deviceManager = DeviceManagerOf(context);
     m_model = new KelvoModel::GroupTreeModel(m_deviceManager, 1, this);
     InitTree(context);

@@ -66,6 +66,7 @@ private slots:
     void removeWaitsForRunningCallback();
     void removeFromInsideOwnCallback();
     void removeUnderLoad();
+    void destructionDeliversQueuedEvents();
     void hostWithoutAlarmServices();
 
     void statusSwitches_data();
@@ -298,6 +299,18 @@ void tst_AlarmServices::removeUnderLoad()
     for (const auto &watch : watches)
         QCOMPARE(watch->lateCalls.load(), 0);
     QVERIFY(delivered > 0);
+}
+
+void tst_AlarmServices::destructionDeliversQueuedEvents()
+{
+    RecordingListener listener;                      // outlives the manager
+    m_events->AddAlarmEventListener(&listener);
+    for (int id = 1; id <= 300; ++id)
+        m_events->RaiseAlarmEvent(makeEvent(5, 1, kGateEntry, id));
+    AlarmEventManagerStandin::Install(nullptr);
+    m_events.reset();                                // the last reference: no Flush before it
+    QCOMPARE(listener.Count(), 300);
+    QCOMPARE(listener.Calls().last().event.iEventId, 300);
 }
 
 void tst_AlarmServices::hostWithoutAlarmServices()

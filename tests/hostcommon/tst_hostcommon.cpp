@@ -308,6 +308,8 @@ void tst_HostCommon::devIdAndChannelId_data()
     QTest::newRow("camera id") << QByteArray("12$1$0$3") << 0 << qint64(12) << qint64(3) << 0 << 12 << 3;
     QTest::newRow("ids beyond 32 bits") << QByteArray("5000000001$1$0$500000000101")
                                         << 0 << qint64(5000000001) << qint64(500000000101) << -1 << -1 << -1;
+    QTest::newRow("device beyond 32 bits, channel number") << QByteArray("5000000001$1$0$2")
+                                                           << 0 << qint64(5000000001) << qint64(2) << -1 << -1 << -1;
     QTest::newRow("two fields") << QByteArray("12$3") << 0 << qint64(12) << qint64(3) << 0 << 12 << 3;
     QTest::newRow("negative") << QByteArray("-5$0$-1") << 0 << qint64(-5) << qint64(-1) << 0 << -5 << -1;
     QTest::newRow("no dollar") << QByteArray("12") << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
@@ -336,6 +338,12 @@ void tst_HostCommon::devIdAndChannelId()
     QCOMPARE(QCommon::GetDevIdAndChannelId(text, device, channel), result64);
     QCOMPARE(qint64(device), device64);
     QCOMPARE(qint64(channel), channel64);
+    int64_t cameraDevice = -1;
+    int channelNo = -1;
+    const bool numberFits = result64 == 0 && channel64 == qint64(int(channel64));
+    QCOMPARE(QCommon::GetDevIdAndChannelId(text, cameraDevice, channelNo), numberFits ? 0 : -1);
+    QCOMPARE(qint64(cameraDevice), numberFits ? device64 : -1);
+    QCOMPARE(qint64(channelNo), numberFits ? channel64 : -1);
     int narrowDevice = -1;
     int narrowChannel = -1;
     QCOMPARE(QCommon::GetDevIdAndChannelId(text, narrowDevice, narrowChannel), resultInt);

@@ -1,4 +1,5 @@
-// The window record is an interface with the host library: a field out of place fails the build.
+// The window record is an interface with the host library: a field out of place fails the
+// build.
 #include <SystemCommon/PlayWndInfo.h>
 
 #include <cstddef>

@@ -83,6 +83,10 @@ void GroupTreeCtrl::HideNodeEmap(bool)
 {
 }
 
+void GroupTreeCtrl::ClearTextContent()
+{
+}
+
 void GroupTreeCtrl::SetFilterUnknownDevice(bool filter)
 {
     m_filterUnknown = filter;
@@ -99,17 +103,6 @@ void GroupTreeCtrl::SetOfflineChannelCheck(bool allow)
 {
     m_offlineChannelCheck = allow;
     ApplyRules();
-}
-
-void GroupTreeCtrl::SetTextContent(const QString &text)
-{
-    m_text = text;
-    ApplyRules();
-}
-
-void GroupTreeCtrl::ClearTextContent()
-{
-    SetTextContent(QString());
 }
 
 QStandardItem *GroupTreeCtrl::GetItem(const QModelIndex &index) const
@@ -144,13 +137,8 @@ void GroupTreeCtrl::UpdateSelectedState(QStandardItem *item, bool check)
 {
     if (!item)
         return;
-    for (int row = 0; row < item->rowCount(); ++row) {
-        QStandardItem *child = item->child(row);
-        if (!IsRowShown(child))
-            continue;
-        CheckItem(child, check);
-        UpdateSelectedState(child, check);
-    }
+    CarryDown(item, check);
+    SetParentCheckState(2, item);
 }
 
 void GroupTreeCtrl::SetParentCheckState(int mode, QStandardItem *item)
@@ -181,6 +169,17 @@ void GroupTreeCtrl::SetParentCheckState(int mode, QStandardItem *item)
     }
 }
 
+void GroupTreeCtrl::CarryDown(QStandardItem *item, bool check)
+{
+    for (int row = 0; row < item->rowCount(); ++row) {
+        QStandardItem *child = item->child(row);
+        if (!IsRowShown(child))
+            continue;
+        CheckItem(child, check);
+        CarryDown(child, check);
+    }
+}
+
 QList<QStandardItem *> GroupTreeCtrl::Collect(Walk walk) const
 {
     QList<QStandardItem *> items;
@@ -205,23 +204,13 @@ bool GroupTreeCtrl::IsShown(QStandardItem *item) const
 {
     switch (NodeTypeOf(item)) {
     case KelvoModel::kNodeDevice: {
-        if (m_deviceManager) {
-            const int type = m_deviceManager->GetDeviceType(NodeIdOf(item));
-            if (m_deviceBlackList.contains(type) || (m_filterUnknown && type == 0))
-                return false;
-        }
-        if (MatchesText(item))
+        if (!m_deviceManager)
             return true;
-        for (int row = 0; row < item->rowCount(); ++row) {
-            if (MatchesText(item->child(row)))
-                return true;
-        }
-        return false;
+        const int type = m_deviceManager->GetDeviceType(NodeIdOf(item));
+        return !m_deviceBlackList.contains(type) && !(m_filterUnknown && type == 0);
     }
     case KelvoModel::kNodeChannel:
-        if (m_deviceManager && !m_channelWhiteList.contains(UnitTypeOf(item)))
-            return false;
-        return MatchesText(item) || (item->parent() && MatchesText(item->parent()));
+        return !m_deviceManager || m_channelWhiteList.contains(UnitTypeOf(item));
     default:
         return true;
     }
@@ -232,11 +221,6 @@ bool GroupTreeCtrl::IsCheckable(QStandardItem *item) const
     if (!m_checkBoxes)
         return false;
     return m_offlineChannelCheck || NodeTypeOf(item) != KelvoModel::kNodeChannel || IsOnline(item->parent());
-}
-
-bool GroupTreeCtrl::MatchesText(QStandardItem *item) const
-{
-    return m_text.isEmpty() || item->text().contains(m_text, Qt::CaseInsensitive);
 }
 
 int GroupTreeCtrl::UnitTypeOf(QStandardItem *channel) const
@@ -293,7 +277,6 @@ void GroupTreeCtrl::OnModelDataChanged(const QModelIndex &topLeft, const QModelI
         return;
     const bool checked = item->checkState() == Qt::Checked;
     UpdateSelectedState(item, checked);
-    SetParentCheckState(2, item);
     emit SignalChecked(topLeft, checked);
 }
 

@@ -55,11 +55,9 @@ AlarmEventManager::AlarmEventManager(AlarmEventDBManager *dbManager,
         m_statusManager->setParent(this);
 }
 
-AlarmEventManager::~AlarmEventManager()
-{
-    // Deliver what is queued while the database and the registries still exist.
-    d.reset();
-}
+// d goes before the QObject base deletes the database: what is still queued is stored and
+// delivered first.
+AlarmEventManager::~AlarmEventManager() = default;
 
 int AlarmEventManager::AddAlarmEventListener(IAlarmEventListener *listener)
 {
@@ -98,8 +96,11 @@ AlarmEventStatusManager *AlarmEventManager::GetAlarmEventStatusManager() const
 
 void AlarmEventManager::PostAlarmEvent(const AlarmEvent_t &event, bool accessControl)
 {
-    d->delivery.Post([this, event = AlarmEvent_t(event), accessControl]() mutable {
-        if (m_dbManager && m_dbManager->InsertAlarmEvent(event) != 0) {
+    // The job must not reach through d: the manager's destructor runs the last jobs.
+    Private *registries = d.get();
+    AlarmEventDBManager *database = m_dbManager;
+    d->delivery.Post([registries, database, event = AlarmEvent_t(event), accessControl]() mutable {
+        if (database && database->InsertAlarmEvent(event) != 0) {
             tql::VkPrintLog::instance().Log(__FILE__, __LINE__, "AlarmEventManager::PostAlarmEvent",
                                             "", tql::VK_LOG_WARN,
                                             "event %d of type %d not stored; delivered all the same",
@@ -107,14 +108,14 @@ void AlarmEventManager::PostAlarmEvent(const AlarmEvent_t &event, bool accessCon
         }
         const bool disappear = event.iAction == 2;
         if (accessControl) {
-            d->acsListeners.ForEach([&](IACSAlarmEventListener *listener) {
+            registries->acsListeners.ForEach([&](IACSAlarmEventListener *listener) {
                 if (disappear)
                     listener->OnACSAlarmEventDisappearCallback(&event);
                 else
                     listener->OnACSAlarmEventOccurCallback(&event);
             });
         } else {
-            d->listeners.ForEach([&](IAlarmEventListener *listener) {
+            registries->listeners.ForEach([&](IAlarmEventListener *listener) {
                 if (disappear)
                     listener->OnAlarmEventDisappearCallback(&event);
                 else

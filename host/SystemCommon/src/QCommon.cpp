@@ -73,14 +73,25 @@ int QCommon::GetDevIdAndChannelId(const char *source, int64_t &deviceId, int64_t
     return HostDevices::SplitSourceId(QByteArray(source), deviceId, channelId) ? 0 : -1;
 }
 
-int QCommon::GetDevIdAndChannelId(const char *source, int &deviceId, int &channelId)
+int QCommon::GetDevIdAndChannelId(const char *source, int64_t &deviceId, int &channelNo)
 {
     int64_t device = 0;
     int64_t channel = 0;
-    if (GetDevIdAndChannelId(source, device, channel) != 0 || !fitsInt(device) || !fitsInt(channel))
+    if (GetDevIdAndChannelId(source, device, channel) != 0 || !fitsInt(channel))
+        return -1;
+    deviceId = device;
+    channelNo = static_cast<int>(channel);
+    return 0;
+}
+
+int QCommon::GetDevIdAndChannelId(const char *source, int &deviceId, int &channelId)
+{
+    int64_t device = 0;
+    int channel = 0;
+    if (GetDevIdAndChannelId(source, device, channel) != 0 || !fitsInt(device))
         return -1;
     deviceId = static_cast<int>(device);
-    channelId = static_cast<int>(channel);
+    channelId = channel;
     return 0;
 }
 

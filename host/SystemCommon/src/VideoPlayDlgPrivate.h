@@ -34,7 +34,10 @@ public:
     // Selects a window; only the operator's choices (notify) reach OnWndSwitched.
     void Select(int wnd, bool notify);
     int SetButtons(const int *codes, int count);
-    int SetButtons(const std::vector<int> &codes) { return SetButtons(codes.data(), int(codes.size())); }
+    int SetButtons(const std::vector<int> &codes)
+    {
+        return SetButtons(codes.data(), int(codes.size()));
+    }
     // Redraws a window after its state changed, and keeps the pattern moving while it plays.
     void Refresh(int wnd);
     void RefreshAll();

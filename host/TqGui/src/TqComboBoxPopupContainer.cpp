@@ -3,7 +3,7 @@
 namespace TqGUI {
 
 TqComboBoxPopupContainer::TqComboBoxPopupContainer(QWidget *parent)
-    : QWidget(parent, Qt::Popup)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
 {
 }
 

@@ -43,7 +43,6 @@ void TqCustomComboBox::showPopup()
     }
     m_container->move(at);
     m_container->show();
-    m_container->raise();
 }
 
 void TqCustomComboBox::hidePopup()

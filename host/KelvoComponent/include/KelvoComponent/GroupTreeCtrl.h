@@ -43,18 +43,16 @@ public:
     void AddDeviceBlackList(int deviceType);
     // Channels show only with these unit types; the list starts as 1, 5 and 6 (the video units).
     void DelChannelWhiteList(int unitType);
-    // This host's trees hold no e-map nodes; the setting is kept for the interface's sake.
+    // This host's trees hold no e-map nodes and the control has no search field: both calls
+    // are kept for the interface's sake and change nothing.
     void HideNodeEmap(bool hide);
+    void ClearTextContent();
     // Hides devices of no known type (type 0).
     void SetFilterUnknownDevice(bool filter);
     // Shows check boxes on every node.
     void EnableCheckBox(bool enable);
     // Whether the channels of an offline device can be checked; they cannot at first.
     void SetOfflineChannelCheck(bool allow);
-    // The search text: only nodes whose name holds it (ignoring case), their ancestors and the
-    // channels of a matching device show. Empty shows everything.
-    void SetTextContent(const QString &text);
-    void ClearTextContent();
 
     // The model's item at index, or null.
     QStandardItem *GetItem(const QModelIndex &index) const;
@@ -65,7 +63,8 @@ public:
 
     // The node's own check box; a node that cannot be checked is left alone.
     void CheckItem(QStandardItem *item, bool check);
-    // The node's shown, checkable descendants take the same check.
+    // The node's shown, checkable descendants take the same check, and its ancestors follow
+    // as SetParentCheckState with mode 2 has them.
     void UpdateSelectedState(QStandardItem *item, bool check);
     // The node's ancestors follow their shown, checkable children: all checked gives checked,
     // none unchecked, a mix partly checked with mode 2 and unchecked with any other mode.
@@ -79,11 +78,10 @@ signals:
 private:
     enum class Walk { All, Shown };
     QList<QStandardItem *> Collect(Walk walk) const;
+    void CarryDown(QStandardItem *item, bool check);
     // The node's own rules, whatever its ancestors.
     bool IsShown(QStandardItem *item) const;
     bool IsCheckable(QStandardItem *item) const;
-    bool MatchesText(QStandardItem *item) const;
-    int DeviceTypeOf(QStandardItem *device) const;
     int UnitTypeOf(QStandardItem *channel) const;
     bool IsRowShown(QStandardItem *item) const;
     void ApplyRules();
@@ -96,7 +94,6 @@ private:
     QPointer<KelvoModel::GroupTreeModel> m_model;               // borrowed
     QSet<int> m_deviceBlackList;
     QSet<int> m_channelWhiteList{1, 5, 6};
-    QString m_text;
     bool m_filterUnknown = false;
     bool m_checkBoxes = false;
     bool m_offlineChannelCheck = false;

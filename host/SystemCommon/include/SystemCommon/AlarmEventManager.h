@@ -37,7 +37,9 @@ class SYSTEMCOMMON_EXPORT AlarmEventManager : public QObject, public IAlarmEvent
     Q_OBJECT
 
 public:
-    // The host's one manager, or null when the host runs without alarm services.
+    // The host's one manager, or null when the host runs without alarm services. A holder
+    // releases its reference on a thread of its own, never on the delivery thread (the last
+    // release stops that thread).
     static QSharedPointer<AlarmEventManager> Instance();
 
     ~AlarmEventManager() override;

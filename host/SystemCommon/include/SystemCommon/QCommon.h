@@ -26,9 +26,11 @@ public:
     static QPair<int64_t, int> GetDevInfo(const QString &sourceId);
 
     // Splits a source id into its first and last fields: 0, or -1 with both outputs untouched
-    // when the text has no "$", a field is not a decimal number, or (int form) a value does
-    // not fit. Device and channel ids are 64-bit: prefer the 64-bit form.
+    // when the text has no "$", a field is not a decimal number, or a value does not fit its
+    // output. Device ids and channel ids are 64-bit, channel numbers int: the all-int form
+    // fails for every device id beyond 32 bits.
     static int GetDevIdAndChannelId(const char *source, int64_t &deviceId, int64_t &channelId);
+    static int GetDevIdAndChannelId(const char *source, int64_t &deviceId, int &channelNo);
     static int GetDevIdAndChannelId(const char *source, int &deviceId, int &channelId);
 
     // The event's source as "device$1$0$channel" when its device (the first field of

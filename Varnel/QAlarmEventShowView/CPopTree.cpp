@@ -1,0 +1,82 @@
+#include "CPopTree.h"
+#include "SkinStyle.h"
+
+#include "QAlarmEventSearchTree.h"
+
+#include <SystemCommon/AlarmSchemeCommon.h>
+
+#include <QComboBox>
+#include <QMetaType>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace VarnelUI {
+
+CPopTree::CPopTree(QWidget *parent)
+    : TqGUI::TqComboBoxPopupContainer(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setObjectName(QStringLiteral("CPopTree"));
+    ApplySkinStyleSheet(this);
+}
+
+CPopTree::~CPopTree() = default;
+
+void CPopTree::Init(ResourceManagerList *context)
+{
+    ReleaseTree();
+    m_pTree = new QAlarmEventSearchTree(context, this);
+    connect(m_pTree, &QAlarmEventSearchTree::SignalBtnCancel, this, &CPopTree::SignalCancelClicked);
+    qRegisterMetaType<QSet<QPair<int64_t, int>>>("QSet<QPair<int64_t,int>>");
+    connect(m_pTree, &QAlarmEventSearchTree::SignalGetDevChanl, this, &CPopTree::OnGetDevChannl);
+    m_pTree->DefaultCheck();
+}
+
+QStringList CPopTree::GetDeviceChannelNames() const
+{
+    AlarmSchemeCommon schemeCommon;
+    QStringList names;
+    for (const QPair<int64_t, int> &pair : m_selected) {
+        names.append(QString::fromStdString(schemeCommon.GetDeviceName(pair.first)) + QLatin1Char(':')
+                     + QString::fromStdString(schemeCommon.GetChannelName(pair.first, pair.second, 1)));
+    }
+    return names;
+}
+
+void CPopTree::RefreshCheck()
+{
+    if (m_pTree)
+        m_pTree->DefaultCheck();
+}
+
+void CPopTree::ReleaseTree()
+{
+    delete m_pTree;
+    m_pTree = nullptr;
+}
+
+void CPopTree::mousePressEvent(QMouseEvent *event)
+{
+    if (auto *comboBox = qobject_cast<QComboBox *>(parentWidget())) {
+        QStyleOptionComboBox option;
+        option.initFrom(comboBox);
+        option.editable = comboBox->isEditable();
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_ComboBoxArrow;
+        const QStyle::SubControl hit = comboBox->style()->hitTestComplexControl(
+            QStyle::CC_ComboBox, &option, comboBox->mapFromGlobal(event->globalPos()), comboBox);
+        const bool onComboBox = comboBox->isEditable() ? hit == QStyle::SC_ComboBoxArrow : hit != QStyle::SC_None;
+        // Cleared again for any other press, so that a click elsewhere still reaches its target.
+        setAttribute(Qt::WA_NoMouseReplay, onComboBox);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CPopTree::OnGetDevChannl(const QSet<QPair<int64_t, int>> &devChnList)
+{
+    m_selected = devChnList;
+    emit SignalOkClicked();
+}
+
+} // namespace VarnelUI

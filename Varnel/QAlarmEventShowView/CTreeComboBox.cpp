@@ -1,0 +1,118 @@
+#include "CTreeComboBox.h"
+
+#include "CPopTree.h"
+
+#include <QEvent>
+#include <QIcon>
+
+namespace VarnelUI {
+
+namespace {
+
+constexpr int kPopupHeight = 300;
+
+} // namespace
+
+CTreeComboBox::CTreeComboBox(QWidget *parent)
+    : TqGUI::TqCustomComboBox(parent)
+{
+    InitPopup();
+}
+
+CTreeComboBox::~CTreeComboBox() = default;
+
+void CTreeComboBox::InitPopup()
+{
+    m_pPopTree = new CPopTree(this);
+    m_pPopTree->installEventFilter(this);
+    m_pPopTree->setObjectName(QStringLiteral("m_pPopTree"));
+    m_pPopTree->setFixedHeight(kPopupHeight);
+    connect(m_pPopTree, &CPopTree::SignalOkClicked, this, &CTreeComboBox::OnBtnOkClicked);
+    connect(m_pPopTree, &CPopTree::SignalCancelClicked, this, &CTreeComboBox::OnBtnCancelClicked);
+    SetPopupContainer(m_pPopTree);
+    clear();
+}
+
+void CTreeComboBox::Init(ResourceManagerList *context)
+{
+    if (m_pPopTree)
+        m_pPopTree->Init(context);
+}
+
+void CTreeComboBox::SetText(const QString &text)
+{
+    if (m_pPopTree)
+        ShowText(text);
+}
+
+void CTreeComboBox::GetSelected(QSet<QPair<int64_t, int>> &selected) const
+{
+    if (m_pPopTree)
+        selected = m_pPopTree->Selected();
+}
+
+void CTreeComboBox::Refresh()
+{
+    if (!m_pPopTree)
+        return;
+    m_pPopTree->RefreshCheck();
+    OnBtnOkClicked();
+}
+
+void CTreeComboBox::ReleaseTree()
+{
+    if (m_pPopTree)
+        m_pPopTree->ReleaseTree();
+}
+
+bool CTreeComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pPopTree && event->type() == QEvent::Show)
+        m_pPopTree->activateWindow();
+    return TqGUI::TqCustomComboBox::eventFilter(watched, event);
+}
+
+void CTreeComboBox::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    if (m_pPopTree)
+        m_pPopTree->setFixedWidth(width());
+    QWidget::resizeEvent(event);
+}
+
+void CTreeComboBox::OnBtnOkClicked()
+{
+    if (!m_pPopTree)
+        return;
+    QString text;
+    const QStringList names = m_pPopTree->GetDeviceChannelNames();
+    for (const QString &name : names) {
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += name;
+    }
+    ShowText(text);
+    m_selected = m_pPopTree->Selected();
+    // A copy: a listener may run "OK" again and replace the set while this emit is on the stack.
+    const QSet<QPair<int64_t, int>> selected = m_selected;
+    emit SignalOkClicked(selected);
+    hidePopup();
+}
+
+void CTreeComboBox::OnBtnCancelClicked()
+{
+    clear();
+    if (m_pPopTree)
+        m_pPopTree->ClearSelected();
+    emit SignalCancelClicked();
+    hidePopup();
+}
+
+void CTreeComboBox::ShowText(const QString &text)
+{
+    clear();
+    addItem(QIcon(), text);
+    SetAutoTooltip(text);
+}
+
+} // namespace VarnelUI

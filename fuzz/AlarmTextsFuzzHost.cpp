@@ -1,0 +1,183 @@
+#include "AlarmTextsFuzzHost.h"
+
+#include "ModuleTable.h"
+
+#include <SystemCommon/AlarmSchemeCommon.h>
+
+#include "QCommonStandin.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+using VarnelUI::ModuleTable;
+
+namespace {
+
+// The longest text that 256 bytes of UTF-8 decode to, with room for the labels around it.
+constexpr int kLongestInfoText = 256 + 64;
+
+enum Switch : uint8_t {
+    SkipAcs = 1,
+    Valid = 2,
+    NoModuleDeviceManager = 4,
+};
+
+class InputReader
+{
+public:
+    InputReader(const uint8_t *data, size_t size) : m_data(data), m_size(data ? size : 0) {}
+
+    template <class T>
+    T Take()
+    {
+        unsigned char raw[sizeof(T)] = {};
+        TakeInto(raw, sizeof raw);
+        return qFromLittleEndian<T>(raw);
+    }
+
+    // Fills all of dest, with zero bytes where the input has run out.
+    void TakeInto(void *dest, size_t count)
+    {
+        std::memset(dest, 0, count);
+        const size_t taken = std::min(count, m_size - m_pos);
+        if (taken > 0)
+            std::memcpy(dest, m_data + m_pos, taken);
+        m_pos += taken;
+    }
+
+    QByteArray TakeBytes(size_t count)
+    {
+        const size_t taken = std::min(count, m_size - m_pos);
+        const QByteArray bytes(reinterpret_cast<const char *>(m_data + m_pos), static_cast<int>(taken));
+        m_pos += taken;
+        return bytes;
+    }
+
+    QString TakeText() { return QString::fromUtf8(TakeBytes(Take<quint16>())); }
+    QByteArray TakeRest() { return TakeBytes(m_size - m_pos); }
+
+private:
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+};
+
+struct FuzzInput
+{
+    AlarmEvent_t event;
+    int stateFlags = 0;
+    int utcOffset = 0;
+    uint8_t switches = 0;
+    QString extraText;
+};
+
+FuzzInput readInput(const uint8_t *data, size_t size)
+{
+    InputReader reader(data, size);
+    FuzzInput input;
+    input.event.iAlarmType = reader.Take<qint32>();
+    input.event.iAction = reader.Take<qint32>();
+    input.stateFlags = reader.Take<qint32>();
+    input.utcOffset = reader.Take<qint32>();
+    input.event.tAlarmTime = reader.Take<qint64>();
+    input.switches = reader.Take<quint8>();
+    input.event.bSkipAcs = input.switches & SkipAcs;
+    input.event.bValid = input.switches & Valid;
+    reader.TakeInto(input.event.szInfo, sizeof input.event.szInfo);
+    input.event.strSourceId = reader.TakeText();
+    input.event.strSourceKey = reader.TakeText();
+    input.extraText = reader.TakeText();
+    input.event.baExtData = reader.TakeRest();
+    return input;
+}
+
+bool hasExtraInfo(int alarmType)
+{
+    return alarmType == 15 || alarmType == 183 || alarmType == 562 || alarmType == 579;
+}
+
+bool hasArmingState(int alarmType)
+{
+    return alarmType == 49 || alarmType == 50 || alarmType == 52 || alarmType == 53;
+}
+
+// A source text is the record's own id or key, or the host's translation of a known device.
+bool isPlausibleSource(const QString &text, const AlarmEvent_t &event)
+{
+    static const QRegularExpression translated(QStringLiteral("^-?\\d+\\$1\\$0\\$-?\\d+$"));
+    return text == event.strSourceId || text == event.strSourceKey || translated.match(text).hasMatch();
+}
+
+QString checkTexts(const VarnelUI::QAlarmCommon &texts, const FuzzInput &input)
+{
+    const AlarmEvent_t &event = input.event;
+    const int type = event.iAlarmType;
+
+    const QString name = AlarmSchemeCommon::GetAlarmNameByType(type, false, 0);
+    const QString fullName = texts.GetAlarmFullName(event);
+    if (!fullName.startsWith(name) || fullName.size() > name.size() + kLongestInfoText)
+        return QStringLiteral("full name is not the alarm name with a bounded detail");
+
+    if (texts.GetAlarmObjectText(event).size() > kLongestInfoText)
+        return QStringLiteral("object text reaches beyond szInfo");
+
+    if (!isPlausibleSource(texts.GetAlarmSourceText(event), event))
+        return QStringLiteral("source text is neither id, key nor a host translation");
+
+    if (texts.ParseSourceId(event.strSourceId, type).size() != 3
+        || texts.ParseSourceId(event.strSourceKey, type).size() != 3)
+        return QStringLiteral("source id does not parse into three texts");
+
+    static const QSet<QString> armingTexts{QString(), QStringLiteral("Bypass"), QStringLiteral("Normal"),
+                                           QStringLiteral("Isolate"), QStringLiteral("Arming"),
+                                           QStringLiteral("Disarm")};
+    const QString arming = texts.GetArmingStateText(event, input.stateFlags);
+    if (!armingTexts.contains(arming) || (!hasArmingState(type) && !arming.isEmpty()))
+        return QStringLiteral("arming-state text out of its set");
+
+    const QString extra = texts.GetAlarmExtraInfoText(type, input.extraText);
+    if (!hasExtraInfo(type) && (!extra.isEmpty() || extra.isNull()))
+        return QStringLiteral("extra information of a type without any");
+
+    const QString mask = texts.GetTemperatureMaskText(event.baExtData);
+    if (event.baExtData.size() < 280 && !mask.isEmpty())
+        return QStringLiteral("temperature read from short extra data");
+
+    float value = 0.0f;
+    std::memcpy(&value, &input.utcOffset, sizeof value);
+    const QString temperature = texts.GetTemperatureText(value, input.stateFlags);
+    if (temperature.isEmpty() != (value == 0.0f))
+        return QStringLiteral("temperature label without value, or value without label");
+    return QString();
+}
+
+} // namespace
+
+AlarmTextsFuzzHost::AlarmTextsFuzzHost()
+{
+    if (!m_devices.LoadDefaultFixture(&m_setupError))
+        m_setupError = QStringLiteral("device fixture: ") + m_setupError;
+    QCommonStandin::SetDeviceManager(&m_devices);
+}
+
+AlarmTextsFuzzHost::~AlarmTextsFuzzHost()
+{
+    ModuleTable::Global().SetEntry(ModuleTable::DeviceManagerIndex, nullptr);
+    QCommonStandin::SetDeviceManager(nullptr);
+    QCommonStandin::ResetDeviceSettings();
+}
+
+QString AlarmTextsFuzzHost::Run(const uint8_t *data, size_t size)
+{
+    if (!m_setupError.isEmpty())
+        return m_setupError;
+    const FuzzInput input = readInput(data, size);
+    ModuleTable::Global().SetEntry(ModuleTable::DeviceManagerIndex,
+                                   (input.switches & NoModuleDeviceManager) ? nullptr : &m_devices);
+    QCommonStandin::ResetDeviceSettings();
+    return checkTexts(m_texts, input);
+}

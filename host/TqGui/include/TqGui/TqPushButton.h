@@ -1,0 +1,20 @@
+#pragma once
+#include "TqGuiGlobal.h"
+
+#include <QPushButton>
+
+namespace TqGUI {
+
+// The client's main push button (confirming actions): a QPushButton that the client's style
+// sheets address by this class.
+class TQGUI_EXPORT TqPushButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit TqPushButton(QWidget *parent = nullptr);
+    explicit TqPushButton(const QString &text, QWidget *parent = nullptr);
+    ~TqPushButton() override;
+};
+
+} // namespace TqGUI

@@ -1,0 +1,42 @@
+#pragma once
+#include "TqGuiGlobal.h"
+
+#include <QGraphicsSimpleTextItem>
+#include <QPen>
+#include <QRectF>
+
+namespace TqGUI {
+
+// A line of text on a graphics item, laid into a box of the caller's: left-aligned, vertically
+// centred and cut at the box's edges, in the text pen's colour and the item's font. Without a
+// box (an empty rectangle) the item keeps the extent of its text. Setters that change nothing
+// schedule no repaint, so a painter may call them on every paint. GUI thread only.
+class TQGUI_EXPORT TqSimpleTextItem : public QGraphicsSimpleTextItem
+{
+public:
+    explicit TqSimpleTextItem(QGraphicsItem *parent = nullptr);
+    ~TqSimpleTextItem() override;
+
+    // The box, in the item's own coordinates.
+    void SetRect(const QRectF &rect);
+    QRectF Rect() const;
+
+    void SetTextPen(const QPen &pen);
+    QPen TextPen() const;
+
+    // Wrapped text breaks at word boundaries inside the box; otherwise it stays on one line.
+    void SetWordWrap(bool wrap);
+    bool WordWrap() const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF &point) const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    QRectF m_rect;
+    QPen m_pen{Qt::black};
+    bool m_wordWrap = false;
+};
+
+} // namespace TqGUI

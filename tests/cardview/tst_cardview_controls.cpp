@@ -1,0 +1,202 @@
+#include "tst_cardview.h"
+
+#include <SystemCommon/QCommon.h>
+#include <TqGui/TqSimpleTextItem.h>
+#include <UICommonModule/CCheckComboBox.h>
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+QFont cardFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    return font;
+}
+
+QStringList texts(const std::vector<QVariant> &values)
+{
+    QStringList list;
+    for (const QVariant &value : values)
+        list.append(value.toString());
+    return list;
+}
+
+// "All" and three alarm types, everything checked, as the alarm list fills its type filter.
+void fillTypes(UICommonMdl::CCheckComboBox &box)
+{
+    box.AppendItem(QStringLiteral("All"), QStringLiteral("-1"), UICommonMdl::CCheckComboBox::SelectAllItem, Qt::Unchecked);
+    box.SetAllCheckState(true);
+    box.AppendItem(QStringLiteral("Motion"), QStringLiteral("302"), 0, Qt::Checked);
+    box.AppendItem(QStringLiteral("Tamper"), QStringLiteral("303"), 0, Qt::Checked);
+    box.AppendItem(QStringLiteral("Video Loss"), QStringLiteral("304"), 0, Qt::Checked);
+}
+
+} // namespace
+
+void tst_CardView::textItemBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("boxWidth");
+    QTest::newRow("short text") << "Gate 1" << 80;
+    QTest::newRow("long text cut at the box") << "Entrance camera of the north gate" << 60;
+}
+
+// The card's texts sit in their box: left-aligned, centred in its height, never beyond it.
+void tst_CardView::textItemBox()
+{
+    QFETCH(QString, text);
+    QFETCH(int, boxWidth);
+    QGraphicsScene scene(0, 0, 300, 40);
+    auto *item = new TqGUI::TqSimpleTextItem;   // owned by the scene
+    scene.addItem(item);
+    item->setPos(10, 10);
+    item->SetRect(QRectF(0, 0, boxWidth, 20));
+    item->SetTextPen(QPen(Qt::red));
+    item->setFont(cardFont());
+    item->SetWordWrap(false);
+    item->setText(text);
+    QImage image(300, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 300, 40), QRectF(0, 0, 300, 40));
+    painter.end();
+
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 200 && colour.green() < 160 && colour.blue() < 160)
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!inked.isEmpty());
+    QVERIFY2(inked.left() >= 10 && inked.right() < 10 + boxWidth, qPrintable(QString::number(inked.right())));
+    QVERIFY(inked.top() >= 10 && inked.bottom() < 30);
+    QVERIFY(qAbs(inked.center().y() - 20) <= 3);
+}
+
+void tst_CardView::suitableText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxWidth");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << "Gate 1(Channel 1)" << 300 << false;
+    QTest::newRow("badge of 120") << "Intrusion Detection Alarm of the Perimeter" << 120 << true;
+    QTest::newRow("title of 300") << QString(80, QLatin1Char('W')) << 300 << true;
+}
+
+void tst_CardView::suitableText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxWidth);
+    QFETCH(bool, cut);
+    const QFontMetrics metrics(cardFont());
+    QString out;
+    QCOMPARE(QCommon::GetSuitableText(metrics, maxWidth, text, out), 0);
+    QVERIFY(metrics.horizontalAdvance(out) <= maxWidth);
+    if (cut) {
+        QVERIFY(out.endsWith(QChar(0x2026)));
+        QVERIFY(text.startsWith(out.chopped(1)));
+    } else {
+        QCOMPARE(out, text);
+    }
+}
+
+void tst_CardView::checkComboClicks_data()
+{
+    QTest::addColumn<QList<int>>("rows");   // clicked in the drop-down; 0 is "All"
+    QTest::addColumn<QStringList>("checked");
+    const QStringList everything{"-1", "302", "303", "304"};
+    QTest::newRow("everything checked at first") << QList<int>() << everything;
+    QTest::newRow("unchecking a type unchecks All") << QList<int>{2} << QStringList{"302", "304"};
+    QTest::newRow("checking it again checks All") << QList<int>{2, 2} << everything;
+    QTest::newRow("All unchecks everything") << QList<int>{0} << QStringList();
+    QTest::newRow("All checks everything again") << QList<int>{0, 0} << everything;
+    QTest::newRow("checking every type checks All") << QList<int>{0, 1, 2, 3} << everything;
+    QTest::newRow("All after a type was unchecked") << QList<int>{1, 0} << everything;
+}
+
+void tst_CardView::checkComboClicks()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, checked);
+    UICommonMdl::CCheckComboBox box;
+    fillTypes(box);
+    box.resize(180, 26);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.showPopup();
+    QAbstractItemView *list = box.view();
+    QTRY_VERIFY(list->isVisible());
+    QSignalSpy clicked(&box, &UICommonMdl::CCheckComboBox::SignalItemClicked);
+
+    QStringList clickedTexts;
+    for (int row : qAsConst(rows)) {
+        const QModelIndex index = box.model()->index(row, 0);
+        clickedTexts.append(index.data().toString());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+    }
+
+    std::vector<QVariant> data;
+    box.GetAllCheckedData(data);
+    QCOMPARE(texts(data), checked);
+    QStringList reported;
+    for (const QList<QVariant> &signal : qAsConst(clicked))
+        reported.append(signal.at(0).toString());
+    QCOMPARE(reported, clickedTexts);
+    QVERIFY(list->isVisible());   // several items can be checked in one go
+}
+
+void tst_CardView::checkComboAppend_data()
+{
+    QTest::addColumn<QList<int>>("appended");   // check states of types appended after "All"
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("only All, set checked") << QList<int>() << QStringList{"-1"};
+    QTest::newRow("a checked type keeps All") << QList<int>{Qt::Checked} << QStringList{"-1", "100"};
+    QTest::newRow("an unchecked type unchecks All")
+        << QList<int>{Qt::Checked, Qt::Unchecked} << QStringList{"100"};
+}
+
+void tst_CardView::checkComboAppend()
+{
+    QFETCH(QList<int>, appended);
+    QFETCH(QStringList, checked);
+    UICommonMdl::CCheckComboBox box;
+    box.AppendItem(QStringLiteral("All"), QStringLiteral("-1"), UICommonMdl::CCheckComboBox::SelectAllItem, Qt::Unchecked);
+    box.SetAllCheckState(true);
+    QStringList all{"-1"};
+    for (int i = 0; i < appended.size(); ++i) {
+        box.AppendItem(QStringLiteral("Type %1").arg(i), QString::number(100 + i), 0,
+                       static_cast<Qt::CheckState>(appended.at(i)));
+        all.append(QString::number(100 + i));
+    }
+
+    std::vector<QVariant> data;
+    box.GetAllCheckedData(data);
+    QCOMPARE(texts(data), checked);
+    box.GetAllData(data);
+    QCOMPARE(texts(data), all);
+}
+
+void tst_CardView::checkComboModifyItem()
+{
+    UICommonMdl::CCheckComboBox box;
+    fillTypes(box);
+    QVERIFY(box.ModifyItem(QStringLiteral("Renamed"), QStringLiteral("303")));
+    QCOMPARE(box.itemText(2), QStringLiteral("Renamed"));
+    QVERIFY(!box.ModifyItem(QStringLiteral("Nobody"), QStringLiteral("999")));
+
+    box.RemoveAllItem();
+    std::vector<QVariant> data;
+    box.GetAllData(data);
+    QVERIFY(data.empty());
+}

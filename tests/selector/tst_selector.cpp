@@ -1,0 +1,359 @@
+#include "CTreeComboBox.h"
+#include "ResourceManagerList.h"
+
+#include <DeviceManager.h>
+#include <HostDevices.h>
+#include <KelvoComponent/GroupTreeCtrl.h>
+#include <KelvoModel/GroupTreeModel.h>
+#include <RanzPluginManager.h>
+#include <TqGui/TqComboBoxPopupContainer.h>
+
+#include <QPushButton>
+#include <QStandardItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+
+using Selection = QSet<QPair<int64_t, int>>;
+using VarnelUI::CTreeComboBox;
+
+namespace {
+
+// Device types: 3 NVR, 12 platform, 20 IP camera (checked by default while online), 16 and 0
+// (hidden in the selector). Unit types: 1 video, 2 alarm input (hidden), 6 platform video.
+const char kDevices[] = R"({ "devices": [
+  { "id": 101, "name": "Gate NVR", "type": 3, "channels": [
+      { "id": 10101, "number": 1, "name": "Gate Entry" },
+      { "id": 10102, "number": 2, "name": "Gate Exit" },
+      { "id": 10103, "number": 3, "name": "Gate Fence" },
+      { "id": 10111, "number": 1, "name": "Gate Contact", "unitType": 2 } ] },
+  { "id": 102, "name": "Control Platform", "type": 12, "channels": [
+      { "id": 10201, "number": 1, "name": "Platform Camera", "unitType": 6 } ] },
+  { "id": 103, "name": "Lobby Camera", "type": 20, "channels": [
+      { "id": 10301, "number": 1, "name": "Lobby" } ] },
+  { "id": 104, "name": "Yard Camera", "type": 20, "online": false, "channels": [
+      { "id": 10401, "number": 1, "name": "Yard" } ] },
+  { "id": 105, "name": "Storage Box", "type": 16, "channels": [
+      { "id": 10501, "number": 1, "name": "Storage" } ] },
+  { "id": 106, "name": "Unknown Box", "type": 0, "channels": [
+      { "id": 10601, "number": 1, "name": "Mystery" } ] }
+] })";
+
+// The host side of one test: the device manager behind the plug-in manager, in the list the
+// selector is given.
+struct SelectorHost
+{
+    SelectorHost()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("devices.json"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(kDevices) < 0)
+            qFatal("cannot write the device fixture");
+        file.close();
+        QString error;
+        if (!devices.LoadFixture(path, &error))
+            qFatal("%s", qPrintable(error));
+        ranz.SetModule(9, &devices);
+        context.AddResourceManager(&ranz);
+        HostDevices::SetManager(&devices);
+    }
+    ~SelectorHost() { HostDevices::SetManager(nullptr); }
+
+    KelvoLogic::DeviceManager devices;
+    TqPluginAPI::RanzPluginManager ranz;
+    VarnelUI::ResourceManagerList context;
+};
+
+QStringList Sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// "device:channel" for each pair, sorted, so that a failure reads well.
+QStringList Pairs(const Selection &selection)
+{
+    QStringList texts;
+    for (const QPair<int64_t, int> &pair : selection)
+        texts.append(QStringLiteral("%1:%2").arg(pair.first).arg(pair.second));
+    return Sorted(texts);
+}
+
+QStringList Split(const QString &text)
+{
+    return text.isEmpty() ? QStringList() : Sorted(text.split(QLatin1Char(',')));
+}
+
+KelvoComponent::GroupTreeCtrl *Tree(CTreeComboBox &combo)
+{
+    return combo.findChild<KelvoComponent::GroupTreeCtrl *>();
+}
+
+QStandardItem *Node(CTreeComboBox &combo, int nodeType, int64_t id)
+{
+    auto *model = qobject_cast<KelvoModel::GroupTreeModel *>(Tree(combo)->model());
+    return model ? model->GetItem(nodeType, id) : nullptr;
+}
+
+void Press(CTreeComboBox &combo, const char *button)
+{
+    combo.findChild<QPushButton *>(QLatin1String(button))->click();
+}
+
+Selection Selected(const CTreeComboBox &combo)
+{
+    Selection selection;
+    combo.GetSelected(selection);
+    return selection;
+}
+
+// Steps as the operator and the host take them: "check 3:10101" and "uncheck 2:103" click a
+// node's box, "online 104" and "offline 103" change a device's state, "lost 3:10102" makes a
+// channel node's id one the device manager no longer knows.
+void Apply(SelectorHost &host, CTreeComboBox &combo, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QStringList node = words.value(1).split(QLatin1Char(':'));
+        if (words.first() == QLatin1String("online") || words.first() == QLatin1String("offline")) {
+            QVERIFY(host.devices.SetDeviceOnline(words.value(1).toLongLong(), words.first() == QLatin1String("online")));
+            QVERIFY(host.devices.WaitForNotifications());
+            continue;
+        }
+        QStandardItem *item = Node(combo, node.value(0).toInt(), node.value(1).toLongLong());
+        QVERIFY2(item, qPrintable(step));
+        if (words.first() == QLatin1String("lost"))
+            item->setData(QVariant::fromValue<qlonglong>(999999), KelvoModel::kRoleNodeId);
+        else
+            item->setCheckState(words.first() == QLatin1String("check") ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+} // namespace
+
+// Takes the selection across a queued connection made by signature, as a listener in another
+// thread would.
+class SelectionReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<Selection> received;
+
+public slots:
+    void OnSelection(const QSet<QPair<int64_t, int>> &selection) { received.append(selection); }
+};
+
+class tst_Selector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultCheck_data();
+    void defaultCheck();
+    void okReportsCheckedNodes_data();
+    void okReportsCheckedNodes();
+    void cancelEmptiesSelection();
+    void selectionTravelsQueuedBySignature();
+    void treeShowsOnlySelectableDevices();
+    void treeFollowsDeviceManager();
+    void destroyedTreeHearsNoMore();
+    void dropDownFollowsBoxWidth_data();
+    void dropDownFollowsBoxWidth();
+};
+
+void tst_Selector::defaultCheck_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("names");
+    const QStringList lobby{"103:0", "103:1"};
+    const QStringList lobbyNames{"Lobby Camera:", "Lobby Camera:Lobby"};
+    QTest::newRow("online camera checked at start, offline one not") << QStringList() << lobby << lobbyNames;
+    QTest::newRow("another device type keeps its check")
+        << QStringList{"check 3:10101"} << Sorted(lobby + QStringList{"101:1"})
+        << Sorted(lobbyNames + QStringList{"Gate NVR:Gate Entry"});
+    QTest::newRow("an unchecked online camera is checked again")
+        << QStringList{"uncheck 2:103"} << lobby << lobbyNames;
+    QTest::newRow("a camera that came online")
+        << QStringList{"online 104"} << Sorted(lobby + QStringList{"104:0", "104:1"})
+        << Sorted(lobbyNames + QStringList{"Yard Camera:", "Yard Camera:Yard"});
+    QTest::newRow("a camera that went offline") << QStringList{"offline 103"} << QStringList() << QStringList();
+}
+
+void tst_Selector::defaultCheck()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, names);
+
+    SelectorHost host;
+    CTreeComboBox combo;
+    combo.Init(&host.context);
+    if (!steps.isEmpty()) {
+        Apply(host, combo, steps);
+        combo.Refresh();
+    }
+    QCOMPARE(Pairs(Selected(combo)), expected);
+    QCOMPARE(combo.count(), 1);
+    QCOMPARE(Split(combo.itemText(0)), names);
+}
+
+void tst_Selector::okReportsCheckedNodes_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("nothing checked") << QStringList() << QStringList() << QStringList();
+    QTest::newRow("one channel of a device")
+        << QStringList{"check 3:10101"} << QStringList{"101:1"} << QStringList{"Gate NVR:Gate Entry"};
+    QTest::newRow("a device and its channels")
+        << QStringList{"check 2:101"} << QStringList{"101:0", "101:1", "101:2", "101:3"}
+        << QStringList{"Gate NVR:", "Gate NVR:Gate Entry", "Gate NVR:Gate Exit", "Gate NVR:Gate Fence"};
+    QTest::newRow("a platform device is channel -1")
+        << QStringList{"check 2:102"} << QStringList{"102:-1", "102:1"}
+        << QStringList{"Control Platform:", "Control Platform:Platform Camera"};
+    QTest::newRow("an offline camera")
+        << QStringList{"check 2:104"} << QStringList{"104:0", "104:1"} << QStringList{"Yard Camera:", "Yard Camera:Yard"};
+    QTest::newRow("a channel the manager no longer knows is left out")
+        << QStringList{"check 3:10102", "lost 3:10102", "check 3:10103"} << QStringList{"101:3"}
+        << QStringList{"Gate NVR:Gate Fence"};
+}
+
+void tst_Selector::okReportsCheckedNodes()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, names);
+
+    SelectorHost host;
+    CTreeComboBox combo;
+    combo.Init(&host.context);
+    Press(combo, "btnCancel");
+    QSignalSpy ok(&combo, &CTreeComboBox::SignalOkClicked);
+    Apply(host, combo, steps);
+    combo.showPopup();
+    Press(combo, "btnOK");
+
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(Pairs(ok.first().first().value<Selection>()), expected);
+    QCOMPARE(Pairs(Selected(combo)), expected);
+    QCOMPARE(combo.count(), 1);                          // one item, empty when nothing was chosen
+    QCOMPARE(Split(combo.itemText(0)), names);
+    QCOMPARE(combo.toolTip(), combo.itemText(0));
+    QVERIFY(!combo.PopupContainer()->isVisible());
+}
+
+void tst_Selector::cancelEmptiesSelection()
+{
+    SelectorHost host;
+    CTreeComboBox combo;
+    combo.Init(&host.context);
+    QVERIFY(!Selected(combo).isEmpty());
+    Apply(host, combo, {"check 3:10101"});               // leaves its device partly checked
+    Selection seenByListener{qMakePair(int64_t(-5), -5)};
+    connect(&combo, &CTreeComboBox::SignalCancelClicked, this, [&] { seenByListener = Selected(combo); });
+    combo.showPopup();
+    Press(combo, "btnCancel");
+
+    QVERIFY(seenByListener.isEmpty());
+    QCOMPARE(combo.count(), 0);
+    QVERIFY(!combo.PopupContainer()->isVisible());
+    for (QStandardItem *item : Tree(combo)->GetAllVisibleItem())
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+    Press(combo, "btnOK");
+    QVERIFY(Selected(combo).isEmpty());
+}
+
+void tst_Selector::selectionTravelsQueuedBySignature()
+{
+    SelectorHost host;
+    CTreeComboBox combo;
+    combo.Init(&host.context);
+    QCOMPARE(QMetaType::type("QSet<QPair<int64_t,int>>"), qMetaTypeId<Selection>());
+    SelectionReceiver receiver;
+    QVERIFY(connect(&combo, SIGNAL(SignalOkClicked(QSet<QPair<int64_t,int> >)), &receiver,
+                    SLOT(OnSelection(QSet<QPair<int64_t,int> >)), Qt::QueuedConnection));
+    Press(combo, "btnOK");
+    QTRY_COMPARE(receiver.received.size(), 1);
+    QCOMPARE(Pairs(receiver.received.first()), (QStringList{"103:0", "103:1"}));
+}
+
+void tst_Selector::treeShowsOnlySelectableDevices()
+{
+    SelectorHost host;
+    CTreeComboBox combo;
+    combo.Init(&host.context);
+    QStringList shown;
+    for (QStandardItem *item : Tree(combo)->GetAllVisibleItem()) {
+        shown.append(QStringLiteral("%1:%2").arg(item->data(KelvoModel::kRoleNodeType).toInt())
+                         .arg(item->data(KelvoModel::kRoleNodeId).toLongLong()));
+    }
+    QCOMPARE(shown, (QStringList{"1:0", "2:101", "3:10101", "3:10102", "3:10103", "2:102", "3:10201",
+                                 "2:103", "3:10301", "2:104", "3:10401"}));
+}
+
+void tst_Selector::treeFollowsDeviceManager()
+{
+    SelectorHost host;
+    CTreeComboBox combo;
+    combo.Init(&host.context);
+    QVERIFY(host.devices.SetDeviceOnline(104, true));
+    QVERIFY(host.devices.DeleteDevice(103));
+    QVERIFY(host.devices.WaitForNotifications());
+
+    QTRY_VERIFY(!Node(combo, KelvoModel::kNodeDevice, 103));
+    QVERIFY(!Node(combo, KelvoModel::kNodeChannel, 10301));
+    QTRY_VERIFY(Node(combo, KelvoModel::kNodeDevice, 104)->data(KelvoModel::kRoleOnline).toBool());
+    // The deleted camera was the whole selection: nothing of it may stay checked.
+    QVERIFY(Tree(combo)->GetAllCheckedItem().isEmpty());
+    Press(combo, "btnOK");
+    QVERIFY(Selected(combo).isEmpty());
+}
+
+void tst_Selector::destroyedTreeHearsNoMore()
+{
+    SelectorHost host;
+    {
+        CTreeComboBox combo;
+        combo.Init(&host.context);
+        QVERIFY(host.devices.SetDeviceOnline(103, false));
+    }
+    // A model still registered would be called here after its death, and its queued
+    // hand-over would land on a deleted object.
+    QVERIFY(host.devices.SetDeviceOnline(103, true));
+    QVERIFY(host.devices.DeleteDevice(104));
+    QVERIFY(host.devices.WaitForNotifications());
+    QCoreApplication::processEvents();
+}
+
+void tst_Selector::dropDownFollowsBoxWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow") << 120;
+    QTest::newRow("wide") << 260;
+}
+
+void tst_Selector::dropDownFollowsBoxWidth()
+{
+    QFETCH(int, width);
+
+    SelectorHost host;
+    QWidget window;
+    auto *combo = new CTreeComboBox(&window);
+    combo->Init(&host.context);
+    combo->setGeometry(20, 30, width, 26);
+    window.resize(400, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->showPopup();
+
+    QWidget *dropDown = combo->PopupContainer();
+    QTRY_VERIFY(dropDown->isVisible());
+    QCOMPARE(dropDown->size(), QSize(width, 300));
+    QCOMPARE(dropDown->geometry().topLeft(), combo->mapToGlobal(QPoint(0, combo->height())));
+}
+
+QTEST_MAIN(tst_Selector)
+#include "tst_selector.moc"
