@@ -9,17 +9,6 @@
 
 #include <map>
 
-namespace {
-
-QPixmap filled(const QColor &colour)
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
-} // namespace
-
 CardViewFixture::CardViewFixture()
 {
     view.InitLayout(0, 500, 120, false, false);
@@ -131,12 +120,19 @@ std::vector<CustomItemBtn> CardViewFixture::Buttons()
 {
     CustomItemBtn toggle;
     toggle.iIndex = 0;
-    toggle.vecPixmap = {filled(Qt::white), filled(Qt::blue)};
+    toggle.vecPixmap = {Filled(Qt::white), Filled(Qt::blue)};
     toggle.bCheckable = true;
     CustomItemBtn handle;
     handle.iIndex = 1;
-    handle.vecPixmap = {filled(Qt::gray), filled(Qt::green), filled(Qt::darkGreen), filled(Qt::black)};
+    handle.vecPixmap = {Filled(Qt::gray), Filled(Qt::green), Filled(Qt::darkGreen), Filled(Qt::black)};
     return {toggle, handle};
+}
+
+QPixmap CardViewFixture::Filled(const QColor &colour, const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(colour);
+    return pixmap;
 }
 
 void CardViewFixture::OnDrawDataItem(QPainter *painter, QGraphicsItem *item)

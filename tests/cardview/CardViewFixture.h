@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QPoint>
 
 #include <functional>
@@ -36,6 +37,7 @@ public:
     void Wheel(int angleDelta);
 
     static std::vector<CustomItemBtn> Buttons();
+    static QPixmap Filled(const QColor &colour, const QSize &size = QSize(24, 24));
 
     SystemCommon::CustomItemViewWidget view;
     QList<int> painted;                            // ids, in paint order

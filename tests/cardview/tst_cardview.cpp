@@ -1,16 +1,12 @@
 #include "tst_cardview.h"
 #include "CardViewFixture.h"
 
-#include <SystemCommon/QCommon.h>
-#include <TqGui/TqSimpleTextItem.h>
-
 #include <QEventLoop>
-#include <QGraphicsScene>
+#include <QGraphicsPixmapItem>
 #include <QMutex>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -24,15 +20,7 @@ QList<int> ids(int from, int count)
     return list;
 }
 
-QPixmap filled(const QColor &colour, const QSize &size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
 } // namespace
-
 
 void tst_CardView::cardsShowInListOrder_data()
 {
@@ -172,8 +160,12 @@ void tst_CardView::selectToggle()
     f.AddPage({1, 2, 3});
     QGraphicsItem *card = f.Card(2);
     QList<int> reported;
+    QList<bool> selectedInSlot;
     connect(&f.view, &SystemCommon::CustomItemViewWidget::SignalBtnClick, this,
-            [&](int index, QVariant &data) { reported << index << data.toInt(); });
+            [&](int index, QVariant &data) {
+                reported << index << data.toInt();
+                selectedInSlot << f.view.GetItemIsSelected(card);
+            });
 
     for (int step : qAsConst(steps)) {
         if (step == 2)
@@ -187,6 +179,8 @@ void tst_CardView::selectToggle()
     QCOMPARE(reported.size(), 2 * clicks);
     for (int i = 0; i < reported.size(); i += 2)
         QCOMPARE((QList<int>{reported.at(i), reported.at(i + 1)}), (QList<int>{0, 2}));
+    if (steps.last() == 2)
+        QCOMPARE(selectedInSlot.last(), selected);   // toggled before the signal
     const CustomItemBtn toggle = f.Record(card, 0);
     QCOMPARE(toggle.iState, selected ? 1 : 0);
     QVERIFY(toggle.bChanged);   // the painter must apply the image of the new state
@@ -372,7 +366,7 @@ void tst_CardView::changesRepaintLater()
     if (change == "UpdateItemInfo")
         f.view.UpdateItemInfo(card, QVariant(11));
     else if (change == "LoadPicPath")
-        f.view.LoadPicPath(card, {CustomItemPic{QString(), 112, 82, true, filled(Qt::red, QSize(8, 8))}}, QString());
+        f.view.LoadPicPath(card, {CustomItemPic{QString(), 112, 82, true, CardViewFixture::Filled(Qt::red, QSize(8, 8))}}, QString());
     else if (change == "SetBtnChecked")
         f.view.SetBtnChecked(card, 0, true);
     else if (change == "SetBtnShow")
@@ -412,6 +406,7 @@ void tst_CardView::clickSlotMayDropItsCard()
     f.AddPage(ids(0, 18));
     QGraphicsItem *card = f.Card(1);
     int readBack = -1;
+    int sceneCardsInSlot = -1;
     auto onClick = [&](QVariant &data) {
         f.view.ReLayout();
         if (newPage)
@@ -422,6 +417,7 @@ void tst_CardView::clickSlotMayDropItsCard()
             loop.exec();
         }
         readBack = data.toInt();
+        sceneCardsInSlot = f.SceneCards();
     };
     connect(&f.view, &SystemCommon::CustomItemViewWidget::SignalBtnClick, this,
             [&](int, QVariant &data) { onClick(data); });
@@ -436,6 +432,7 @@ void tst_CardView::clickSlotMayDropItsCard()
     }
 
     QCOMPARE(readBack, 1);
+    QCOMPARE(sceneCardsInSlot, 18 + (newPage ? 18 : 0));   // the dropped page still exists
     QTRY_COMPARE(f.SceneCards(), newPage ? 18 : 0);
 }
 
@@ -473,96 +470,6 @@ void tst_CardView::scrollSignal()
     QCOMPARE(reported.at(1).toInt(), bar->maximum());
     QCOMPARE(reported.at(2).toInt(), bar->value());
     QCOMPARE(bar->value() != before, moves);
-}
-
-void tst_CardView::pictures_data()
-{
-    QTest::addColumn<bool>("isPicture");
-    QTest::addColumn<QPixmap>("given");
-    QTest::addColumn<QString>("file");       // in the test's folder
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QColor>("shownColour");
-    QTest::addColumn<QSize>("shownSize");
-    QTest::addColumn<bool>("settled");
-    QTest::addColumn<QColor>("loadedColour");
-    QTest::addColumn<QSize>("loadedSize");
-    const QPixmap red = filled(Qt::red, QSize(40, 30));
-    const QPixmap blue = filled(Qt::blue, QSize(20, 20));
-    // default.png is 224 x 164 and green, snapshot.png 400 x 200 and yellow.
-    const QSize defaultIn114x84 = QSize(224, 164).scaled(114, 84, Qt::KeepAspectRatio);
-    QTest::newRow("given picture") << true << red << "" << QSize(112, 82)
-                                   << QColor(Qt::red) << QSize(40, 30) << true
-                                   << QColor(Qt::red) << QSize(40, 30);
-    QTest::newRow("no picture yet: the default") << true << QPixmap() << "" << QSize(112, 82)
-                                                 << QColor(Qt::green) << QSize(112, 82) << true
-                                                 << QColor(Qt::green) << QSize(112, 82);
-    QTest::newRow("stand-in until the file is read") << false << blue << "snapshot.png" << QSize(114, 84)
-                                                     << QColor(Qt::blue) << QSize(20, 20) << false
-                                                     << QColor(Qt::yellow) << QSize(114, 57);
-    QTest::newRow("missing file: the default") << false << blue << "missing.png" << QSize(114, 84)
-                                               << QColor(Qt::blue) << QSize(20, 20) << false
-                                               << QColor(Qt::green) << defaultIn114x84;
-}
-
-void tst_CardView::pictures()
-{
-    QFETCH(bool, isPicture);
-    QFETCH(QPixmap, given);
-    QFETCH(QString, file);
-    QFETCH(QSize, size);
-    QFETCH(QColor, shownColour);
-    QFETCH(QSize, shownSize);
-    QFETCH(bool, settled);
-    QFETCH(QColor, loadedColour);
-    QFETCH(QSize, loadedSize);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(filled(Qt::green, QSize(224, 164)).save(dir.filePath("default.png")));
-    QVERIFY(filled(Qt::yellow, QSize(400, 200)).save(dir.filePath("snapshot.png")));
-    const std::vector<CustomItemPic> descriptor{
-        CustomItemPic{file.isEmpty() ? QString() : dir.filePath(file), size.width(), size.height(), isPicture, given}};
-    CardViewFixture f;
-    QGraphicsItem *card = f.view.AddVariantItem(QVariant(1), descriptor, {}, dir.filePath("default.png"), 0, 0, false);
-
-    auto check = [&](const QColor &colour, const QSize &expectedSize) {
-        std::vector<QPixmap> pictures;
-        QVERIFY(f.view.GetPicPixmap(card, pictures));
-        QCOMPARE(pictures.size(), size_t(1));
-        QCOMPARE(pictures.front().size(), expectedSize);
-        const QImage image = pictures.front().toImage();
-        QCOMPARE(image.pixelColor(image.rect().center()), colour);
-    };
-    check(shownColour, shownSize);
-    QCOMPARE(f.view.GetPictureLoadStatus(card), settled);
-
-    QVERIFY(f.view.LoadPicPath(card, descriptor, dir.filePath("default.png")));
-    check(loadedColour, loadedSize);
-    QVERIFY(f.view.GetPictureLoadStatus(card));
-}
-
-void tst_CardView::textItemsPerCard()
-{
-    CardViewFixture f;
-    f.AddPage({1, 2});
-    QGraphicsItem *card = f.Card(1);
-    QList<TqGUI::TqSimpleTextItem *> texts;
-    for (int index = 0; index < 3; ++index) {
-        TqGUI::TqSimpleTextItem *text = nullptr;
-        QVERIFY(f.view.GetTextItem(card, index, &text));
-        QCOMPARE(text->parentItem(), card);
-        QVERIFY(!texts.contains(text));
-        texts.append(text);
-    }
-    TqGUI::TqSimpleTextItem *text = texts.first();
-    QVERIFY(!f.view.GetTextItem(card, 3, &text));
-    QCOMPARE(text, nullptr);
-    text = texts.first();
-    QVERIFY(!f.view.GetTextItem(card, -1, &text));
-    QCOMPARE(text, nullptr);
-
-    f.view.ReLayout();
-    QVERIFY(!f.view.GetTextItem(card, 0, &text));   // a dropped card has none
-    QCOMPARE(text, nullptr);
 }
 
 QTEST_MAIN(tst_CardView)

@@ -3,9 +3,9 @@
 #include <QObject>
 
 // The host's card view (tst_cardview.cpp): order and pages of cards, buttons and selection,
-// painting, dropping cards under a click, scrolling, pictures and text items. The small controls
-// (tst_cardview_controls.cpp): the text item's box, fitting a text to a width, the check combo
-// box.
+// painting, dropping cards under a click, scrolling. Its contents and the small controls
+// (tst_cardview_controls.cpp): pictures and text items of a card, the text item's box, fitting a
+// text to a width, the check combo box.
 class tst_CardView : public QObject
 {
     Q_OBJECT

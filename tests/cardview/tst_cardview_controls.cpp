@@ -1,4 +1,5 @@
 #include "tst_cardview.h"
+#include "CardViewFixture.h"
 
 #include <SystemCommon/QCommon.h>
 #include <TqGui/TqSimpleTextItem.h>
@@ -9,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <vector>
@@ -41,6 +43,96 @@ void fillTypes(UICommonMdl::CCheckComboBox &box)
 }
 
 } // namespace
+
+void tst_CardView::pictures_data()
+{
+    QTest::addColumn<bool>("isPicture");
+    QTest::addColumn<QPixmap>("given");
+    QTest::addColumn<QString>("file");       // in the test's folder
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("shownColour");
+    QTest::addColumn<QSize>("shownSize");
+    QTest::addColumn<bool>("settled");
+    QTest::addColumn<QColor>("loadedColour");
+    QTest::addColumn<QSize>("loadedSize");
+    const QPixmap red = CardViewFixture::Filled(Qt::red, QSize(40, 30));
+    const QPixmap blue = CardViewFixture::Filled(Qt::blue, QSize(20, 20));
+    // default.png is 224 x 164 and green, snapshot.png 400 x 200 and yellow.
+    const QSize defaultIn114x84 = QSize(224, 164).scaled(114, 84, Qt::KeepAspectRatio);
+    QTest::newRow("given picture") << true << red << "" << QSize(112, 82)
+                                   << QColor(Qt::red) << QSize(40, 30) << true
+                                   << QColor(Qt::red) << QSize(40, 30);
+    QTest::newRow("no picture yet: the default") << true << QPixmap() << "" << QSize(112, 82)
+                                                 << QColor(Qt::green) << QSize(112, 82) << true
+                                                 << QColor(Qt::green) << QSize(112, 82);
+    QTest::newRow("stand-in until the file is read") << false << blue << "snapshot.png" << QSize(114, 84)
+                                                     << QColor(Qt::blue) << QSize(20, 20) << false
+                                                     << QColor(Qt::yellow) << QSize(114, 57);
+    QTest::newRow("missing file: the default") << false << blue << "missing.png" << QSize(114, 84)
+                                               << QColor(Qt::blue) << QSize(20, 20) << false
+                                               << QColor(Qt::green) << defaultIn114x84;
+}
+
+void tst_CardView::pictures()
+{
+    QFETCH(bool, isPicture);
+    QFETCH(QPixmap, given);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QColor, shownColour);
+    QFETCH(QSize, shownSize);
+    QFETCH(bool, settled);
+    QFETCH(QColor, loadedColour);
+    QFETCH(QSize, loadedSize);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(CardViewFixture::Filled(Qt::green, QSize(224, 164)).save(dir.filePath("default.png")));
+    QVERIFY(CardViewFixture::Filled(Qt::yellow, QSize(400, 200)).save(dir.filePath("snapshot.png")));
+    const std::vector<CustomItemPic> descriptor{
+        CustomItemPic{file.isEmpty() ? QString() : dir.filePath(file), size.width(), size.height(), isPicture, given}};
+    CardViewFixture f;
+    QGraphicsItem *card = f.view.AddVariantItem(QVariant(1), descriptor, {}, dir.filePath("default.png"), 0, 0, false);
+
+    auto check = [&](const QColor &colour, const QSize &expectedSize) {
+        std::vector<QPixmap> pictures;
+        QVERIFY(f.view.GetPicPixmap(card, pictures));
+        QCOMPARE(pictures.size(), size_t(1));
+        QCOMPARE(pictures.front().size(), expectedSize);
+        const QImage image = pictures.front().toImage();
+        QCOMPARE(image.pixelColor(image.rect().center()), colour);
+    };
+    check(shownColour, shownSize);
+    QCOMPARE(f.view.GetPictureLoadStatus(card), settled);
+
+    QVERIFY(f.view.LoadPicPath(card, descriptor, dir.filePath("default.png")));
+    check(loadedColour, loadedSize);
+    QVERIFY(f.view.GetPictureLoadStatus(card));
+}
+
+void tst_CardView::textItemsPerCard()
+{
+    CardViewFixture f;
+    f.AddPage({1, 2});
+    QGraphicsItem *card = f.Card(1);
+    QList<TqGUI::TqSimpleTextItem *> texts;
+    for (int index = 0; index < 3; ++index) {
+        TqGUI::TqSimpleTextItem *text = nullptr;
+        QVERIFY(f.view.GetTextItem(card, index, &text));
+        QCOMPARE(text->parentItem(), card);
+        QVERIFY(!texts.contains(text));
+        texts.append(text);
+    }
+    TqGUI::TqSimpleTextItem *text = texts.first();
+    QVERIFY(!f.view.GetTextItem(card, 3, &text));
+    QCOMPARE(text, nullptr);
+    text = texts.first();
+    QVERIFY(!f.view.GetTextItem(card, -1, &text));
+    QCOMPARE(text, nullptr);
+
+    f.view.ReLayout();
+    QVERIFY(!f.view.GetTextItem(card, 0, &text));   // a dropped card has none
+    QCOMPARE(text, nullptr);
+}
 
 void tst_CardView::textItemBox_data()
 {

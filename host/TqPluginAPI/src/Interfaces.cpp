@@ -4,6 +4,7 @@
 #include <TqPluginAPI/IAbstractWidget.h>
 #include <TqPluginAPI/IClientUIPluginAPI.h>
 #include <TqPluginAPI/IRanzManager.h>
+#include <TqPluginAPI/IUserInfoProvider.h>
 
 namespace TqPluginAPI {
 
@@ -13,5 +14,6 @@ IAbstractResourceManager::~IAbstractResourceManager() = default;
 IAbstractUI::~IAbstractUI() = default;
 IAbstractWidget::~IAbstractWidget() = default;
 IRanzManager::~IRanzManager() = default;
+IUserInfoProvider::~IUserInfoProvider() = default;
 
 } // namespace TqPluginAPI
