@@ -1,14 +1,17 @@
 #pragma once
 #include <KelvoLogic/IKelvoLogicObserver.h>
+#include <SystemCommon/AlarmEventDef.h>
 
 #include <QWidget>
 
 #include <memory>
 
+class QLabel;
 class Ui_QAlarmEventMainWnd;
 
 namespace VarnelUI {
 
+class QAlarmEventDataManage;
 class ResourceManagerList;
 
 // The alarm-centre tab: the statistics strip on top; below it the live-view area, the shrink bar
@@ -29,10 +32,24 @@ public:
     int OnLogicResponse(const KelvoLogic::LogicMessage &message) override;
     int OnLogicNotify(const KelvoLogic::LogicMessage &message) override;
 
+protected slots:
+    // The window's feed: an event while display refresh runs (queued), one while it is stopped
+    // (at once), and the switch itself.
+    void OnAlarmEventOccur(const AlarmEvent_t &event);
+    void OnAlarmEventStopRefresh(const AlarmEvent_t &event);
+    void OnfreshStatusChanged(bool stopped);
+
 private:
     void InitConnect();
+    // TEMPORARY, until the alarm list lands in "wgtAlarmList": a line there that counts the
+    // events that arrived. Remove with m_arrivedLine and m_arrivedCount.
+    void ShowArrivedEvent(const AlarmEvent_t &event);
 
     std::unique_ptr<Ui_QAlarmEventMainWnd> m_ui;
+    QAlarmEventDataManage *m_dataManage = nullptr;  // the window's own feed, a Qt child
+    QLabel *m_arrivedLine = nullptr;                // TEMPORARY: child of "wgtAlarmList"
+    int m_arrivedCount = 0;                         // TEMPORARY
+    bool m_refreshStopped = false;                  // TEMPORARY
 };
 
 } // namespace VarnelUI

@@ -2,16 +2,20 @@
 
 #include "ModuleTable.h"
 
+#include <SystemCommon/AlarmEventMetaTypes.h>
 #include <SystemCommon/AlarmSchemeCommon.h>
 
 #include "QCommonStandin.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 using VarnelUI::ModuleTable;
 
@@ -155,6 +159,45 @@ QString checkTexts(const VarnelUI::QAlarmCommon &texts, const FuzzInput &input)
     return QString();
 }
 
+// The device id of a source id: the text before the first "$", 0 when it is not a number.
+int64_t sourceDeviceId(const QString &sourceId)
+{
+    return sourceId.section(QLatin1Char('$'), 0, 0).toLongLong();
+}
+
+bool sameRecordBesidesTime(const AlarmEvent_t &a, const AlarmEvent_t &b)
+{
+    return a.iAlarmType == b.iAlarmType && a.iAction == b.iAction && a.bSkipAcs == b.bSkipAcs
+        && a.bValid == b.bValid && a.iEventId == b.iEventId && a.strSourceId == b.strSourceId
+        && a.strSourceKey == b.strSourceKey && a.strPicPath == b.strPicPath
+        && a.baExtData == b.baExtData
+        && std::memcmp(a.szInfo, b.szInfo, sizeof a.szInfo) == 0;
+}
+
+// The feed moves an access-control time by the device's offset, without wrapping around, and
+// writes the moved time as its text wherever a calendar can show it.
+QString checkAdjusted(const AlarmEvent_t &adjusted, const AlarmEvent_t &original, int offset)
+{
+    if (!sameRecordBesidesTime(adjusted, original))
+        return QStringLiteral("the feed changed more than the time of an access-control event");
+    int64_t expected = 0;
+    if (__builtin_add_overflow(original.tAlarmTime, static_cast<int64_t>(offset), &expected)) {
+        if ((offset > 0) != (adjusted.tAlarmTime > original.tAlarmTime))
+            return QStringLiteral("the shifted access-control time wrapped around");
+    } else if (adjusted.tAlarmTime != expected) {
+        return QStringLiteral("access-control time not shifted by the device's offset");
+    }
+
+    static const QRegularExpression timeText(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+    constexpr int64_t kYear1971 = 31536000;
+    constexpr int64_t kYear2200 = 7258118400;
+    const bool ordinaryTime = adjusted.tAlarmTime >= kYear1971 && adjusted.tAlarmTime < kYear2200;
+    if ((ordinaryTime && adjusted.strTimeText.isEmpty())
+        || (!adjusted.strTimeText.isEmpty() && !timeText.match(adjusted.strTimeText).hasMatch()))
+        return QStringLiteral("access-control time text missing or malformed");
+    return QString();
+}
+
 } // namespace
 
 AlarmTextsFuzzHost::AlarmTextsFuzzHost()
@@ -162,10 +205,22 @@ AlarmTextsFuzzHost::AlarmTextsFuzzHost()
     if (!m_devices.LoadDefaultFixture(&m_setupError))
         m_setupError = QStringLiteral("device fixture: ") + m_setupError;
     QCommonStandin::SetDeviceManager(&m_devices);
+    // Also makes the host's settings outlive a host object that ends at exit, whose destructor
+    // resets them.
+    QCommonStandin::ResetDeviceSettings();
+    RegisterAlarmEventMetaTypes();
+    m_feed = new VarnelUI::QAlarmEventDataManage;
+    QObject::connect(m_feed, &VarnelUI::QAlarmEventDataManage::SignalEventOccur, m_feed,
+                     [this](const AlarmEvent_t &event) { m_occurred.append(event); },
+                     Qt::DirectConnection);
+    QObject::connect(m_feed, &VarnelUI::QAlarmEventDataManage::SignalEventDisappear, m_feed,
+                     [this](const AlarmEvent_t &event) { m_disappeared.append(event); },
+                     Qt::DirectConnection);
 }
 
 AlarmTextsFuzzHost::~AlarmTextsFuzzHost()
 {
+    delete m_feed;
     ModuleTable::Global().SetEntry(ModuleTable::DeviceManagerIndex, nullptr);
     QCommonStandin::SetDeviceManager(nullptr);
     QCommonStandin::ResetDeviceSettings();
@@ -179,5 +234,35 @@ QString AlarmTextsFuzzHost::Run(const uint8_t *data, size_t size)
     ModuleTable::Global().SetEntry(ModuleTable::DeviceManagerIndex,
                                    (input.switches & NoModuleDeviceManager) ? nullptr : &m_devices);
     QCommonStandin::ResetDeviceSettings();
-    return checkTexts(m_texts, input);
+    QCommonStandin::SetDeviceUTCOffset(sourceDeviceId(input.event.strSourceId), input.utcOffset);
+    QString fault = checkTexts(m_texts, input);
+    if (!fault.isEmpty())
+        return fault;
+
+    m_occurred.clear();
+    m_disappeared.clear();
+    m_feed->OnACSAlarmEventOccurCallback(&input.event);
+    m_feed->OnACSAlarmEventDisappearCallback(&input.event);
+    // The feed's queued hand-over to its own thread has nowhere to go without alarm services;
+    // delivering it keeps the queue from growing over a long run.
+    QCoreApplication::sendPostedEvents(m_feed, QEvent::MetaCall);
+
+    const bool occurs = input.event.bValid && !input.event.bSkipAcs;
+    const bool disappears = input.event.bValid;
+    if (m_occurred.size() != (occurs ? 1 : 0) || m_disappeared.size() != (disappears ? 1 : 0))
+        return QStringLiteral("access-control flags not obeyed");
+
+    for (const QList<AlarmEvent_t> *emitted : {&m_occurred, &m_disappeared}) {
+        for (const AlarmEvent_t &adjusted : *emitted) {
+            fault = checkAdjusted(adjusted, input.event, input.utcOffset);
+            if (fault.isEmpty()) {
+                FuzzInput passedOn = input;
+                passedOn.event = adjusted;
+                fault = checkTexts(m_texts, passedOn);
+            }
+            if (!fault.isEmpty())
+                return fault;
+        }
+    }
+    return QString();
 }

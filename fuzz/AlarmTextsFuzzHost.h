@@ -1,5 +1,6 @@
 #pragma once
 #include "QAlarmCommon.h"
+#include "QAlarmEventDataManage.h"
 
 #include "DeviceManager.h"
 
@@ -9,9 +10,11 @@
 #include <cstdint>
 
 // Drives the display texts of one alarm event built from arbitrary bytes, over the stand-in
-// host's built-in devices, and checks what must hold for any record. The fuzz target and the
-// replay of kept inputs in the test suite share it. GUI thread only: it sets the module's
-// device-manager entry and the host's device settings, and puts both back when destroyed.
+// host's built-in devices, and the feed's access-control callbacks with the same record (the
+// texts are then built again from what the feed emits), and checks what must hold for any
+// record. The fuzz target and the replay of kept inputs in the test suite share it. Needs a
+// QCoreApplication; GUI thread only: it sets the module's device-manager entry and the host's
+// device settings, and puts both back when destroyed.
 //
 // Input layout (little-endian; a short input reads as if padded with zero bytes):
 //   int32 alarm type, int32 action, int32 arming-state flags, int32 UTC offset of the
@@ -33,4 +36,7 @@ private:
     KelvoLogic::DeviceManager m_devices;
     QString m_setupError;                   // the host could not be set up: every run says so
     VarnelUI::QAlarmCommon m_texts;
+    VarnelUI::QAlarmEventDataManage *m_feed = nullptr;    // owned: deleted in ~AlarmTextsFuzzHost
+    QList<AlarmEvent_t> m_occurred;                       // what the feed emitted for one record
+    QList<AlarmEvent_t> m_disappeared;
 };

@@ -1,6 +1,23 @@
 #include "HostServices.h"
 
+#include <SplitLayouts.h>
+
 namespace VarnelHost {
+
+namespace {
+constexpr int kDeviceManagerSlot = 9;
+constexpr int kUserInfoProviderSlot = 25;
+constexpr int kSplitInfoTableSlot = 43;
+} // namespace
+
+HostServices::HostServices()
+    : m_userInfo(TqPluginAPI::UserInfoProvider::LoginName())
+{
+    m_pluginManager.SetModule(kUserInfoProviderSlot, &m_userInfo);
+    m_pluginManager.SetModule(kDeviceManagerSlot,
+                              static_cast<KelvoLogic::IDeviceManager *>(&m_modules.Devices()));
+    m_pluginManager.SetModule(kSplitInfoTableSlot, SplitLayouts::HostTable());
+}
 
 std::vector<TqPluginAPI::IAbstractResourceManager *> HostServices::ResourceManagers()
 {

@@ -1,5 +1,8 @@
 #pragma once
+#include "HostModules.h"
+
 #include <RanzPluginManager.h>
+#include <UserInfoProvider.h>
 
 #include <vector>
 
@@ -15,17 +18,24 @@ namespace VarnelHost {
 class HostServices
 {
 public:
-    HostServices() = default;
+    // The operator is the login name until UserInfo().SetUserName.
+    HostServices();
 
     HostServices(const HostServices &) = delete;
     HostServices &operator=(const HostServices &) = delete;
 
     TqPluginAPI::RanzPluginManager &PluginManager() { return m_pluginManager; }
+    // The user-info provider, in getter slot 25.
+    TqPluginAPI::UserInfoProvider &UserInfo() { return m_userInfo; }
+    // The device manager (getter slot 9), the alarm services and the host settings.
+    HostModules &Modules() { return m_modules; }
 
     // The managers handed to every client plug-in, in the order a host hands them over.
     std::vector<TqPluginAPI::IAbstractResourceManager *> ResourceManagers();
 
 private:
+    TqPluginAPI::UserInfoProvider m_userInfo;      // first: registered in the manager below
+    HostModules m_modules;                          // likewise
     TqPluginAPI::RanzPluginManager m_pluginManager;
 };
 

@@ -25,6 +25,8 @@ public:
     void AddTab(TqPluginAPI::IAbstractWidget &provider, QWidget *page);
     // Deletes every tab page. Call only after the plug-ins that made them have been released.
     void DeleteTabs();
+    // The "Host" menu, for the host's commands.
+    QMenu *HostMenu() const { return m_hostMenu; }
 
 private:
     void ShowNotification(const QString &title, const QString &text);

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace VarnelHost {
 
@@ -17,6 +18,61 @@ QString Absolute(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
+// The options of the host's own modules: its data, its devices and the alarms they raise.
+struct HostModuleOptions
+{
+    const QCommandLineOption data{QStringLiteral("data"),
+                                  QStringLiteral("The host's data folder: alarm database, settings, log and "
+                                                 "snapshots (default: the user's application data folder)."),
+                                  QStringLiteral("DIR")};
+    const QCommandLineOption fixture{QStringLiteral("fixture"),
+                                     QStringLiteral("A JSON file with the host's \"devices\" and \"alarmSchemes\" "
+                                                    "(default: built-in ones)."),
+                                     QStringLiteral("FILE")};
+    const QCommandLineOption seedHistory{QStringLiteral("seed-history"),
+                                         QStringLiteral("Fill this many days before today (at most 366) with an "
+                                                        "alarm history when the database has none."),
+                                         QStringLiteral("DAYS")};
+    const QCommandLineOption rate{QStringLiteral("rate"),
+                                  QStringLiteral("Alarm events per second that the host raises, at most 1000 "
+                                                 "(default: 0.5; 0: none)."),
+                                  QStringLiteral("N")};
+
+    QList<QCommandLineOption> All() const { return {data, fixture, seedHistory, rate}; }
+
+    bool Read(const QCommandLineParser &parser, ShellOptions &options, QString &message) const
+    {
+        options.dataFolder = Absolute(parser.isSet(data)
+                                          ? parser.value(data)
+                                          : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        if (parser.isSet(data) && parser.value(data).isEmpty()) {
+            message = QStringLiteral("--data takes a folder");
+            return false;
+        }
+        if (parser.isSet(fixture)) {
+            if (parser.value(fixture).isEmpty()) {
+                message = QStringLiteral("--fixture takes a file name");
+                return false;
+            }
+            options.fixturePath = Absolute(parser.value(fixture));
+        }
+        bool ok = true;
+        if (parser.isSet(seedHistory))
+            options.seedHistoryDays = parser.value(seedHistory).toInt(&ok);
+        if (!ok || options.seedHistoryDays < 0 || options.seedHistoryDays > 366) {
+            message = QStringLiteral("--seed-history takes a number of days from 0 to 366: ") + parser.value(seedHistory);
+            return false;
+        }
+        if (parser.isSet(rate))
+            options.alarmRate = parser.value(rate).toDouble(&ok);
+        if (!ok || !(options.alarmRate >= 0 && options.alarmRate <= 1000)) {
+            message = QStringLiteral("--rate takes a number of events per second from 0 to 1000: ") + parser.value(rate);
+            return false;
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clientFolder,
@@ -26,7 +82,8 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
     parser.setApplicationDescription(QStringLiteral(
         "Stand-in host client: loads the alarm-centre plug-in and shows its tab.\n"
         "Exit codes: 0 done, 1 the plug-in could not be loaded, 2 bad command line,\n"
-        "3 the plug-in refused to start or gave no tab, 4 the screenshot could not be written."));
+        "3 the plug-in refused to start or gave no tab, 4 the screenshot could not be written,\n"
+        "5 the host could not be set up (fixture or data folder)."));
     // Qt's own options are not passed on to the application, so --help-all has nothing to add.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
@@ -45,7 +102,12 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
                                        QStringLiteral("Exit after this many milliseconds (with --screenshot: "
                                                       "take it then; default 1500)."),
                                        QStringLiteral("MS"));
-    parser.addOptions({plugin, skin, screenshot, quitAfter});
+    const QCommandLineOption user(QStringLiteral("user"),
+                                  QStringLiteral("The operator's name the host hands out (default: the login name)."),
+                                  QStringLiteral("NAME"));
+    parser.addOptions({plugin, skin, screenshot, quitAfter, user});
+    const HostModuleOptions hostOptions;
+    parser.addOptions(hostOptions.All());
 
     if (!parser.parse(arguments)) {
         message = parser.errorText();
@@ -69,6 +131,8 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
         return ParseOutcome::Error;
     }
 
+    options.userNameSet = parser.isSet(user);
+    options.userName = parser.value(user);
     options.pluginPath = Absolute(parser.isSet(plugin) ? parser.value(plugin) : DefaultPluginPath(clientFolder));
     if (parser.isSet(screenshot) && parser.value(screenshot).isEmpty()) {
         message = QStringLiteral("--screenshot takes a file name");
@@ -85,6 +149,8 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
     } else {
         options.quitAfterMs = options.screenshotPath.isEmpty() ? -1 : kScreenshotDelayMs;
     }
+    if (!hostOptions.Read(parser, options, message))
+        return ParseOutcome::Error;
     return ParseOutcome::Run;
 }
 

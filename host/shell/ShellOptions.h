@@ -11,6 +11,12 @@ struct ShellOptions
     QString skinVersion;      // a plain folder name under Skin/
     QString screenshotPath;   // absolute; empty when no screenshot is wanted
     int quitAfterMs = -1;     // -1: run until the window is closed
+    bool userNameSet = false; // --user given: the operator is userName, else the login name
+    QString userName;
+    QString dataFolder;       // absolute: the host's alarm database, settings, log and snapshots
+    QString fixturePath;      // absolute; empty: the built-in devices and alarm schemes
+    int seedHistoryDays = 0;  // 0 to 366 days before today
+    double alarmRate = 0.5;   // alarm events per second that the host's devices raise; 0 none
 };
 
 enum class ParseOutcome {

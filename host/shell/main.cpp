@@ -1,5 +1,8 @@
 // varnel-host: the stand-in host client. It loads the alarm-centre plug-in, drives it through the
 // host's call sequence and shows its tab; see --help.
+#include "AlarmHostMenu.h"
+#include "AlarmSource.h"
+#include "ArmingStateMenu.h"
 #include "HostServices.h"
 #include "HostWindow.h"
 #include "PluginDriver.h"
@@ -16,7 +19,7 @@
 
 namespace {
 
-enum ExitCode { kExitDone = 0, kExitNoPlugin = 1, kExitUsage = 2, kExitNoTab = 3, kExitScreenshot = 4 };
+enum ExitCode { kExitDone = 0, kExitNoPlugin = 1, kExitUsage = 2, kExitNoTab = 3, kExitScreenshot = 4, kExitNoHost = 5 };
 
 void Complain(const QString &message)
 {
@@ -67,6 +70,18 @@ int main(int argc, char **argv)
     TqGUI::SetSkinVersion(options.skinVersion);
 
     VarnelHost::HostServices services;
+    if (options.userNameSet)
+        services.UserInfo().SetUserName(options.userName);
+    VarnelHost::HostModulesSetup setup;
+    setup.dataFolder = options.dataFolder;
+    setup.fixturePath = options.fixturePath;
+    setup.skinName = options.skinVersion;
+    setup.seedHistoryDays = options.seedHistoryDays;
+    QString setupError;
+    if (!services.Modules().Configure(setup, &setupError)) {
+        Complain(QStringLiteral("the host cannot be set up: ") + setupError);
+        return kExitNoHost;
+    }
     VarnelHost::PluginDriver driver(options.pluginPath);
     if (!driver.Load()) {
         Complain(QStringLiteral("cannot load the plug-in: ") + driver.errorString());
@@ -83,9 +98,15 @@ int main(int argc, char **argv)
     }
 
     VarnelHost::HostWindow window;
+    VarnelHost::AddArmingStateMenu(window.HostMenu());
     window.AddTab(*tab.provider, tab.page);
     window.resize(1280, 860);
     window.show();
+    // The host's devices start raising alarms once the tab is up.
+    const QString snapshots = QDir(services.Modules().DataFolder()).filePath(QStringLiteral("snapshots"));
+    VarnelHost::AlarmSource alarms(services.Modules(), snapshots);
+    VarnelHost::AddAlarmHostMenu(window.HostMenu(), services.Modules(), alarms);
+    alarms.SetRate(options.alarmRate);
 
     if (options.quitAfterMs >= 0) {
         QTimer::singleShot(options.quitAfterMs, &window, [&window, &options] {

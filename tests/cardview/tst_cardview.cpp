@@ -296,6 +296,11 @@ void tst_CardView::hoverFollowsMouse()
     QVERIFY(!f.view.GetMouseHover(first));
     QVERIFY(!f.view.GetMouseHover(second));
     QCOMPARE(f.Record(first, 1).iState, 0);
+
+    f.Mouse(QEvent::MouseMove, f.CardPoint(first, QPointF(250, 10)));
+    f.view.ReLayout();
+    QVERIFY(!f.view.GetMouseHover(first));   // a dropped card is under no mouse
+    QVERIFY(!f.view.GetMouseHover(nullptr));
 }
 
 void tst_CardView::drawSignalInCardCoordinates_data()

@@ -89,11 +89,6 @@ std::vector<CustomItemCard::Button> &CustomItemCard::Buttons()
     return m_buttons;
 }
 
-const std::vector<CustomItemCard::Button> &CustomItemCard::Buttons() const
-{
-    return m_buttons;
-}
-
 CustomItemCard::Button *CustomItemCard::FindButton(int index)
 {
     for (Button &button : m_buttons) {

@@ -49,7 +49,6 @@ public:
     TqGUI::TqSimpleTextItem *TextItem(int index) const;   // null when out of range
 
     std::vector<Button> &Buttons();
-    const std::vector<Button> &Buttons() const;
     Button *FindButton(int index);                         // by CustomItemBtn::iIndex
     Button *ButtonAt(const QPointF &scenePos);            // a shown button under the point
     // Shows the state's image and flags the change for the painter.

@@ -210,7 +210,8 @@ bool CustomItemViewWidget::GetPictureLoadStatus(QGraphicsItem *item) const
 
 bool CustomItemViewWidget::GetMouseHover(QGraphicsItem *item) const
 {
-    return item && Live(item) == m_hover;
+    const CustomItemCard *card = Live(item);
+    return card && card == m_hover;
 }
 
 bool CustomItemViewWidget::GetTextItem(QGraphicsItem *item, int index,

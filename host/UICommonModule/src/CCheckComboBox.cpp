@@ -146,7 +146,7 @@ void CCheckComboBox::ToggleRow(int row)
         return;
     const bool checked = !isChecked(item);
     if (isSelectAll(item)) {
-        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        SetAllCheckState(checked);
     } else {
         item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
         SyncSelectAll();

@@ -63,6 +63,7 @@ public:
     // Null pointers are skipped. Default margins and spacing: 10.
     void GetScenceMargins(int *left, int *top, int *right, int *bottom) const;
     void SetScenceMargins(int left, int top, int right, int bottom);
+    // The gap between rows, and between the cards of a row.
     void SetVerticalSpacing(int spacing);
     void RefreshLayout();
 

@@ -1,0 +1,55 @@
+#include "QAlarmDayWatch.h"
+
+#include "AlarmDayClock.h"
+
+#include <SystemCommon/ThreadTimer.h>
+
+namespace VarnelUI {
+
+namespace {
+
+QString TodayText()
+{
+    return AlarmDayClock::CurrentDateTime().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+QAlarmDayWatch::QAlarmDayWatch(QObject *parent)
+    : QObject(parent)
+    , m_today(TodayText())
+    , m_dayTimer(new ThreadTimer)
+{
+    // Direct: the check runs on the timer's thread.
+    connect(m_dayTimer.get(), SIGNAL(SignalThreadRun()), this, SLOT(OnTimerRun()),
+            Qt::DirectConnection);
+}
+
+QAlarmDayWatch::~QAlarmDayWatch()
+{
+    Stop();
+}
+
+void QAlarmDayWatch::Start()
+{
+    m_dayTimer->Stop();
+    m_dayTimer->InitTmer(kCheckIntervalMs);
+    m_dayTimer->Start();
+}
+
+void QAlarmDayWatch::Stop()
+{
+    m_dayTimer->Stop();
+    m_dayTimer->ExitTimer();
+}
+
+void QAlarmDayWatch::OnTimerRun()
+{
+    const QString today = TodayText();
+    if (today == m_today)
+        return;
+    emit SignalClearDate();
+    m_today = today;
+}
+
+} // namespace VarnelUI

@@ -1,0 +1,152 @@
+#include "QAlarmTodayStatistics.h"
+
+#include "AlarmDayClock.h"
+#include "AlarmQuery.h"
+#include "QAlarmEventDataManage.h"
+#include "QAlarmEventDayQuery.h"
+
+#include <SystemCommon/ThreadTimer.h>
+#include <libtql/VkPrintLog.h>
+
+#include <QMetaType>
+#include <QMutexLocker>
+
+namespace VarnelUI {
+
+using Counts = QMap<int, QPair<int, int>>;
+
+namespace {
+
+void AddCounts(Counts &total, const Counts &counts)
+{
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        QPair<int, int> &pair = total[it.key()];
+        pair.first += it.value().first;
+        pair.second += it.value().second;
+    }
+}
+
+bool HasNegativeCount(const Counts &counts)
+{
+    for (const QPair<int, int> &pair : counts) {
+        if (pair.first < 0 || pair.second < 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QAlarmTodayStatistics::QAlarmTodayStatistics(QAlarmEventDataManage *dataManage,
+                                             const QAlarmEventDayQuery *dayQuery, QObject *parent)
+    : QObject(parent)
+    , m_dataManage(dataManage)
+    , m_dayQuery(dayQuery)
+    , m_statTimer(new ThreadTimer)
+{
+    qRegisterMetaType<Counts>("QMap<int, QPair<int, int>>");
+    // Direct: the re-query runs on the timer's thread; its result comes back queued.
+    connect(m_statTimer.get(), SIGNAL(SignalThreadRun()), this, SLOT(OnGetCurDataThreadRun()),
+            Qt::DirectConnection);
+    connect(this, SIGNAL(SignalAlarmInfoChanged(QMap<int, QPair<int, int>>, QDate)), this,
+            SLOT(OnModifyCurDayDate(QMap<int, QPair<int, int>>, QDate)));
+}
+
+QAlarmTodayStatistics::~QAlarmTodayStatistics()
+{
+    StopRequeryThread();
+}
+
+void QAlarmTodayStatistics::StartRequeryThread()
+{
+    m_statTimer->Stop();
+    m_statTimer->InitTmer(kRequeryIntervalMs);
+    m_statTimer->Start();
+}
+
+void QAlarmTodayStatistics::StopRequeryThread()
+{
+    m_statTimer->Stop();
+    m_statTimer->ExitTimer();
+}
+
+void QAlarmTodayStatistics::QueryAlarmStatistic(bool resetPage)
+{
+    QMutexLocker lock(&m_statMutex);
+    m_statistics.clear();
+    m_day = AlarmDayClock::CurrentDate();
+    AlarmQueryCondition cond;
+    AlarmQuery::SetDayWindow(cond, m_day);
+    QAlarmEventDayQuery::SourceTypes sources;
+    if (m_dayQuery)
+        m_dayQuery->GetAllDeviceAndAlarmType(sources);
+    for (const auto &source : sources) {
+        if (!QAlarmEventDayQuery::SetSourceCondition(source.first, cond))
+            continue;
+        cond.strAlarmTypes = AlarmQuery::NumberList(source.second);
+        Counts counts;
+        if (m_dataManage)
+            m_dataManage->QueryAlarmHandleInfo(cond, counts);
+        AddCounts(m_statistics, counts);
+    }
+    emit SignalAlarmNumberChanged(m_statistics, true, resetPage);
+}
+
+void QAlarmTodayStatistics::RefreshAlarmStatisticData()
+{
+    {
+        QMutexLocker lock(&m_statMutex);
+        if (!HasNegativeCount(m_statistics)) {
+            emit SignalAlarmNumberChanged(m_statistics, false, false);
+            return;
+        }
+    }
+    tql::VkPrintLog::instance().Log("Varnel\\QAlarmEventShowView\\QAlarmEventListsView", __LINE__,
+                                    "VarnelUI::QAlarmEventListsView::RefreshAlarmStatisticData", "",
+                                    tql::VK_LOG_INFO, "Alarm Num Less Than Zero!");
+    QueryAlarmStatistic(false);
+}
+
+void QAlarmTodayStatistics::CountUnhandledEvent(int alarmType)
+{
+    QMutexLocker lock(&m_statMutex);
+    ++m_statistics[alarmType].first;
+}
+
+bool QAlarmTodayStatistics::IsAlarmNumOverLimit(const Counts &counts)
+{
+    qint64 total = 0;
+    for (const QPair<int, int> &pair : counts)
+        total += qint64(pair.first) + pair.second;
+    return total >= kLargeCountLimit;
+}
+
+void QAlarmTodayStatistics::OnGetCurDataThreadRun()
+{
+    {
+        QMutexLocker lock(&m_statMutex);
+        if (!IsAlarmNumOverLimit(m_statistics))
+            return;
+    }
+    const QDate day = AlarmDayClock::CurrentDate();
+    AlarmQueryCondition cond;
+    AlarmQuery::SetDayWindow(cond, day);
+    if (m_dayQuery)
+        m_dayQuery->GetAllDevice(cond);
+    Counts counts;
+    if (m_dataManage)
+        m_dataManage->QueryAlarmHandleInfo(cond, counts);
+    emit SignalAlarmInfoChanged(counts, day);
+}
+
+void QAlarmTodayStatistics::OnModifyCurDayDate(const Counts &counts, const QDate &day)
+{
+    // Counted for a day that has ended since: the new day's counts stand.
+    if (day != m_day)
+        return;
+    QMutexLocker lock(&m_statMutex);
+    m_statistics = counts;
+    emit SignalAlarmNumberChanged(m_statistics, true, false);
+}
+
+} // namespace VarnelUI

@@ -1,0 +1,147 @@
+#include "AlarmSource.h"
+
+#include "AlarmEventFactory.h"
+#include "HostModules.h"
+#include "SnapshotPainter.h"
+
+#include <SystemCommon/AlarmSchemeCommon.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace VarnelHost {
+
+namespace {
+
+constexpr double kMaxRate = 1000;
+constexpr int kLateSnapshotPercent = 30;
+constexpr int kDisappearPercent = 25;
+
+} // namespace
+
+AlarmSource::AlarmSource(HostModules &modules, const QString &snapshotFolder,
+                         const AlarmSourceTiming &timing, quint32 randomSeed, QObject *parent)
+    : QObject(parent)
+    , m_modules(modules)
+    , m_snapshotFolder(snapshotFolder)
+    , m_timing(timing)
+    , m_random(randomSeed)
+{
+    m_painters.setMaxThreadCount(2);
+    connect(&m_rateTimer, &QTimer::timeout, this, [this] { RaiseOne(); });
+}
+
+AlarmSource::~AlarmSource()
+{
+    m_rateTimer.stop();
+    m_painters.waitForDone();
+}
+
+void AlarmSource::SetRate(double eventsPerSecond)
+{
+    if (!(eventsPerSecond > 0)) {
+        m_rateTimer.stop();
+        return;
+    }
+    const double rate = std::min(eventsPerSecond, kMaxRate);
+    m_rateTimer.start(static_cast<int>(std::lround(1000.0 / rate)));
+}
+
+bool AlarmSource::RaiseOne(int alarmType)
+{
+    const QVector<SchemeSource> sources = OnlineSources(alarmType);
+    if (sources.isEmpty())
+        return false;
+    Raise(sources.at(m_random.bounded(sources.size())));
+    return true;
+}
+
+int AlarmSource::RaiseBurst(int count)
+{
+    const QVector<SchemeSource> sources = OnlineSources(-1);
+    if (sources.isEmpty())
+        return 0;
+    for (int i = 0; i < count; ++i)
+        Raise(sources.at(m_random.bounded(sources.size())));
+    return std::max(count, 0);
+}
+
+QVector<int> AlarmSource::AlarmTypes() const
+{
+    return AlarmTypesOf(SchemeSources(m_modules.AlarmSchemes(), m_modules.Devices()));
+}
+
+QVector<SchemeSource> AlarmSource::OnlineSources(int alarmType) const
+{
+    QVector<SchemeSource> sources = SchemeSources(m_modules.AlarmSchemes(), m_modules.Devices());
+    KelvoLogic::DeviceManager &devices = m_modules.Devices();
+    sources.erase(std::remove_if(sources.begin(), sources.end(),
+                                 [&](const SchemeSource &source) {
+                                     return (alarmType != -1 && source.alarmType != alarmType)
+                                            || !devices.IsDeviceOnline(source.deviceId);
+                                 }),
+                  sources.end());
+    return sources;
+}
+
+void AlarmSource::Raise(const SchemeSource &source)
+{
+    const QString picture = NextSnapshotPath();
+    const AlarmEvent_t event = AlarmEventFactory::Occurrence(source, QDateTime::currentSecsSinceEpoch(),
+                                                             picture, m_random);
+    WriteSnapshot(picture, source, event);
+    Deliver(event);
+    if (static_cast<int>(m_random.bounded(100)) >= kDisappearPercent)
+        return;
+    const int after = m_timing.disappearMinMs
+                      + static_cast<int>(m_random.bounded(std::max(1, m_timing.disappearMaxMs - m_timing.disappearMinMs)));
+    QTimer::singleShot(after, this, [this, source, event] {
+        const QString picture = NextSnapshotPath();
+        const AlarmEvent_t gone = AlarmEventFactory::Disappearance(
+            event, QDateTime::currentSecsSinceEpoch(), picture, m_random);
+        WriteSnapshot(picture, source, gone);
+        Deliver(gone);
+    });
+}
+
+void AlarmSource::Deliver(const AlarmEvent_t &event)
+{
+    if (AlarmEventFactory::IsAccessControl(event.iAlarmType))
+        m_modules.AlarmEvents().RaiseACSAlarmEvent(event);
+    else
+        m_modules.AlarmEvents().RaiseAlarmEvent(event);
+}
+
+QString AlarmSource::NextSnapshotPath()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return QDir(m_snapshotFolder)
+        .filePath(QStringLiteral("%1/%2-%3.jpg")
+                      .arg(now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("hhmmsszzz")))
+                      .arg(++m_serial));
+}
+
+// Devices send some pictures after the alarm itself.
+void AlarmSource::WriteSnapshot(const QString &path, const SchemeSource &source, const AlarmEvent_t &event)
+{
+    SnapshotScene scene;
+    scene.cameraName = source.deviceName + QStringLiteral(" / ") + source.channelName;
+    scene.timeText = event.strTimeText;
+    scene.alarmName = AlarmSchemeCommon::GetAlarmNameByType(event.iAlarmType, false, 0);
+    scene.alarmType = event.iAlarmType;
+    scene.sourceHash = qHash(source.schemeKey);
+    const auto write = [this, path, scene] {
+        m_painters.start([path, scene] { VarnelHost::WriteSnapshot(path, scene); });
+    };
+    if (static_cast<int>(m_random.bounded(100)) >= kLateSnapshotPercent) {
+        write();
+        return;
+    }
+    QTimer::singleShot(static_cast<int>(m_random.bounded(std::max(1, m_timing.lateSnapshotMaxMs))), this, write);
+}
+
+} // namespace VarnelHost

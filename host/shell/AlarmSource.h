@@ -1,0 +1,71 @@
+#pragma once
+#include "SchemeSources.h"
+
+#include <SystemCommon/AlarmEventDef.h>
+
+#include <QObject>
+#include <QRandomGenerator>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVector>
+
+namespace VarnelHost {
+
+class HostModules;
+
+// How long the devices of the alarm source take for what follows an alarm.
+struct AlarmSourceTiming
+{
+    int lateSnapshotMaxMs = 3000;       // a late snapshot is written up to this long after its event
+    int disappearMinMs = 2000;          // a disappearance follows its occurrence after this long
+    int disappearMaxMs = 10000;         // ... at most
+};
+
+// The shell's alarm source: raises alarm events as the host's devices would, over the online
+// devices' channels that have alarm schemes, with the schemes' alarm types. Some occurrences
+// are followed by their disappearance a few seconds later; access-control events carry the
+// host's marks both ways. Each event gets a snapshot JPEG below the snapshot folder, drawn and
+// written on a thread of the source's own, some of them a moment after the event. Each event
+// is raised through the host's alarm event manager, which stores it and then hands it to the
+// listeners on its own thread. GUI thread only.
+class AlarmSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The modules are borrowed and outlive the source.
+    AlarmSource(HostModules &modules, const QString &snapshotFolder,
+                const AlarmSourceTiming &timing = AlarmSourceTiming(),
+                quint32 randomSeed = QRandomGenerator::global()->generate(), QObject *parent = nullptr);
+    // Stops, and waits for the snapshots being written; events and snapshots still due are
+    // dropped.
+    ~AlarmSource() override;
+
+    // Events per second (at most 1000); 0 raises none.
+    void SetRate(double eventsPerSecond);
+    // One occurrence of the type (of any type for -1) from a random source; false when no
+    // online source has the type.
+    bool RaiseOne(int alarmType = -1);
+    // That many occurrences at once from random sources; returns how many were raised.
+    int RaiseBurst(int count);
+    // The alarm types that the schemes configure, ascending.
+    QVector<int> AlarmTypes() const;
+
+private:
+    QVector<SchemeSource> OnlineSources(int alarmType) const;
+    void Raise(const SchemeSource &source);
+    void Deliver(const AlarmEvent_t &event);
+    QString NextSnapshotPath();
+    void WriteSnapshot(const QString &path, const SchemeSource &source, const AlarmEvent_t &event);
+
+    HostModules &m_modules;
+    const QString m_snapshotFolder;
+    const AlarmSourceTiming m_timing;
+    QRandomGenerator m_random;
+    quint64 m_serial = 0;
+    QTimer m_rateTimer;
+    QThreadPool m_painters;             // last: waited for before the rest goes
+};
+
+} // namespace VarnelHost

@@ -1,0 +1,116 @@
+#include "HostModules.h"
+
+#include "SchemeSources.h"
+
+#include <AlarmHistorySeeder.h>
+#include <QCommonStandin.h>
+#include <QSystemStandin.h>
+#include <SystemCommon/AlarmEventDBManager.h>
+#include <SystemCommon/AlarmEventStatusManager.h>
+#include <libtql/VkPrintLog.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <limits>
+
+namespace VarnelHost {
+
+namespace {
+
+const char kDatabaseFile[] = "alarm_events.sqlite";
+constexpr quint32 kHistorySeed = 1;     // the same history on every machine
+
+bool Fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+HostModules::HostModules()
+    : m_devices(new KelvoLogic::DeviceManager)
+    , m_schemes(QSharedPointer<AlarmSchemeManagerStandin>::create())
+    , m_database(new AlarmEventDBManager)
+    , m_status(new AlarmEventStatusManager)
+    , m_events(QSharedPointer<AlarmEventManagerStandin>::create(m_database, m_status))
+{
+    QString error;
+    if (!m_devices->LoadDefaultFixture(&error) || !m_schemes->LoadDefaultFixture(&error))
+        qFatal("the stand-in host's built-in fixture does not load: %s", qPrintable(error));
+    if (!m_database->OpenInMemory())
+        qFatal("the stand-in host's alarm database does not open in memory");
+    QCommonStandin::SetDeviceManager(m_devices.get());
+    AlarmSchemeManagerStandin::Install(m_schemes);
+    AlarmEventManagerStandin::Install(m_events);
+}
+
+// The managers go while nobody holds them any more: the plug-in has been released by now.
+HostModules::~HostModules()
+{
+    AlarmEventManagerStandin::Install(nullptr);
+    AlarmSchemeManagerStandin::Install(nullptr);
+    QCommonStandin::SetDeviceManager(nullptr);
+    if (!m_dataFolder.isEmpty()) {
+        QSystemStandin::SetDataFolder(QString());
+        tql::VkPrintLog::instance().SetLogFolder(std::string());
+    }
+}
+
+bool HostModules::Configure(const HostModulesSetup &setup, QString *error)
+{
+    if (!setup.fixturePath.isEmpty()
+        && (!m_devices->LoadFixture(setup.fixturePath, error)
+            || !m_schemes->LoadFixture(setup.fixturePath, error)))
+        return false;
+    if (!setup.dataFolder.isEmpty() && !OpenDataFolder(setup.dataFolder, error))
+        return false;
+    if (!setup.skinName.isEmpty())
+        QSystemStandin::SetSkinName(setup.skinName);
+    if (setup.seedHistoryDays > 0)
+        SeedHistory(setup.seedHistoryDays);
+    return true;
+}
+
+bool HostModules::OpenDataFolder(const QString &folder, QString *error)
+{
+    const QDir dir(folder);
+    if (!QDir().mkpath(dir.absolutePath()))
+        return Fail(error, dir.absolutePath() + QStringLiteral(": the data folder cannot be made"));
+    const QString databasePath = dir.absoluteFilePath(QLatin1String(kDatabaseFile));
+    if (!m_database->Open(databasePath))
+        return Fail(error, databasePath + QStringLiteral(": the alarm database cannot be opened"));
+    m_dataFolder = dir.absolutePath();
+    QSystemStandin::SetDataFolder(m_dataFolder);
+    tql::VkPrintLog::instance().SetLogFolder(QFile::encodeName(m_dataFolder).toStdString());
+    return true;
+}
+
+// A second run with the same option must not double the history.
+void HostModules::SeedHistory(int days)
+{
+    AlarmQueryCondition before;
+    before.tStart = std::numeric_limits<int64_t>::min();
+    before.tEnd = QDate::currentDate().startOfDay().toSecsSinceEpoch() - 1;
+    int stored = 0;
+    if (m_database->QueryAlarmDateNum(before, -1, stored, -1) != 0 || stored > 0)
+        return;
+
+    const QVector<SchemeSource> sources = SchemeSources(*m_schemes, *m_devices);
+    QVector<AlarmHistorySeeder::Source> channels;
+    for (const SchemeSource &source : sources) {
+        const AlarmHistorySeeder::Source channel(source.deviceId, source.channelNo);
+        if (!channels.contains(channel))
+            channels.append(channel);
+    }
+    const int seeded = AlarmHistorySeeder::Seed(*m_database, days, channels, AlarmTypesOf(sources),
+                                                kHistorySeed);
+    tql::VkPrintLog::instance().Log(__FILE__, __LINE__, "VarnelHost::HostModules::SeedHistory", "",
+                                    tql::VK_LOG_INFO, "%d events seeded over %d days", seeded, days);
+}
+
+} // namespace VarnelHost

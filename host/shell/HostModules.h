@@ -1,0 +1,70 @@
+#pragma once
+#include <AlarmEventManagerStandin.h>
+#include <AlarmSchemeManagerStandin.h>
+#include <DeviceManager.h>
+
+#include <QSharedPointer>
+#include <QString>
+
+#include <memory>
+
+class AlarmEventDBManager;
+class AlarmEventStatusManager;
+
+namespace VarnelHost {
+
+// What the shell keeps and loads beyond the built-in set-up.
+struct HostModulesSetup
+{
+    // The folder of the alarm database, the host settings, the log and the snapshots (made when
+    // missing); empty: nothing is kept on disk and the database lives in memory.
+    QString dataFolder;
+    // A JSON file with "devices" and "alarmSchemes"; empty: the built-in ones.
+    QString fixturePath;
+    // The host settings' skin name; empty leaves it as the settings have it.
+    QString skinName;
+    // When the database holds nothing before today: this many days (0 to 366) before today get a
+    // history of handled and unhandled events over the configured schemes.
+    int seedHistoryDays = 0;
+};
+
+// The stand-in host's modules: the device manager, the alarm scheme manager, and the alarm
+// event manager with its database and display-status managers. Construction sets them up with
+// the built-in devices and schemes over a database in memory and makes them the host's (the
+// device lookups of the common library, AlarmEventManager::Instance() and
+// AlarmSchemeManager::Instance()); destruction takes them back and frees them. One at a time
+// per process, destroyed before the application object. GUI thread only.
+class HostModules
+{
+public:
+    HostModules();
+    ~HostModules();
+
+    HostModules(const HostModules &) = delete;
+    HostModules &operator=(const HostModules &) = delete;
+
+    // Loads the fixture, opens the data folder and seeds the history. On false the error names
+    // the file and the problem, and the host is not fit to run (what was loaded stays).
+    bool Configure(const HostModulesSetup &setup, QString *error);
+
+    KelvoLogic::DeviceManager &Devices() { return *m_devices; }
+    AlarmSchemeManagerStandin &AlarmSchemes() { return *m_schemes; }
+    AlarmEventManagerStandin &AlarmEvents() { return *m_events; }
+    AlarmEventDBManager &Database() { return *m_database; }
+    AlarmEventStatusManager &DisplayStatus() { return *m_status; }
+    // Empty while nothing is kept on disk.
+    QString DataFolder() const { return m_dataFolder; }
+
+private:
+    bool OpenDataFolder(const QString &folder, QString *error);
+    void SeedHistory(int days);
+
+    std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
+    QSharedPointer<AlarmSchemeManagerStandin> m_schemes;
+    AlarmEventDBManager *m_database;            // owned by m_events
+    AlarmEventStatusManager *m_status;          // owned by m_events
+    QSharedPointer<AlarmEventManagerStandin> m_events;
+    QString m_dataFolder;
+};
+
+} // namespace VarnelHost
