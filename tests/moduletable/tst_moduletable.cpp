@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "NamedResourceManager.h"
+
 #include <array>
 #include <memory>
 
@@ -16,18 +18,9 @@ using VarnelUI::FillModuleTable;
 using VarnelUI::ModuleTable;
 using VarnelUI::ResourceManagerList;
 
+using VarnelTest::NamedResourceManager;
+
 namespace {
-
-// A resource manager that is not the plug-in manager, whatever its name.
-class PlainManager : public TqPluginAPI::IAbstractResourceManager
-{
-public:
-    explicit PlainManager(std::string name) : m_name(std::move(name)) {}
-    std::string GetName() override { return m_name; }
-
-private:
-    std::string m_name;
-};
 
 // A plug-in manager whose every getter slot hands out a pointer of its own: one byte of its
 // storage per slot, so no two slots and no two managers share a value.
@@ -106,7 +99,7 @@ void tst_ModuleTable::addRefusesAPointerAlreadyListed()
 {
     QFETCH(QString, adds);
     QFETCH(QVector<bool>, expected);
-    PlainManager a("a"), b("b");
+    NamedResourceManager a("a"), b("b");
     ResourceManagerList list;
     QVector<bool> results;
     for (QChar c : adds)
@@ -133,11 +126,11 @@ void tst_ModuleTable::findMatchesTheWholeNameExactly()
     QFETCH(QStringList, names);
     QFETCH(QString, wanted);
     QFETCH(int, expected);
-    std::vector<std::unique_ptr<PlainManager>> managers;
+    std::vector<std::unique_ptr<NamedResourceManager>> managers;
     ResourceManagerList list;
     for (const QString &name : qAsConst(names)) {
         managers.push_back(name == "<null>" ? nullptr
-                                            : std::make_unique<PlainManager>(name.toStdString()));
+                                            : std::make_unique<NamedResourceManager>(name.toStdString()));
         list.AddResourceManager(managers.back().get());
     }
     TqPluginAPI::IAbstractResourceManager *found = list.FindResourceManager(wanted.toStdString());
@@ -210,7 +203,7 @@ void tst_ModuleTable::fillTakesEveryEntryFromTheRightManager()
     QFETCH(QStringList, managers);
     QFETCH(QString, source);
     StockedManager a, b, otherCase("ranzPluginManager");
-    PlainManager plain("RanzPluginManager");
+    NamedResourceManager plain("RanzPluginManager");
     const QMap<QString, TqPluginAPI::IAbstractResourceManager *> byName = {
         {"A", &a}, {"B", &b}, {"case", &otherCase}, {"plain", &plain}, {"null", nullptr}};
     ResourceManagerList list;

@@ -20,22 +20,16 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "NamedResourceManager.h"
+
 using VarnelTest::HostKit;
 using VarnelUI::CVarnelUI;
 using VarnelUI::ModuleTable;
 using VarnelUI::ResourceManagerList;
 
+using VarnelTest::NamedResourceManager;
+
 namespace {
-
-class PlainManager : public TqPluginAPI::IAbstractResourceManager
-{
-public:
-    explicit PlainManager(std::string name) : m_name(std::move(name)) {}
-    std::string GetName() override { return m_name; }
-
-private:
-    std::string m_name;
-};
 
 QImage imageOf(const QIcon &icon, QIcon::Mode mode)
 {
@@ -198,13 +192,13 @@ void tst_Plugin::addResourceManagerRefusesDuplicatesAndAfterRelease()
     HostKit kit;
     QVERIFY(kit.Load());
     TqPluginAPI::IClientUIPluginAPI *plugin = kit.Plugin();
-    PlainManager first("first"), second("second");
+    NamedResourceManager first("first"), second("second");
     QVERIFY(plugin->AddResourceManager(&first));
     QVERIFY(!plugin->AddResourceManager(&first));
     QVERIFY(plugin->AddResourceManager(&second));
 
     plugin->Release();
-    PlainManager late("late");
+    NamedResourceManager late("late");
     QVERIFY(!plugin->AddResourceManager(&late));
 }
 
