@@ -182,7 +182,8 @@ QString checkAdjusted(const AlarmEvent_t &adjusted, const AlarmEvent_t &original
         return QStringLiteral("the feed changed more than the time of an access-control event");
     int64_t expected = 0;
     if (__builtin_add_overflow(original.tAlarmTime, static_cast<int64_t>(offset), &expected)) {
-        if ((offset > 0) != (adjusted.tAlarmTime > original.tAlarmTime))
+        if (offset > 0 ? adjusted.tAlarmTime < original.tAlarmTime
+                       : adjusted.tAlarmTime > original.tAlarmTime)
             return QStringLiteral("the shifted access-control time wrapped around");
     } else if (adjusted.tAlarmTime != expected) {
         return QStringLiteral("access-control time not shifted by the device's offset");

@@ -42,6 +42,7 @@ SEEDS = {
     "door-held-invalid": record(25, action=2, switches=0, utc=-7200),
     "whole-device-id": record(302, source=b"5000000002", switches=VALID | NO_MODULE_DEVICES),
     "negative-time": record(24, time=-86400, utc=-3600, source=b"-1$1$0$1"),
+    "acs-shift-below-int64-min": record(579, time=-(2**63), utc=-1, source=b"5000000001$1$0$1"),
 }
 
 if __name__ == "__main__":
