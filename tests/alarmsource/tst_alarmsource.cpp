@@ -1,0 +1,410 @@
+// The stand-in host's alarms: the shell's alarm source, the host modules behind it, and an alarm
+// raised on the host's thread travelling into the plug-in's tab.
+#include <AlarmHostMenu.h>
+#include <AlarmSource.h>
+#include <HostKit.h>
+#include <HostModules.h>
+
+#include <SystemCommon/AlarmEventDBManager.h>
+#include <SystemCommon/AlarmEventStatusManager.h>
+#include <SystemCommon/AlarmSchemeManager.h>
+#include <SystemCommon/IACSAlarmEventListener.h>
+#include <SystemCommon/IAlarmEventListener.h>
+
+#include <QDir>
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMutex>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <limits>
+#include <set>
+#include <tuple>
+
+using VarnelHost::AlarmSource;
+using VarnelHost::AlarmSourceTiming;
+using VarnelHost::HostModules;
+using VarnelHost::HostModulesSetup;
+
+namespace {
+
+// Quick devices: what follows an alarm comes within milliseconds.
+AlarmSourceTiming QuickTiming()
+{
+    AlarmSourceTiming timing;
+    timing.lateSnapshotMaxMs = 30;
+    timing.disappearMinMs = 5;
+    timing.disappearMaxMs = 20;
+    return timing;
+}
+
+// Keeps a copy of every event the host hands to its listeners.
+class EventRecorder : public IAlarmEventListener, public IACSAlarmEventListener
+{
+public:
+    struct Call
+    {
+        AlarmEvent_t event;
+        bool accessControl;
+    };
+
+    int OnAlarmEventOccurCallback(const AlarmEvent_t *event) override { return Record(*event, false); }
+    int OnAlarmEventDisappearCallback(const AlarmEvent_t *event) override { return Record(*event, false); }
+    int OnACSAlarmEventOccurCallback(const AlarmEvent_t *event) override { return Record(*event, true); }
+    int OnACSAlarmEventDisappearCallback(const AlarmEvent_t *event) override { return Record(*event, true); }
+
+    QVector<Call> Calls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_calls;
+    }
+
+private:
+    int Record(const AlarmEvent_t &event, bool accessControl)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_calls.append({event, accessControl});
+        return 0;
+    }
+
+    mutable QMutex m_mutex;
+    QVector<Call> m_calls;
+};
+
+// Registered with the host's alarm event manager for the length of a scope.
+class ListeningScope
+{
+public:
+    ListeningScope(AlarmEventManager &manager, EventRecorder &recorder)
+        : m_manager(manager)
+        , m_recorder(recorder)
+    {
+        m_manager.AddAlarmEventListener(&m_recorder);
+        m_manager.AddACSAlarmEventListener(&m_recorder);
+    }
+    ~ListeningScope()
+    {
+        m_manager.RemoveAlarmEventListener(&m_recorder);
+        m_manager.RemoveACSAlarmEventListener(&m_recorder);
+    }
+
+private:
+    AlarmEventManager &m_manager;
+    EventRecorder &m_recorder;
+};
+
+// Receives what the tab's own feed hands to the tab, connected as the tab connects.
+class FeedProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    QVector<AlarmEvent_t> events;
+
+public slots:
+    void Take(const AlarmEvent_t &event) { events.append(event); }
+};
+
+int TodaysEvents(AlarmEventDBManager &database)
+{
+    AlarmQueryCondition today;
+    today.tStart = QDate::currentDate().startOfDay().toSecsSinceEpoch();
+    today.tEnd = today.tStart + 24 * 3600 - 1;
+    int count = -1;
+    database.QueryAlarmDateNum(today, -1, count, -1);
+    return count;
+}
+
+void TakeOffline(HostModules &modules, const std::set<int64_t> &keepOnline)
+{
+    std::vector<int64_t> ids;
+    modules.Devices().GetAllDeviceIds(ids);
+    for (const int64_t id : ids)
+        modules.Devices().SetDeviceOnline(id, keepOnline.count(id) > 0);
+}
+
+QAction *FindAction(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Opens a submenu of the menu as a click would: its entries are made as it opens.
+QMenu *OpenSubmenu(QMenu *menu, const QString &text)
+{
+    QAction *entry = FindAction(menu, text);
+    if (!entry || !entry->menu())
+        return nullptr;
+    emit entry->menu()->aboutToShow();
+    return entry->menu();
+}
+
+bool IsConfigured(HostModules &modules, const QString &schemeKey, int alarmType)
+{
+    QMap<AlarmSchemeKey, AlarmSchemeRecord> schemes;
+    modules.AlarmSchemes().QueryAllAlarmScheme(schemes);
+    return schemes.contains({schemeKey, alarmType});
+}
+
+} // namespace
+
+class tst_AlarmSource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hostAlarmReachesTheTab();
+    void sourceRaisesConfiguredAlarmsOfOnlineDevices();
+    void accessControlMarksComeBothWays();
+    void hostMenuDrivesDevicesAndDisplay();
+    void brokenFixtureIsRefused_data();
+    void brokenFixtureIsRefused();
+    void shellRefusesToStartWithABrokenFixture();
+    void dataFolderKeepsTheAlarmsAcrossRuns();
+};
+
+void tst_AlarmSource::hostAlarmReachesTheTab()
+{
+    VarnelTest::HostKit kit;
+    QWidget *tab = kit.BuildTab();
+    QVERIFY2(tab, qPrintable(kit.Driver().errorString()));
+    tab->show();
+    QObject *feed = nullptr;
+    for (QObject *child : tab->children()) {
+        if (qstrcmp(child->metaObject()->className(), "VarnelUI::QAlarmEventDataManage") == 0)
+            feed = child;
+    }
+    QVERIFY(feed);
+    FeedProbe probe;
+    QVERIFY(QObject::connect(feed, SIGNAL(signalAlarmEventOccur(AlarmEvent_t)), &probe, SLOT(Take(AlarmEvent_t))));
+
+    QTemporaryDir data;
+    HostModules &modules = kit.Services().Modules();
+    AlarmSourceTiming noDisappearance = QuickTiming();
+    noDisappearance.disappearMinMs = noDisappearance.disappearMaxMs = 60000;
+    AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), noDisappearance, 7);
+    QVERIFY(source.RaiseOne(302));
+    QTRY_COMPARE(probe.events.size(), 1);
+
+    const AlarmEvent_t &event = probe.events.first();
+    QCOMPARE(event.iAlarmType, 302);
+    QVERIFY2(event.iEventId > 0, "the host stores an event before it hands it on");
+    QCOMPARE(TodaysEvents(modules.Database()), 1);
+    QTRY_VERIFY(QFile::exists(event.strPicPath));
+    QCOMPARE(QImage(event.strPicPath).size(), QSize(640, 360));
+}
+
+void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
+{
+    QTemporaryDir data;
+    HostModules modules;
+    const int64_t offline = 5000000002LL;
+    QVERIFY(modules.Devices().SetDeviceOnline(offline, false));
+    EventRecorder recorder;
+    ListeningScope listening(modules.AlarmEvents(), recorder);
+    QVector<AlarmEvent_t> raised;
+    {
+        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 11);
+        QCOMPARE(source.RaiseBurst(200), 200);
+        QTest::qWait(60);               // the disappearances follow
+        modules.AlarmEvents().Flush();
+        for (const EventRecorder::Call &call : recorder.Calls())
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(call.event.strPicPath), qPrintable(call.event.strPicPath), 10000);
+    }
+
+    const QVector<EventRecorder::Call> calls = recorder.Calls();
+    QVERIFY(calls.size() > 200);
+    QCOMPARE(TodaysEvents(modules.Database()), calls.size());
+    std::set<QString> pictures;
+    int disappearances = 0;
+    for (const EventRecorder::Call &call : calls) {
+        const AlarmEvent_t &event = call.event;
+        QVERIFY2(IsConfigured(modules, event.strSourceKey, event.iAlarmType), qPrintable(event.strSourceKey));
+        QVERIFY(!event.strSourceId.startsWith(QString::number(offline) + QLatin1Char('$')));
+        QCOMPARE(call.accessControl, event.iAlarmType == 24 || event.iAlarmType == 25 || event.iAlarmType == 579);
+        QVERIFY(event.iEventId > 0);
+        QVERIFY(event.iAction == 1 || event.iAction == 2);
+        disappearances += event.iAction == 2;
+        pictures.insert(event.strPicPath);
+    }
+    QVERIFY(disappearances > 0);
+    QCOMPARE(int(pictures.size()), calls.size());
+}
+
+void tst_AlarmSource::accessControlMarksComeBothWays()
+{
+    QTemporaryDir data;
+    HostModules modules;
+    TakeOffline(modules, {5000000006LL});   // the access controller alone
+    EventRecorder recorder;
+    ListeningScope listening(modules.AlarmEvents(), recorder);
+    {
+        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 3);
+        QCOMPARE(source.RaiseBurst(400), 400);
+        QTest::qWait(60);
+        modules.AlarmEvents().Flush();
+    }
+
+    // (action, valid, skip) -> events seen
+    QMap<std::tuple<int, bool, bool>, int> seen;
+    for (const EventRecorder::Call &call : recorder.Calls()) {
+        QVERIFY(call.accessControl);
+        ++seen[std::make_tuple(call.event.iAction, call.event.bValid, call.event.bSkipAcs)];
+    }
+    for (const int action : {1, 2}) {
+        for (const bool valid : {false, true}) {
+            for (const bool skip : {false, true})
+                QVERIFY2(seen.value(std::make_tuple(action, valid, skip)) > 0,
+                         qPrintable(QStringLiteral("action %1 valid %2 skip %3").arg(action).arg(valid).arg(skip)));
+        }
+    }
+    QVERIFY(seen.value(std::make_tuple(1, true, false)) > recorder.Calls().size() / 2);
+}
+
+void tst_AlarmSource::hostMenuDrivesDevicesAndDisplay()
+{
+    QTemporaryDir data;
+    HostModules modules;
+    AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 5);
+    QMenu hostMenu;
+    QAction *quit = hostMenu.addAction(QStringLiteral("&Quit"));
+    VarnelHost::AddAlarmHostMenu(&hostMenu, modules, source);
+    QCOMPARE(hostMenu.actions().last(), quit);
+
+    // The display switch follows the host however it was switched.
+    QAction *stopRefresh = FindAction(&hostMenu, QStringLiteral("&Stop Display Refresh"));
+    QVERIFY(stopRefresh && !stopRefresh->isChecked());
+    stopRefresh->trigger();
+    QVERIFY(modules.DisplayStatus().IsDisplayRefreshStoped());
+    modules.DisplayStatus().StopRefreshDisplay(false);
+    QTRY_VERIFY(!stopRefresh->isChecked());
+
+    EventRecorder recorder;
+    ListeningScope listening(modules.AlarmEvents(), recorder);
+    QMenu *raise = OpenSubmenu(&hostMenu, QStringLiteral("&Raise Alarm"));
+    QVERIFY(raise);
+    QAction *speeding = FindAction(raise, QStringLiteral("Vehicle Speeding (562)"));
+    QVERIFY(speeding);
+    speeding->trigger();
+    modules.AlarmEvents().Flush();
+    QCOMPARE(recorder.Calls().size(), 1);
+    QCOMPARE(recorder.Calls().first().event.iAlarmType, 562);
+
+    const int64_t parking = 5000000002LL;
+    QMenu *device = OpenSubmenu(OpenSubmenu(&hostMenu, QStringLiteral("&Devices")),
+                                QStringLiteral("Parking DVR (%1)").arg(parking));
+    QVERIFY(device);
+    FindAction(device, QStringLiteral("Online"))->trigger();
+    QVERIFY(!modules.Devices().IsDeviceOnline(parking));
+    AlarmEvent_t stored;
+    stored.iAlarmType = 5;
+    stored.iAction = 1;
+    stored.strSourceId = QStringLiteral("%1$1$0$1").arg(parking);
+    stored.tAlarmTime = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(modules.Database().InsertAlarmEvent(stored), 0);
+    FindAction(device, QStringLiteral("Delete"))->trigger();
+    KelvoLogic::DeviceInfo info;
+    QCOMPARE(modules.Devices().GetDeviceInfo(parking, info), -1);
+    QCOMPARE(TodaysEvents(modules.Database()), 1);   // the speeding alarm only
+    QVERIFY(!FindAction(OpenSubmenu(&hostMenu, QStringLiteral("&Devices")),
+                        QStringLiteral("Parking DVR (%1)").arg(parking)));
+}
+
+void tst_AlarmSource::brokenFixtureIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("not JSON") << QByteArray("{\"devices\": [") << "JSON";
+    QTest::newRow("no devices") << QByteArray(R"({"alarmSchemes": []})") << "devices";
+    QTest::newRow("no alarm schemes")
+        << QByteArray(R"({"devices": [{"id": 7, "name": "Gate", "type": 20}]})") << "alarmSchemes";
+    QTest::newRow("scheme without types")
+        << QByteArray(R"({"devices": [], "alarmSchemes": [{"deviceId": 7, "channelId": 70}]})") << "alarmTypes";
+    QTest::newRow("no such file") << QByteArray() << "cannot be read";
+}
+
+void tst_AlarmSource::brokenFixtureIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fixture.json"));
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    HostModules modules;
+    HostModulesSetup setup;
+    setup.fixturePath = path;
+    QString error;
+    QVERIFY(!modules.Configure(setup, &error));
+    QVERIFY2(error.contains(path) && error.contains(problem), qPrintable(error));
+}
+
+void tst_AlarmSource::shellRefusesToStartWithABrokenFixture()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fixture.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[1, 2");
+    file.close();
+
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    shell.setProcessEnvironment(environment);
+    shell.start(QDir(qEnvironmentVariable("VARNEL_BIN_DIR")).filePath(QStringLiteral("varnel-host")),
+                {QStringLiteral("--fixture"), path, QStringLiteral("--data"), folder.filePath(QStringLiteral("data")),
+                 QStringLiteral("--quit-after"), QStringLiteral("0")});
+    QVERIFY(shell.waitForFinished(60000));
+    const QString complaint = QString::fromLocal8Bit(shell.readAllStandardError());
+    QCOMPARE(shell.exitCode(), 5);
+    QVERIFY2(complaint.contains(path) && complaint.contains(QStringLiteral("JSON")), qPrintable(complaint));
+}
+
+void tst_AlarmSource::dataFolderKeepsTheAlarmsAcrossRuns()
+{
+    QTemporaryDir data;
+    HostModulesSetup setup;
+    setup.dataFolder = data.path();
+    setup.seedHistoryDays = 7;
+    AlarmQueryCondition history;
+    history.tStart = std::numeric_limits<int64_t>::min();
+    history.tEnd = QDate::currentDate().startOfDay().toSecsSinceEpoch() - 1;
+    int seeded = 0;
+    {
+        HostModules modules;
+        QString error;
+        QVERIFY2(modules.Configure(setup, &error), qPrintable(error));
+        QCOMPARE(modules.Database().QueryAlarmDateNum(history, -1, seeded, -1), 0);
+        QVERIFY(seeded > 0);
+        AlarmEvent_t event;
+        event.iAlarmType = 5;
+        event.iAction = 1;
+        event.strSourceId = QStringLiteral("5000000001$1$0$2");
+        event.tAlarmTime = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < 3; ++i)
+            modules.AlarmEvents().RaiseAlarmEvent(event);
+        modules.AlarmEvents().Flush();
+    }
+
+    HostModules modules;
+    QString error;
+    QVERIFY2(modules.Configure(setup, &error), qPrintable(error));
+    QCOMPARE(TodaysEvents(modules.Database()), 3);
+    int history2 = 0;
+    QCOMPARE(modules.Database().QueryAlarmDateNum(history, -1, history2, -1), 0);
+    QCOMPARE(history2, seeded);         // seeded once, not on every start
+    QVERIFY(QFile::exists(data.filePath(QStringLiteral("varnel.log"))));
+}
+
+QTEST_MAIN(tst_AlarmSource)
+#include "tst_alarmsource.moc"
