@@ -134,6 +134,16 @@ Paint HandleMark(const QColor &colour)
     };
 }
 
+// The host's dialog background: a plain panel with a hairline frame.
+Paint DialogPanel(const SkinPalette &s)
+{
+    return [s](QPainter &p, const QRectF &r) {
+        p.setPen(Stroke(s.line, 1));
+        p.setBrush(s.panel);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    };
+}
+
 Paint Bell(const QColor &colour)
 {
     return [colour](QPainter &p, const QRectF &r) { DrawBell(p, r, colour); };
@@ -154,8 +164,12 @@ std::vector<SkinPalette> SkinPalettes()
 std::vector<SkinImage> PaintSkinImages()
 {
     std::vector<SkinImage> images;
-    const auto add = [&images](const QString &version, const QString &file, QSize size, const Paint &paint) {
-        images.push_back({version + QStringLiteral("/VarnelUI/") + file, Draw(size, paint)});
+    const auto addTo = [&images](const QString &version, const QString &folder, const QString &file,
+                                 QSize size, const Paint &paint) {
+        images.push_back({version + QLatin1Char('/') + folder + QLatin1Char('/') + file, Draw(size, paint)});
+    };
+    const auto add = [&addTo](const QString &version, const QString &file, QSize size, const Paint &paint) {
+        addTo(version, QStringLiteral("VarnelUI"), file, size, paint);
     };
 
     const std::vector<SkinPalette> palettes = SkinPalettes();
@@ -169,6 +183,8 @@ std::vector<SkinImage> PaintSkinImages()
         add(s.version, QStringLiteral("handle-h.png"), QSize(20, 20), HandleMark(s.accent));
         add(s.version, QStringLiteral("handle-p.png"), QSize(20, 20), HandleMark(s.accentDark));
         add(s.version, QStringLiteral("handle-d.png"), QSize(20, 20), HandleMark(s.disabled));
+        // The host's own folder; the settings popup draws it behind its boxes.
+        addTo(s.version, QStringLiteral("main"), QStringLiteral("maindlg.png"), QSize(64, 64), DialogPanel(s));
     }
 
     const SkinPalette &white = palettes.front();

@@ -41,6 +41,9 @@ ShellResult RunShell(const QStringList &arguments, const QString &workingDir,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    // The shell's default data folder is per user: keep the database, log and snapshots of
+    // these runs out of the real one.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(workingDir).filePath(QStringLiteral("data-home")));
     environment.insert(extraEnvironment);
 
     QProcess shell;
