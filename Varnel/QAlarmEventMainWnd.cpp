@@ -4,10 +4,8 @@
 
 #include <SystemCommon/AlarmEventMetaTypes.h>
 #include "QAlarmEventDataManage.h"
+#include "QAlarmEventListsView.h"
 #include "SkinStyle.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace VarnelUI {
 
@@ -33,7 +31,7 @@ QAlarmEventMainWnd::~QAlarmEventMainWnd() = default;
 
 void QAlarmEventMainWnd::SetResourceManagerList(ResourceManagerList *resourceManagers)
 {
-    Q_UNUSED(resourceManagers)
+    m_ui->wgtAlarmList->InitDeviceCombo(resourceManagers);
 }
 
 int QAlarmEventMainWnd::OnLogicResponse(const KelvoLogic::LogicMessage &message)
@@ -50,17 +48,17 @@ int QAlarmEventMainWnd::OnLogicNotify(const KelvoLogic::LogicMessage &message)
 
 void QAlarmEventMainWnd::OnAlarmEventOccur(const AlarmEvent_t &event)
 {
-    ShowArrivedEvent(event);
+    m_ui->wgtAlarmList->AddAlarmEvent(event);
 }
 
 void QAlarmEventMainWnd::OnAlarmEventStopRefresh(const AlarmEvent_t &event)
 {
-    ShowArrivedEvent(event);
+    m_ui->wgtAlarmList->AddAlarmEventNoRefresh(event);
 }
 
 void QAlarmEventMainWnd::OnfreshStatusChanged(bool stopped)
 {
-    m_refreshStopped = stopped;
+    m_ui->wgtAlarmList->SetRefreshStopped(stopped);
 }
 
 void QAlarmEventMainWnd::InitConnect()
@@ -76,27 +74,5 @@ void QAlarmEventMainWnd::InitConnect()
     connect(m_dataManage, &QAlarmEventDataManage::SignalfreshStatusChanged, this,
             &QAlarmEventMainWnd::OnfreshStatusChanged);
 }
-
-// TEMPORARY: goes when the alarm list lands.
-void QAlarmEventMainWnd::ShowArrivedEvent(const AlarmEvent_t &event)
-{
-    if (!m_arrivedLine) {
-        m_arrivedLine = new QLabel(m_ui->wgtAlarmList);
-        m_arrivedLine->setObjectName(QStringLiteral("lblArrivedEvents"));
-        m_arrivedLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_arrivedLine->setWordWrap(true);
-        auto *layout = new QVBoxLayout(m_ui->wgtAlarmList);
-        layout->addWidget(m_arrivedLine);
-    }
-    ++m_arrivedCount;
-    m_arrivedLine->setText(tr("Alarm events arrived: %1%2\nLast: type %3, action %4, event %5, from %6 at %7")
-                               .arg(m_arrivedCount)
-                               .arg(m_refreshStopped ? tr(" (display refresh stopped)") : QString())
-                               .arg(event.iAlarmType)
-                               .arg(event.iAction)
-                               .arg(event.iEventId)
-                               .arg(event.strSourceId, event.strTimeText));
-}
-
 
 } // namespace VarnelUI

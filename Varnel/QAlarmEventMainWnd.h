@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QLabel;
 class Ui_QAlarmEventMainWnd;
 
 namespace VarnelUI {
@@ -41,15 +40,9 @@ protected slots:
 
 private:
     void InitConnect();
-    // TEMPORARY, until the alarm list lands in "wgtAlarmList": a line there that counts the
-    // events that arrived. Remove with m_arrivedLine and m_arrivedCount.
-    void ShowArrivedEvent(const AlarmEvent_t &event);
 
     std::unique_ptr<Ui_QAlarmEventMainWnd> m_ui;
     QAlarmEventDataManage *m_dataManage = nullptr;  // the window's own feed, a Qt child
-    QLabel *m_arrivedLine = nullptr;                // TEMPORARY: child of "wgtAlarmList"
-    int m_arrivedCount = 0;                         // TEMPORARY
-    bool m_refreshStopped = false;                  // TEMPORARY
 };
 
 } // namespace VarnelUI

@@ -5,6 +5,7 @@
 #include <ModuleTable.h>
 #include <ResourceManagerList.h>
 
+#include <DeviceManager.h>
 #include <HostKit.h>
 #include <RanzPluginManager.h>
 #include <TqPluginAPI/IAbstractUI.h>
@@ -323,7 +324,8 @@ void tst_Plugin::tabProviderAnswersItsInterfaceByName()
 void tst_Plugin::windowIsRebuiltAndTableRefilledAfterTheHostDeletesIt()
 {
     TqPluginAPI::RanzPluginManager manager;
-    int firstDevices = 0, secondDevices = 0;
+    // Two empty device managers: the window's device selector reads the one it is given.
+    KelvoLogic::DeviceManager firstDevices, secondDevices;
     manager.SetModule(9, &firstDevices);
     ResourceManagerList list;
     list.AddResourceManager(&manager);

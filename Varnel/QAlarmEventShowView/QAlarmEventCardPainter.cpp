@@ -1,0 +1,307 @@
+#include "QAlarmEventCardPainter.h"
+
+#include "QAlarmCommon.h"
+
+#include <SystemCommon/CustomItemViewWidget.h>
+#include <SystemCommon/QCommon.h>
+#include <TqGui/TqSimpleTextItem.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGraphicsPixmapItem>
+#include <QPainter>
+#include <QStringList>
+
+#include <map>
+
+namespace VarnelUI {
+
+namespace {
+
+constexpr int kWideList = 500;
+constexpr int kPictureColumn = 34;
+constexpr int kNarrowColumn = 5;
+constexpr int kTextColumnOffset = 125;
+constexpr int kPictureAreaWidth = 120;
+constexpr int kPictureAreaHeight = 90;
+constexpr int kPictureAreaTop = 15;
+constexpr int kTextBoxHeight = 20;
+constexpr int kButtonSize = 24;
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("VarnelUI::QAlarmEventListsView", text);
+}
+
+QString SkinImagePath(const QString &skinVersion, const QString &file)
+{
+    return QStringLiteral("./Skin/%1/VarnelUI/%2").arg(skinVersion, file);
+}
+
+std::vector<QPixmap> LoadButtonImages(const QString &skinVersion, const QStringList &files)
+{
+    std::vector<QPixmap> images;
+    for (const QString &file : files) {
+        const QPixmap image(SkinImagePath(skinVersion, file));
+        images.push_back(image.isNull() ? image
+                                        : image.scaled(kButtonSize, kButtonSize, Qt::KeepAspectRatio,
+                                                       Qt::SmoothTransformation));
+    }
+    return images;
+}
+
+void ShowStateImage(QGraphicsPixmapItem *item, const CustomItemBtn &button)
+{
+    if (button.iState >= 0 && static_cast<size_t>(button.iState) < button.vecPixmap.size())
+        item->setPixmap(button.vecPixmap[static_cast<size_t>(button.iState)]);
+}
+
+// Shows a button at pos; a button that becomes visible shows the image of its state.
+void ShowButton(QGraphicsPixmapItem *item, const CustomItemBtn &button, const QPointF &pos)
+{
+    item->setPos(pos);
+    if (!item->isVisible()) {
+        ShowStateImage(item, button);
+        item->setVisible(true);
+    }
+}
+
+QString CutText(const QFontMetrics &metrics, int maxWidth, const QString &text)
+{
+    QString cut;
+    QCommon::GetSuitableText(metrics, maxWidth, text, cut);
+    return cut;
+}
+
+bool IsUnhandled(const AlarmEventHandleInfo_t &info)
+{
+    return info.iHandleState == 16;
+}
+
+} // namespace
+
+QAlarmCardColours QAlarmCardColours::Light()
+{
+    return {QColor(255, 255, 255), QColor(228, 231, 236), QColor(228, 231, 236), QColor(0, 0, 0),
+            QColor(152, 159, 167), QColor(255, 255, 255), QColor(89, 114, 145)};
+}
+
+QAlarmCardColours QAlarmCardColours::Dark()
+{
+    return {QColor(35, 38, 41), QColor(63, 67, 72), QColor(46, 50, 54), QColor(255, 255, 255),
+            QColor(240, 248, 255), QColor(0, 0, 0), QColor(89, 114, 145)};
+}
+
+QAlarmCardColours QAlarmCardColours::ForSkin(const QString &skinVersion)
+{
+    return skinVersion.contains(QLatin1String("White"), Qt::CaseInsensitive) ? Light() : Dark();
+}
+
+QAlarmEventCardPainter::QAlarmEventCardPainter(SystemCommon::CustomItemViewWidget *view,
+                                               const QAlarmCommon *texts,
+                                               const QString &skinVersion)
+    : m_view(view)
+    , m_texts(texts)
+    , m_colours(QAlarmCardColours::ForSkin(skinVersion))
+    , m_defaultPicture(SkinImagePath(skinVersion, QStringLiteral("default_ivsPic.png")))
+    , m_selectImages(LoadButtonImages(skinVersion, {QStringLiteral("unselect-n.png"),
+                                                    QStringLiteral("select-n.png")}))
+    , m_handleImages(LoadButtonImages(skinVersion, {QStringLiteral("handle-n.png"),
+                                                    QStringLiteral("handle-h.png"),
+                                                    QStringLiteral("handle-p.png"),
+                                                    QStringLiteral("handle-d.png")}))
+{
+}
+
+int QAlarmEventCardPainter::CardWidth(int listWidth)
+{
+    return listWidth >= kWideList ? kWideList : listWidth - 30;
+}
+
+std::vector<CustomItemPic> QAlarmEventCardPainter::BuildItemPictures(
+    const AlarmEventHandleInfo_t &info) const
+{
+    CustomItemPic picture;
+    picture.strPicPath = info.strPicPath;
+    picture.iWidth = 114;
+    picture.iHeight = 84;
+    picture.bPixmapIsPicture = true;
+    picture.pixPicture = info.pixPicture;
+    return {picture};
+}
+
+void QAlarmEventCardPainter::BuildItemButtons(std::vector<CustomItemBtn> &buttons,
+                                              const AlarmEventHandleInfo_t &info,
+                                              bool batchMode) const
+{
+    buttons.clear();
+    CustomItemBtn select;
+    select.iIndex = kSelectButton;
+    select.vecPixmap = m_selectImages;
+    select.bShow = batchMode;
+    select.bCheckable = true;
+    select.bChanged = false;
+    select.iState = info.bChecked ? 1 : 0;
+    buttons.push_back(select);
+
+    CustomItemBtn handle;
+    handle.iIndex = kHandleButton;
+    handle.vecPixmap = m_handleImages;
+    handle.bShow = true;
+    handle.bCheckable = false;
+    handle.bChanged = false;
+    handle.iState = 0;
+    buttons.push_back(handle);
+}
+
+void QAlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
+                                   const AlarmEventHandleInfo_t &info, int listWidth,
+                                   bool batchMode) const
+{
+    if (!painter || !card)
+        return;
+    const bool wide = listWidth >= kWideList;
+    const int cardWidth = CardWidth(listWidth);
+    painter->setFont(QFont(QStringLiteral("Arial"), 9));
+    const QFontMetrics metrics = painter->fontMetrics();
+
+    std::vector<QPixmap> pictures;
+    m_view->GetPicPixmap(card, pictures);
+    const bool hover = m_view->GetMouseHover(card);
+    m_view->SetBtnShow(card, kSelectButton, batchMode);
+    const int x0 = PlaceSelectButton(card, info);
+    const int x1 = x0 + kTextColumnOffset;
+
+    painter->fillRect(QRect(0, 0, cardWidth, kCardHeight), m_colours.background);
+    painter->fillRect(QRect(x0, kPictureAreaTop, kPictureAreaWidth, kPictureAreaHeight),
+                      m_colours.frame);
+    if (!pictures.empty() && !pictures.front().isNull()) {
+        const QPixmap &picture = pictures.front();
+        painter->drawPixmap(x0 + (kPictureAreaWidth - picture.width()) / 2,
+                            kPictureAreaTop + (kPictureAreaHeight - picture.height()) / 2, picture);
+    }
+
+    // The source: device name, then the channel's in parentheses.
+    const QStringList parts = m_texts->ParseSourceId(m_texts->GetAlarmSourceText(info),
+                                                     info.iAlarmType);
+    QString title = parts.value(1);
+    if (!parts.value(2).isEmpty())
+        title += QLatin1Char('(') + parts.value(2) + QLatin1Char(')');
+    const QString cutTitle = CutText(metrics, wide ? 300 : 200, title);
+    painter->setPen(m_colours.text);
+    DrawItemText(painter, card, x1 + 2, 20, 0, metrics.horizontalAdvance(cutTitle) + 10, cutTitle,
+                 title);
+
+    // The alarm name on its badge; the text item lies over the badge painted here.
+    const QString name = m_texts->GetAlarmFullName(info);
+    const QString cutName = CutText(metrics, wide ? 120 : 100, name);
+    const int nameWidth = metrics.horizontalAdvance(cutName);
+    const int textHeight = metrics.height();
+    painter->setPen(m_colours.badgeText);
+    DrawItemText(painter, card, x1 + 12, 66 - textHeight, 1, nameWidth + 10, cutName, name);
+    painter->fillRect(QRect(x1 + 2, 64 - textHeight, nameWidth + 15, textHeight + 8),
+                      m_colours.badge);
+
+    const QString time = !info.strTimeText.isEmpty()
+                             ? info.strTimeText
+                             : QDateTime::fromSecsSinceEpoch(info.tAlarmTime)
+                                   .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    painter->setPen(m_colours.text);
+    painter->drawText(x1 + (wide ? 150 : 120), 64, time);
+
+    const QString label = Tr("Event Detail:");
+    painter->setPen(m_colours.detail);
+    painter->drawText(x1 + 2, 95, label);
+    const QString detail = m_texts->GetAlarmObjectText(info);
+    const QString cutDetail = CutText(metrics, wide ? 300 : 200, detail);
+    DrawItemText(painter, card, x1 + metrics.horizontalAdvance(label) + 7, 80, 2,
+                 metrics.horizontalAdvance(cutDetail) + 10, cutDetail, detail);
+
+    if (!PlaceHandleButton(card, info, listWidth)) {
+        const QString handled = Tr("Handled");
+        const int centreX = wide ? 460 : listWidth - 65;
+        painter->drawText(centreX - metrics.horizontalAdvance(handled) / 2,
+                          72 - textHeight / 2, handled);
+    }
+
+    if (hover) {
+        painter->setPen(m_colours.hover);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRect(0, 0, cardWidth, kCardHeight));
+    }
+}
+
+void QAlarmEventCardPainter::DrawItemText(QPainter *painter, QGraphicsItem *card, int x, int y,
+                                          int textIndex, int width, const QString &text,
+                                          const QString &toolTip) const
+{
+    TqGUI::TqSimpleTextItem *item = nullptr;
+    if (!m_view->GetTextItem(card, textIndex, &item) || !item)
+        return;
+    item->setPos(x, y);
+    item->SetRect(QRectF(0, 0, width, kTextBoxHeight));
+    item->SetTextPen(painter->pen());
+    item->setFont(painter->font());
+    item->SetWordWrap(false);
+    item->setText(text);
+    item->setToolTip(toolTip);
+}
+
+int QAlarmEventCardPainter::PlaceSelectButton(QGraphicsItem *card,
+                                              const AlarmEventHandleInfo_t &info) const
+{
+    std::map<QGraphicsPixmapItem *, CustomItemBtn> buttons;
+    m_view->GetOperateBtnItem(card, buttons);
+    int x0 = kNarrowColumn;
+    for (const auto &entry : buttons) {
+        QGraphicsPixmapItem *item = entry.first;
+        const CustomItemBtn &button = entry.second;
+        if (button.iIndex != kSelectButton)
+            continue;
+        if (!button.bShow || !IsUnhandled(info)) {
+            item->setVisible(false);
+            continue;
+        }
+        ShowButton(item, button, QPointF(5, 51));
+        if (button.bChanged) {
+            ShowStateImage(item, button);
+            m_view->SetBtnIsChecked(card, kSelectButton, false);
+        }
+        x0 = kPictureColumn;
+    }
+    return x0;
+}
+
+bool QAlarmEventCardPainter::PlaceHandleButton(QGraphicsItem *card,
+                                               const AlarmEventHandleInfo_t &info,
+                                               int listWidth) const
+{
+    std::map<QGraphicsPixmapItem *, CustomItemBtn> buttons;
+    m_view->GetOperateBtnItem(card, buttons);
+    bool shown = false;
+    for (const auto &entry : buttons) {
+        QGraphicsPixmapItem *item = entry.first;
+        const CustomItemBtn &button = entry.second;
+        if (button.iIndex != kHandleButton)
+            continue;
+        if (!button.bShow || !IsUnhandled(info)) {
+            item->setVisible(false);
+            continue;
+        }
+        const bool appearing = !item->isVisible();
+        ShowButton(item, button, listWidth >= kWideList ? QPointF(450, 48)
+                                                        : QPointF(listWidth - 60, 48));
+        if (button.bChanged || appearing) {
+            ShowStateImage(item, button);
+            item->setToolTip(Tr("Handle"));
+            if (button.bChanged)
+                m_view->SetBtnIsChecked(card, kHandleButton, false);
+        }
+        shown = true;
+    }
+    return shown;
+}
+
+} // namespace VarnelUI

@@ -1,0 +1,89 @@
+#pragma once
+#include <SystemCommon/AlarmEventDef.h>
+#include <SystemCommon/CustomItemBtn.h>
+#include <SystemCommon/CustomItemPic.h>
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+#include <vector>
+
+class QGraphicsItem;
+class QPainter;
+namespace SystemCommon { class CustomItemViewWidget; }
+
+namespace VarnelUI {
+
+class QAlarmCommon;
+
+// The colours of an alarm card in one skin.
+struct QAlarmCardColours
+{
+    QColor background;   // the card's area
+    QColor hover;        // the card's outline while the mouse is over it
+    QColor frame;        // the picture area
+    QColor text;         // title and time
+    QColor detail;       // "Event Detail:", the detail text and "Handled"
+    QColor badgeText;    // the alarm name
+    QColor badge;        // the alarm name's background
+
+    static QAlarmCardColours Light();
+    static QAlarmCardColours Dark();
+    // Light for a skin version containing "White" in any letter case, else dark.
+    static QAlarmCardColours ForSkin(const QString &skinVersion);
+};
+
+// The look of the alarm list's cards: what a card is made of (its picture, its select toggle
+// and handle button with their skin images) and how it is painted into the card view, in the
+// colours of the skin it was made for. A card is 120 high and 500 wide, or the list's width
+// less 30 in a list narrower than 500; its texts are set into the card's three text items,
+// which lie over what it paints. GUI thread only.
+class QAlarmEventCardPainter
+{
+public:
+    static constexpr int kSelectButton = 0;
+    static constexpr int kHandleButton = 1;
+    static constexpr int kCardHeight = 120;
+
+    // view and texts are borrowed and must outlive the painter. The skin images are read here,
+    // once; the skin version also chooses the colours.
+    QAlarmEventCardPainter(SystemCommon::CustomItemViewWidget *view, const QAlarmCommon *texts,
+                           const QString &skinVersion);
+
+    const QAlarmCardColours &Colours() const { return m_colours; }
+
+    static int CardWidth(int listWidth);
+    QString DefaultPicturePath() const { return m_defaultPicture; }
+
+    // The picture of a new card: the record's thumbnail as it stands.
+    std::vector<CustomItemPic> BuildItemPictures(const AlarmEventHandleInfo_t &info) const;
+    // The select toggle (shown in batch mode, on while the record is checked) and the handle
+    // button; buttons is replaced.
+    void BuildItemButtons(std::vector<CustomItemBtn> &buttons, const AlarmEventHandleInfo_t &info,
+                          bool batchMode) const;
+
+    // Paints the card of info, which is the card's record. painter is in card coordinates.
+    void Paint(QPainter *painter, QGraphicsItem *card, const AlarmEventHandleInfo_t &info,
+               int listWidth, bool batchMode) const;
+
+private:
+    // Places text item textIndex of the card at (x, y) in a box width x 20, with the painter's
+    // pen and font; a card without that item gets no text.
+    void DrawItemText(QPainter *painter, QGraphicsItem *card, int x, int y, int textIndex,
+                      int width, const QString &text, const QString &toolTip) const;
+    // The x of the text column: 5 + 29 with the select toggle shown, else 5.
+    int PlaceSelectButton(QGraphicsItem *card, const AlarmEventHandleInfo_t &info) const;
+    // Shows the handle button of an unhandled record; false when it is hidden.
+    bool PlaceHandleButton(QGraphicsItem *card, const AlarmEventHandleInfo_t &info,
+                           int listWidth) const;
+
+    SystemCommon::CustomItemViewWidget *const m_view;
+    const QAlarmCommon *const m_texts;
+    const QAlarmCardColours m_colours;
+    const QString m_defaultPicture;
+    std::vector<QPixmap> m_selectImages;    // unselected, selected
+    std::vector<QPixmap> m_handleImages;    // normal, hover, pressed, disabled
+};
+
+} // namespace VarnelUI

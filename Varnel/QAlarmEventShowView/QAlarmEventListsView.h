@@ -1,0 +1,130 @@
+#pragma once
+#include <SystemCommon/AlarmEventDef.h>
+
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QGraphicsItem;
+class QPainter;
+class Ui_QAlarmEventListsView;
+
+namespace VarnelUI {
+
+class QAlarmCommon;
+class QAlarmDayWatch;
+class QAlarmEventDataManage;
+class QAlarmEventDayQuery;
+class QAlarmThumbnailLoader;
+class QAlarmTodayStatistics;
+class ResourceManagerList;
+class VarnelConfig;
+
+// The real-time alarm event list of the tab (the main window's "wgtAlarmList"). It takes in
+// every alarm event the feed hands over and keeps the newest 100, newest first (in order of
+// arrival), each with its thumbnail; it keeps today's statistics per alarm type, publishes
+// them once a second when they changed, and once a second redraws its page when the list
+// changed and reports the number of its unhandled events to the host. While display refresh is
+// stopped it still takes events in and publishes statistics, but neither redraws nor reports.
+// At midnight it empties itself and reloads the statistics of the new day.
+//
+// GUI thread only; its day check and statistics re-query run on timer threads of their own,
+// which report back by queued signals and are stopped before the list goes.
+class QAlarmEventListsView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxEvents = 100;
+    static constexpr int kPageSize = 18;
+
+    explicit QAlarmEventListsView(QWidget *parent = nullptr);
+    ~QAlarmEventListsView() override;
+
+    // Once, right after construction: loads today's statistics and gives the device filter the
+    // host's resource managers (borrowed).
+    void InitDeviceCombo(ResourceManagerList *resourceManagers);
+    // An event of the feed while display refresh runs, and while it is stopped.
+    void AddAlarmEvent(const AlarmEvent_t &event);
+    void AddAlarmEventNoRefresh(const AlarmEvent_t &event);
+    // The host switched display refresh: false redraws at once and reports the unhandled count;
+    // true changes nothing until the next event comes through AddAlarmEventNoRefresh.
+    void SetRefreshStopped(bool stopped);
+
+    // A copy of the listed events, newest first.
+    QList<AlarmEventHandleInfo_t> GetAlarmList() const;
+
+    // Reloads today's statistics from the host database and publishes them.
+    void QueryAlarmStatistic(bool resetPage);
+    // Publishes today's statistics, or reloads them when a count has gone below zero.
+    void RefreshAlarmStatisticData();
+    // 0 when the alarm time (seconds since the epoch) falls on today's date, else non-zero.
+    static int CompareWithToday(int64_t alarmTime);
+
+signals:
+    // Today's statistics: alarm type -> (unhandled, handled).
+    void SignalAlarmNumberChanged(const QMap<int, QPair<int, int>> &counts, bool bRefresh,
+                                  bool bResetPage);
+    // The day has changed; emitted on the day check's timer thread.
+    void SignalClearDate();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+protected slots:
+    void OnDrawDataItem(QPainter *painter, QGraphicsItem *item);
+    void OnClearCurDayDate();
+    void HandleAddAlarmToList(const AlarmEvent_t &event);
+    void AlarmDataConversion(const AlarmEvent_t &event, AlarmEventHandleInfo_t &info);
+
+private slots:
+    void OnThumbnailDecoded(int eventId, const QString &path, const QImage &image);
+
+private:
+    void InitWidget();
+    void InitAlarmTypeCombo();
+    void AddAlarmTypeItem(int alarmType);
+    void AppendAlarmTypeItem(int alarmType);
+    void UpdateHandleAlarmDlg(const AlarmEvent_t &event);
+    void RefreshListView(int start, int count);
+    void AddAlarmToList(const AlarmEvent_t &event);
+    // Asks for the thumbnails whose picture file exists by now; false when at least one
+    // thumbnail has come in since the last call.
+    bool LoadAlarmPictures();
+    void CountUnhandledAlarm();
+    // CountUnhandledAlarm, then the count to the host.
+    void ReportUnhandledAlarms();
+
+    std::unique_ptr<Ui_QAlarmEventListsView> m_ui;
+    QAlarmEventDataManage *m_dataManage = nullptr;      // Qt child; deleted by the destructor
+    QAlarmCommon *m_alarmCommon = nullptr;              // Qt child
+    QString m_userName;
+    VarnelConfig *m_config = nullptr;                   // Qt child; deleted by the destructor
+    QSet<int> m_comboTypes;
+    int m_refreshTimerId = 0;
+    bool m_listChanged = false;
+    QList<AlarmEventHandleInfo_t> m_alarmList;          // guarded by m_listMutex
+    int m_pageStart = 0;
+    bool m_statChanged = false;
+    mutable QMutex m_listMutex;
+    int m_unhandledNum = 0;
+    bool m_refreshStopped = false;
+    bool m_firstShow = true;
+    bool m_picturesArrived = false;                     // since the last LoadAlarmPictures
+    std::unique_ptr<QAlarmEventDayQuery> m_dayQuery;
+    QAlarmThumbnailLoader *m_thumbnails = nullptr;      // Qt child
+    // Both stopped and deleted first thing in the destructor, before what they use goes.
+    std::unique_ptr<QAlarmTodayStatistics> m_statistics;
+    std::unique_ptr<QAlarmDayWatch> m_dayWatch;
+};
+
+} // namespace VarnelUI

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QVector>
+
+// The figures of one run, each with its floor and target, printed together at the end.
+namespace BenchResults {
+
+struct Result
+{
+    QString name;
+    QString figure;         // what was measured, in words and numbers
+    double value = 0;       // compared with the target
+    double target = 0;
+    bool atMost = true;     // value <= target passes; else value >= target
+    bool Met() const { return atMost ? value <= target : value >= target; }
+};
+
+void Add(const Result &result);
+// Prints every result; the number of targets missed.
+int PrintAndCountMissed();
+
+// The run uses small counts and only reports (the CI smoke run).
+bool Smoke();
+void SetSmoke(bool smoke);
+
+} // namespace BenchResults

@@ -1,0 +1,148 @@
+#include "IntakeRig.h"
+
+#include <ModuleHost.h>
+#include <QAlarmEventListsView.h>
+#include <QAlarmEventMainWnd.h>
+
+#include <AlarmEventManagerStandin.h>
+#include <SystemCommon/AlarmEventStatusManager.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <atomic>
+#include <ctime>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+// The receiver of the floor's signal: it only notes the last id.
+class BareReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::atomic<int> lastId{0};
+
+public slots:
+    void OnEvent(const AlarmEvent_t &event) { lastId = event.iEventId; }
+};
+
+class BareSender : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void SignalEvent(const AlarmEvent_t &event);
+};
+
+// Runs the GUI thread's event loop until done() holds; a minute without is a broken benchmark.
+template <class Done>
+void RunUntil(Done done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 60000)
+            qFatal("the events were not all listed within a minute");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+} // namespace
+
+IntakeRig::IntakeRig()
+    : m_host(new VarnelTest::ModuleHost)
+    , m_manager(QSharedPointer<AlarmEventManagerStandin>::create(nullptr, new AlarmEventStatusManager))
+{
+    AlarmEventManagerStandin::Install(m_manager);
+    m_window.reset(new VarnelUI::QAlarmEventMainWnd);
+    m_window->SetResourceManagerList(&m_host->Context());
+}
+
+IntakeRig::~IntakeRig()
+{
+    m_window.reset();
+    AlarmEventManagerStandin::Install(nullptr);
+    m_manager.reset();
+}
+
+QVector<AlarmEvent_t> IntakeRig::Events(int first, int count, const QString &pictureFolder)
+{
+    const AlarmEvent_t model = VarnelTest::MakeAlarmEvent(5000000001, 1, 302, QDateTime::currentSecsSinceEpoch());
+    QVector<AlarmEvent_t> events(count, model);
+    for (int i = 0; i < count; ++i) {
+        events[i].iEventId = first + i;
+        if (!pictureFolder.isEmpty())
+            events[i].strPicPath = QDir(pictureFolder).filePath(QStringLiteral("snap_%1.jpg").arg(first + i));
+    }
+    return events;
+}
+
+double IntakeRig::RaiseUntilListed(const QVector<AlarmEvent_t> &events, double *guiCpuSeconds)
+{
+    const int lastId = events.last().iEventId;
+    const double cpuStart = ThreadCpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    std::thread host([this, &events] {
+        for (const AlarmEvent_t &event : events)
+            m_manager->RaiseAlarmEvent(event);
+    });
+    RunUntil([this, lastId] {
+        const QList<AlarmEventHandleInfo_t> listed = List().GetAlarmList();
+        return !listed.isEmpty() && listed.first().iEventId == lastId;
+    });
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    if (guiCpuSeconds)
+        *guiCpuSeconds = ThreadCpuSeconds() - cpuStart;
+    host.join();
+    return seconds;
+}
+
+double IntakeRig::BareQueuedSignal(const QVector<AlarmEvent_t> &events)
+{
+    BareSender sender;
+    BareReceiver receiver;
+    QObject::connect(&sender, SIGNAL(SignalEvent(AlarmEvent_t)), &receiver, SLOT(OnEvent(AlarmEvent_t)),
+                     Qt::QueuedConnection);
+    const int lastId = events.last().iEventId;
+    QElapsedTimer clock;
+    clock.start();
+    std::thread host([&sender, &events] {
+        for (const AlarmEvent_t &event : events)
+            emit sender.SignalEvent(event);
+    });
+    RunUntil([&receiver, lastId] { return receiver.lastId == lastId; });
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    host.join();
+    return seconds;
+}
+
+VarnelUI::QAlarmEventListsView &IntakeRig::List()
+{
+    return *m_window->findChild<VarnelUI::QAlarmEventListsView *>(QStringLiteral("wgtAlarmList"));
+}
+
+qint64 IntakeRig::ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+double IntakeRig::ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+#include "IntakeRig.moc"

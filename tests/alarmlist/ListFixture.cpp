@@ -1,0 +1,112 @@
+#include "ListFixture.h"
+
+#include <SystemCommon/CustomItemViewWidget.h>
+#include <UICommonModule/CCheckComboBox.h>
+
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+const char kFixture[] = R"({
+  "devices": [
+    { "id": 12, "name": "Gate", "type": 3, "channels": [
+        { "id": 3, "number": 1, "name": "Entry" },
+        { "id": 4, "number": 2, "name": "Exit" } ] },
+    { "id": 5000000001, "name": "Lobby", "type": 20, "channels": [
+        { "id": 500000000101, "number": 1, "name": "Lobby" } ] } ],
+  "alarmSchemes": [
+    { "deviceId": 12, "channelId": 3, "alarmTypes": [302, 303] },
+    { "deviceId": 12, "channelId": 4, "alarmTypes": [5] },
+    { "deviceId": 5000000001, "channelId": 500000000101, "alarmTypes": [302] } ]
+})";
+
+} // namespace
+
+const QDate ListFixture::Day(2031, 3, 14);
+
+ListFixture::ListFixture()
+    : m_host(new VarnelTest::ModuleHost(kFixture))
+{
+    VarnelTest::ModuleHost::FixClock(QDateTime(Day, QTime(12, 0)));
+    m_list.reset(new VarnelUI::QAlarmEventListsView);
+    m_published.reset(new QSignalSpy(m_list.get(), &VarnelUI::QAlarmEventListsView::SignalAlarmNumberChanged));
+    m_list->InitDeviceCombo(&m_host->Context());
+}
+
+ListFixture::~ListFixture()
+{
+    m_published.reset();
+    m_list.reset();
+}
+
+qint64 ListFixture::At(const QDate &day, int hour, int minute, int second)
+{
+    return QDateTime(day, QTime(hour, minute, second)).toSecsSinceEpoch();
+}
+
+AlarmEvent_t ListFixture::Event(int eventId, int alarmType, qint64 alarmTime)
+{
+    AlarmEvent_t event = VarnelTest::MakeAlarmEvent(12, 1, alarmType, alarmTime);
+    event.iEventId = eventId;
+    return event;
+}
+
+QList<int> ListFixture::ListedIds() const
+{
+    QList<int> ids;
+    for (const AlarmEventHandleInfo_t &info : m_list->GetAlarmList())
+        ids << info.iEventId;
+    return ids;
+}
+
+QList<QGraphicsItem *> ListFixture::Cards() const
+{
+    return m_list->findChild<SystemCommon::CustomItemViewWidget *>("wgtAlarmEventView")->GetGraphicsItems();
+}
+
+QList<int> ListFixture::CardIds() const
+{
+    auto *view = m_list->findChild<SystemCommon::CustomItemViewWidget *>("wgtAlarmEventView");
+    QList<int> ids;
+    for (QGraphicsItem *card : view->GetGraphicsItems()) {
+        QVariant data;
+        view->GetVariantItem(card, data);
+        ids << data.value<AlarmEventHandleInfo_t>().iEventId;
+    }
+    return ids;
+}
+
+QStringList ListFixture::ComboData() const
+{
+    std::vector<QVariant> data;
+    m_list->findChild<UICommonMdl::CCheckComboBox *>("cmbAlarmType")->GetAllData(data);
+    QStringList texts;
+    for (const QVariant &value : data)
+        texts << value.toString();
+    return texts;
+}
+
+QString ListFixture::CountsText(const QMap<int, QPair<int, int>> &counts)
+{
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        parts << QStringLiteral("%1:%2/%3").arg(it.key()).arg(it.value().first).arg(it.value().second);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString ListFixture::LastPublished() const
+{
+    if (m_published->isEmpty())
+        return QStringLiteral("nothing published");
+    const QList<QVariant> &last = m_published->constLast();
+    return CountsText(last.at(0).value<QMap<int, QPair<int, int>>>()) + QLatin1Char('|')
+           + (last.at(1).toBool() ? "refresh" : "no refresh") + QLatin1Char('|')
+           + (last.at(2).toBool() ? "reset page" : "same page");
+}
+
+void ListFixture::WaitPastTick()
+{
+    QTest::qWait(1150);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QObject>
+
+#include <memory>
+
+class ListFixture;
+
+// The real-time alarm list's core (tst_alarmlist.cpp): intake of the feed's events, the
+// record each becomes, thumbnails, the once-a-second redraw and report, display refresh
+// stopped, the operator's name. Today's statistics and the change of day
+// (tst_alarmlist_statistics.cpp): the reload per source, the large-count re-query and its
+// timer thread, midnight, and the list's end while its timer threads run.
+class tst_AlarmList : public QObject
+{
+    Q_OBJECT
+
+public:
+    tst_AlarmList();
+    ~tst_AlarmList() override;
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newestHundredKeptNewestFirst();
+    void ignoredTypeChangesNothing();
+    void otherDaysListedButNotCounted();
+    void recordOfAnEvent_data();
+    void recordOfAnEvent();
+    void thumbnailDecodes_data();
+    void thumbnailDecodes();
+    void lateAndBrokenSnapshotsRetried();
+    void stoppedRefreshTakesInButDrawsOnResume();
+    void operatorNameReadBoundedToItsField_data();
+    void operatorNameReadBoundedToItsField();
+    void feedEventsReachTheListInTheTab();
+
+    void statisticsAddSourcesOfOneType_data();
+    void statisticsAddSourcesOfOneType();
+    void largeCountRequeryFromLimitOn_data();
+    void largeCountRequeryFromLimitOn();
+    void lateRequeryOfEndedDayDropped();
+    void midnightEmptiesListAndReloads();
+    void listEndsWhileTimerThreadsRun();
+
+private:
+    std::unique_ptr<ListFixture> m_fixture;
+};

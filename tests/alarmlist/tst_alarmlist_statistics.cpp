@@ -1,0 +1,189 @@
+#include "tst_alarmlist.h"
+#include "ListFixture.h"
+
+#include <AlarmDayClock.h>
+#include <ThreadTimerStandin.h>
+
+#include <SystemCommon/AlarmEventDBManager.h>
+
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+constexpr int kRequeryMs = 20000;
+constexpr int kDayCheckMs = 1000;
+
+// Today's events of the configured sources and others the statistics must leave out.
+QVector<AlarmEventHandleInfo_t> CountedDay(const QDate &day)
+{
+    using VarnelTest::MakeAlarmEvent;
+    const auto at = [&day](int hour) { return ListFixture::At(day, hour); };
+    return {
+        MakeAlarmEvent(12, 1, 302, at(8)),
+        MakeAlarmEvent(12, 1, 302, at(9), 2),
+        MakeAlarmEvent(12, 1, 303, at(10)),
+        MakeAlarmEvent(12, 2, 5, at(11)),
+        MakeAlarmEvent(5000000001, 1, 302, at(12)),
+        MakeAlarmEvent(5000000001, 1, 302, at(13), 2),
+        MakeAlarmEvent(12, 2, 303, at(14)),             // not a type of its source
+        MakeAlarmEvent(12, 1, 999, at(15)),             // configured nowhere
+        MakeAlarmEvent(12, 1, 302, ListFixture::At(day.addDays(-1), 23)),
+    };
+}
+
+// count events of one source and type on the day, in batches the database takes at once.
+void StoreMany(ListFixture &fixture, int count, const QDate &day)
+{
+    AlarmEventHandleInfo_t event = VarnelTest::MakeAlarmEvent(12, 1, 302, ListFixture::At(day, 6));
+    while (count > 0) {
+        QVector<AlarmEventHandleInfo_t> batch(std::min(count, 20000), event);
+        fixture.Host().Store(batch);
+        count -= batch.size();
+    }
+}
+
+} // namespace
+
+void tst_AlarmList::statisticsAddSourcesOfOneType_data()
+{
+    QTest::addColumn<bool>("resetPage");
+    QTest::newRow("back to the first page") << true;
+    QTest::newRow("same page") << false;
+}
+
+void tst_AlarmList::statisticsAddSourcesOfOneType()
+{
+    QFETCH(bool, resetPage);
+    QVector<AlarmEventHandleInfo_t> events = CountedDay(ListFixture::Day);
+    m_fixture->Host().Store(events);
+    m_fixture->Published().clear();
+    m_fixture->List().QueryAlarmStatistic(resetPage);
+    QCOMPARE(m_fixture->Published().count(), 1);
+    QCOMPARE(m_fixture->LastPublished(),
+             QStringLiteral("5:1/0 302:2/2 303:1/0|refresh|") + (resetPage ? "reset page" : "same page"));
+
+    // Counted on from there as events come in, and published at the next tick.
+    m_fixture->List().AddAlarmEvent(ListFixture::Event(0, 303));
+    m_fixture->List().AddAlarmEvent(ListFixture::Event(0, 777));
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->LastPublished(),
+                              QStringLiteral("5:1/0 302:2/2 303:2/0 777:1/0|no refresh|same page"), 2000);
+}
+
+void tst_AlarmList::largeCountRequeryFromLimitOn_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("requeried");
+    QTest::newRow("99,999: counted per source") << 99999 << false;
+    QTest::newRow("100,000: every device and type") << 100000 << true;
+}
+
+void tst_AlarmList::largeCountRequeryFromLimitOn()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, requeried);
+    StoreMany(*m_fixture, stored - 1, ListFixture::Day);
+    QVector<AlarmEventHandleInfo_t> others{VarnelTest::MakeAlarmEvent(12, 1, 999, ListFixture::At(ListFixture::Day, 7))};
+    m_fixture->Host().Store(others);
+    m_fixture->List().QueryAlarmStatistic(false);
+    // The last of them comes in through the list.
+    m_fixture->List().AddAlarmEvent(ListFixture::Event(0, 302));
+    QVector<AlarmEventHandleInfo_t> last{VarnelTest::MakeAlarmEvent(12, 1, 302, ListFixture::At(ListFixture::Day, 9))};
+    m_fixture->Host().Store(last);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->LastPublished(),
+                              QStringLiteral("302:%1/0|no refresh|same page").arg(stored), 2000);
+
+    m_fixture->Published().clear();
+    QCOMPARE(ThreadTimerStandin::TickNow(kRequeryMs), 1);
+    QCoreApplication::processEvents();
+    if (!requeried) {
+        QCOMPARE(m_fixture->Published().count(), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Published().count(), 1, 2000);
+    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:%1/0 999:1/0|refresh|same page").arg(stored));
+}
+
+void tst_AlarmList::lateRequeryOfEndedDayDropped()
+{
+    const QDate nextDay = ListFixture::Day.addDays(1);
+    StoreMany(*m_fixture, 100000, ListFixture::Day);
+    QVector<AlarmEventHandleInfo_t> newDay{VarnelTest::MakeAlarmEvent(12, 2, 5, ListFixture::At(nextDay, 0))};
+    m_fixture->Host().Store(newDay);
+    VarnelTest::ModuleHost::FixClock(QDateTime(ListFixture::Day, QTime(23, 59, 59)));
+    m_fixture->List().QueryAlarmStatistic(false);
+    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:100000/0|refresh|same page"));
+
+    // The re-query counts the old day; before its result is taken in, the day changes.
+    QCOMPARE(ThreadTimerStandin::TickNow(kRequeryMs), 1);
+    VarnelTest::ModuleHost::FixClock(QDateTime(nextDay, QTime(0, 0)));
+    QVERIFY(QMetaObject::invokeMethod(&m_fixture->List(), "OnClearCurDayDate"));
+    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0|refresh|reset page"));
+
+    // Taken in now, the old day's counts would be published again.
+    m_fixture->Published().clear();
+    QTest::qWait(200);
+    for (const QList<QVariant> &published : qAsConst(m_fixture->Published()))
+        QCOMPARE(ListFixture::CountsText(published.at(0).value<QMap<int, QPair<int, int>>>()), QStringLiteral("5:1/0"));
+    m_fixture->List().RefreshAlarmStatisticData();
+    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0|no refresh|same page"));
+}
+
+void tst_AlarmList::midnightEmptiesListAndReloads()
+{
+    const QDate nextDay = ListFixture::Day.addDays(1);
+    QVector<AlarmEventHandleInfo_t> events = CountedDay(nextDay);
+    m_fixture->Host().Store(events);
+    VarnelTest::ModuleHost::FixClock(QDateTime(ListFixture::Day, QTime(23, 59, 59)));
+    for (int id = 1; id <= 60; ++id)
+        m_fixture->List().AddAlarmEvent(ListFixture::Event(id, 302, ListFixture::At(ListFixture::Day, 23)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Database().UnHandleNum(), 60, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->CardIds().size(), 18, 2000);
+    QSignalSpy dayChanged(&m_fixture->List(), &VarnelUI::QAlarmEventListsView::SignalClearDate);
+
+    QCOMPARE(ThreadTimerStandin::TickNow(kDayCheckMs), 1);
+    QCOMPARE(dayChanged.count(), 0);            // the same day still
+    m_fixture->Published().clear();
+    VarnelTest::ModuleHost::FixClock(QDateTime(nextDay, QTime(0, 0)));
+    QCOMPARE(ThreadTimerStandin::TickNow(kDayCheckMs), 1);
+    QCOMPARE(dayChanged.count(), 1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture->ListedIds().isEmpty(), 2000);
+    QVERIFY(m_fixture->CardIds().isEmpty());
+    QCOMPARE(m_fixture->Database().UnHandleNum(), 0);
+    QCOMPARE(m_fixture->Published().count(), 1);
+    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0 302:2/2 303:1/0|refresh|reset page"));
+
+    // Once only: the next check sees the new day.
+    QCOMPARE(ThreadTimerStandin::TickNow(kDayCheckMs), 1);
+    QCOMPARE(dayChanged.count(), 1);
+}
+
+void tst_AlarmList::listEndsWhileTimerThreadsRun()
+{
+    StoreMany(*m_fixture, 100000, ListFixture::Day);
+    m_fixture->List().QueryAlarmStatistic(false);
+    std::atomic<int> dayChanges{0};
+    QObject::connect(&m_fixture->List(), &VarnelUI::QAlarmEventListsView::SignalClearDate, &m_fixture->List(),
+                     [&dayChanges] { ++dayChanges; }, Qt::DirectConnection);
+
+    // Both threads tick without pause, the day changing at every check, while the list goes:
+    // its end waits for their slots (a re-query takes the statistics lock) and stops them.
+    std::atomic<bool> stop{false};
+    std::thread host([&stop] {
+        for (int round = 0; !stop; ++round) {
+            VarnelTest::ModuleHost::FixClock(QDateTime(ListFixture::Day.addDays(round % 2), QTime(12, 0)));
+            ThreadTimerStandin::TickNow(kDayCheckMs);
+            ThreadTimerStandin::TickNow(kRequeryMs);
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(dayChanges > 3, 2000);
+    m_fixture->DestroyList();
+    QCOMPARE(ThreadTimerStandin::TickNow(kDayCheckMs), 0);
+    QCOMPARE(ThreadTimerStandin::TickNow(kRequeryMs), 0);
+    stop = true;
+    host.join();
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,70 @@
+#include "ModuleHost.h"
+
+#include <AlarmDayClock.h>
+#include <ModuleTable.h>
+
+#include <SystemCommon/AlarmEventDBManager.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace VarnelTest {
+
+ModuleHost::ModuleHost(const QByteArray &fixtureJson)
+{
+    if (!fixtureJson.isEmpty()) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fixture.json"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fixtureJson) != fixtureJson.size())
+            qFatal("cannot write the host fixture");
+        file.close();
+        VarnelHost::HostModulesSetup setup;
+        setup.fixturePath = path;
+        QString error;
+        if (!m_services.Modules().Configure(setup, &error))
+            qFatal("%s", qPrintable(error));
+    }
+    for (TqPluginAPI::IAbstractResourceManager *manager : m_services.ResourceManagers())
+        m_context.AddResourceManager(manager);
+    VarnelUI::FillModuleTable(&m_context, &VarnelUI::ModuleTable::Global());
+}
+
+ModuleHost::~ModuleHost()
+{
+    VarnelUI::FillModuleTable(nullptr, &VarnelUI::ModuleTable::Global());
+    FixClock(QDateTime());
+}
+
+AlarmEventDBManager &ModuleHost::Database()
+{
+    return m_services.Modules().Database();
+}
+
+void ModuleHost::Store(QVector<AlarmEventHandleInfo_t> &events)
+{
+    if (Database().InsertAlarmEvents(events) != 0)
+        qFatal("the host database refused the events");
+}
+
+void ModuleHost::FixClock(const QDateTime &moment)
+{
+    VarnelUI::AlarmDayClock::SetFixedDateTime(moment);
+}
+
+AlarmEventHandleInfo_t MakeAlarmEvent(int64_t deviceId, int channelNo, int alarmType,
+                                      int64_t alarmTime, int handleState)
+{
+    AlarmEventHandleInfo_t event;
+    event.strSourceId = QStringLiteral("%1$1$0$%2").arg(deviceId).arg(channelNo);
+    event.strSourceKey = event.strSourceId;
+    event.iAlarmType = alarmType;
+    event.iAction = 1;
+    event.tAlarmTime = alarmTime;
+    event.dtAlarmTime = QDateTime::fromSecsSinceEpoch(alarmTime);
+    event.strTimeText = event.dtAlarmTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    event.iHandleState = handleState;
+    return event;
+}
+
+} // namespace VarnelTest
