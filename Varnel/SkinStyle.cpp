@@ -4,7 +4,24 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace VarnelUI {
+
+namespace {
+
+bool IsPlainFolderName(const QString &name)
+{
+    const auto plain = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_')
+            || c == QLatin1Char('-');
+    };
+    return !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), plain);
+}
+
+} // namespace
 
 bool ApplySkinStyleSheet(QWidget *widget, const QString &module)
 {
@@ -15,6 +32,13 @@ bool ApplySkinStyleSheet(QWidget *widget, const QString &module)
         return false;
     widget->setStyleSheet(styleSheet);
     return true;
+}
+
+QString SkinFilePath(const QString &skin, const QString &module, const QString &file)
+{
+    if (!IsPlainFolderName(skin))
+        return QString();
+    return QStringLiteral("./Skin/%1/%2/%3").arg(skin, module, file);
 }
 
 } // namespace VarnelUI

@@ -10,4 +10,9 @@ namespace VarnelUI {
 // Returns whether it loaded.
 bool ApplySkinStyleSheet(QWidget *widget, const QString &module = QStringLiteral("VarnelUI"));
 
+// "./Skin/<skin>/<module>/<file>". The skin name comes from the host and becomes a folder of the
+// path, so only a plain folder name (letters, digits, "_" and "-") is taken: any other gives an
+// empty path, which loads nothing. Any thread.
+QString SkinFilePath(const QString &skin, const QString &module, const QString &file);
+
 } // namespace VarnelUI

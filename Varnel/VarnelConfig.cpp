@@ -8,7 +8,6 @@
 #include <TqGui/TqCheckBox.h>
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace VarnelUI {
@@ -16,21 +15,6 @@ namespace VarnelUI {
 namespace {
 
 constexpr int kBoxHeight = 26;
-
-// The skin name comes from the host's settings file and becomes a folder of the path: only a
-// plain folder name is taken.
-bool IsPlainFolderName(const QString &name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    return plain.match(name).hasMatch();
-}
-
-QPixmap BackgroundPicture(const QString &skinName)
-{
-    if (!IsPlainFolderName(skinName))
-        return QPixmap();
-    return QPixmap(QStringLiteral("./Skin/%1/main/maindlg.png").arg(skinName));
-}
 
 // The host's display-status manager, held with its alarm event manager for one use; null while
 // the host has none.
@@ -89,7 +73,8 @@ void VarnelConfig::OnDisableLinkVideo()
 
 void VarnelConfig::InitUi()
 {
-    const QString skinName = QSystem::GetInstance()->GetSkinName();
+    const QSystem *settings = QSystem::GetInstance();   // the host's, never freed
+    const QString skinName = settings ? settings->GetSkinName() : QString();
     auto *layout = new QVBoxLayout(this);
     const auto addBox = [this, layout](const char *name, const QString &text) {
         auto *box = new TqGUI::TqCheckBox(this);
@@ -110,7 +95,7 @@ void VarnelConfig::InitUi()
     layout->setSpacing(5);
     RefreshState();
 
-    m_bgPixmap = BackgroundPicture(skinName);
+    m_bgPixmap = QPixmap(SkinFilePath(skinName, QStringLiteral("main"), QStringLiteral("maindlg.png")));
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
 }

@@ -2,6 +2,8 @@
 
 #include "ui_QAlarmPicture.h"
 
+#include "SkinStyle.h"
+
 #include <TqGui/TqSkin.h>
 
 #include <QLabel>
@@ -43,9 +45,9 @@ QAlarmPicture::~QAlarmPicture() = default;
 
 void QAlarmPicture::SetImage(const std::string &path)
 {
-    const QString file = path.empty()
-        ? QStringLiteral("./Skin/%1/VarnelUI/default_ivsPic.png").arg(TqGUI::GetSkinVersion())
-        : QString::fromStdString(path);
+    const QString file = path.empty() ? SkinFilePath(TqGUI::GetSkinVersion(), QStringLiteral("VarnelUI"),
+                                                     QStringLiteral("default_ivsPic.png"))
+                                      : QString::fromStdString(path);
     m_pixmap = QPixmap(file);
     setUpdatesEnabled(true);
     update();

@@ -22,8 +22,8 @@ public:
     explicit QAlarmPicture(QWidget *parent = nullptr);
     ~QAlarmPicture() override;
 
-    // A UTF-8 path; empty shows the skin's default snapshot. A file that does not load leaves
-    // no picture, only the background.
+    // A UTF-8 path; empty shows the skin's default snapshot (none when the host's skin version
+    // is no plain folder name). A file that does not load leaves no picture, only the background.
     void SetImage(const std::string &path);
 
 signals:

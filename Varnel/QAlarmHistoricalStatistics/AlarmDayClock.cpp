@@ -63,12 +63,6 @@ QDate CurrentDate()
     return Today().date;
 }
 
-bool IsToday(int64_t secsSinceEpoch)
-{
-    const Day day = Today();
-    return secsSinceEpoch >= day.start && secsSinceEpoch <= day.end;
-}
-
 void SetFixedDateTime(const QDateTime &moment)
 {
     QMutexLocker lock(&clockMutex);

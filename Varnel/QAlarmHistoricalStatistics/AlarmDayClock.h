@@ -25,8 +25,6 @@ int64_t CurrentSecsSinceEpoch();
 // Kept until the clock leaves the day, so that asking costs no time-zone conversion.
 Day Today();
 QDate CurrentDate();
-// Whether a time in seconds since the epoch falls on today's date.
-bool IsToday(int64_t secsSinceEpoch);
 
 // Every later reading gives this moment; an invalid moment gives the real clock back.
 void SetFixedDateTime(const QDateTime &moment);

@@ -3,6 +3,8 @@
 #include <TqSkinStandin.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -71,6 +73,8 @@ private slots:
     void background();
     void defaultSnapshot_data();
     void defaultSnapshot();
+    void defaultSnapshotStaysInTheSkinFolder_data();
+    void defaultSnapshotStaysInTheSkinFolder();
     void pictureFillsView();
     void magnifierAtCorners_data();
     void magnifierAtCorners();
@@ -155,6 +159,42 @@ void tst_Picture::defaultSnapshot()
     const QPoint inSnapshot(inView.x() * snapshot.width() / kViewSize.width(),
                             inView.y() * snapshot.height() / kViewSize.height());
     QCOMPARE(view.grab().toImage().pixelColor(inView), snapshot.pixelColor(inSnapshot));
+}
+
+void tst_Picture::defaultSnapshotStaysInTheSkinFolder_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("pictureAt");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("snapshot of the skin") << "Probe" << "Skin/Probe/VarnelUI/default_ivsPic.png" << true;
+    QTest::newRow("skin version leaving the skin folder")
+        << "../Probe" << "Probe/VarnelUI/default_ivsPic.png" << false;
+}
+
+void tst_Picture::defaultSnapshotStaysInTheSkinFolder()
+{
+    QFETCH(QString, skin);
+    QFETCH(QString, pictureAt);
+    QFETCH(bool, drawn);
+    struct RestoreFolder
+    {
+        const QString path = QDir::currentPath();
+        ~RestoreFolder() { QDir::setCurrent(path); }
+    } restore;
+    QTemporaryDir client;
+    QVERIFY(client.isValid());
+    QVERIFY(QDir::setCurrent(client.path()));
+    QVERIFY(QDir().mkpath(QStringLiteral("Skin")));
+    QVERIFY(QDir().mkpath(QFileInfo(pictureAt).path()));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(pictureAt));
+
+    TqGUI::SetSkinVersion(skin);
+    QAlarmPicture view;
+    view.resize(kViewSize);
+    view.SetImage(std::string());
+    QCOMPARE(view.grab().toImage().pixelColor(270, 181), drawn ? QColor(Qt::red) : kDark);
 }
 
 void tst_Picture::pictureFillsView()
