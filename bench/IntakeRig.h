@@ -34,6 +34,8 @@ public:
     static double BareQueuedSignal(const QVector<AlarmEvent_t> &events);
 
     VarnelUI::QAlarmEventListsView &List();
+    // The host's alarm event manager, through which the host raises events on any thread.
+    AlarmEventManagerStandin &Manager() { return *m_manager; }
 
     // Resident memory of the process, in bytes.
     static qint64 ResidentBytes();

@@ -3,6 +3,7 @@
 // (not with --smoke, which runs small counts only to see that every benchmark works).
 #include "BenchResults.h"
 #include "IntakeRig.h"
+#include "SnapshotJpeg.h"
 #include "StatisticsRig.h"
 
 #include <QAlarmEventListsView.h>
@@ -13,12 +14,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -55,23 +54,6 @@ void BM_Intake(benchmark::State &state)
                        QStringLiteral("%1 events: %2 an event, floor %3: ratio %4")
                            .arg(count).arg(Us(module), Us(floor)).arg(module / floor, 0, 'f', 2),
                        module / floor, 10.0, true});
-}
-
-// A camera's snapshot, 1920 x 1080.
-QByteArray SnapshotJpeg()
-{
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    image.fill(QColor(40, 50, 60));
-    QPainter painter(&image);
-    for (int i = 0; i < 40; ++i)
-        painter.fillRect(QRect((i * 211) % 1800, (i * 97) % 1000, 240, 160), QColor::fromHsv(i * 9, 180, 220));
-    painter.drawText(QRect(0, 0, 1920, 1080), Qt::AlignCenter, QStringLiteral("snapshot"));
-    painter.end();
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    return data;
 }
 
 // 2. Intake with a snapshot per event: the GUI thread's cost per event against a plain decode

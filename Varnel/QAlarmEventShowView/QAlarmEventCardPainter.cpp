@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsPixmapItem>
 #include <QPainter>
@@ -68,10 +67,16 @@ void ShowButton(QGraphicsPixmapItem *item, const CustomItemBtn &button, const QP
     }
 }
 
-QString CutText(const QFontMetrics &metrics, int maxWidth, const QString &text)
+// The text cut to fit maxWidth pixels, and its width. Measuring is most of a card's cost, so a
+// text that fits is measured once.
+QString CutText(const QFontMetrics &metrics, int maxWidth, const QString &text, int &width)
 {
+    width = metrics.horizontalAdvance(text);
+    if (width <= maxWidth)
+        return text;
     QString cut;
     QCommon::GetSuitableText(metrics, maxWidth, text, cut);
+    width = metrics.horizontalAdvance(cut);
     return cut;
 }
 
@@ -106,6 +111,7 @@ QAlarmEventCardPainter::QAlarmEventCardPainter(SystemCommon::CustomItemViewWidge
     , m_texts(texts)
     , m_colours(QAlarmCardColours::ForSkin(skinVersion))
     , m_defaultPicture(SkinImagePath(skinVersion, QStringLiteral("default_ivsPic.png")))
+    , m_font(QStringLiteral("Arial"), 9)
     , m_selectImages(LoadButtonImages(skinVersion, {QStringLiteral("unselect-n.png"),
                                                     QStringLiteral("select-n.png")}))
     , m_handleImages(LoadButtonImages(skinVersion, {QStringLiteral("handle-n.png"),
@@ -164,7 +170,7 @@ void QAlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
         return;
     const bool wide = listWidth >= kWideList;
     const int cardWidth = CardWidth(listWidth);
-    painter->setFont(QFont(QStringLiteral("Arial"), 9));
+    painter->setFont(m_font);
     const QFontMetrics metrics = painter->fontMetrics();
 
     std::vector<QPixmap> pictures;
@@ -189,15 +195,15 @@ void QAlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
     QString title = parts.value(1);
     if (!parts.value(2).isEmpty())
         title += QLatin1Char('(') + parts.value(2) + QLatin1Char(')');
-    const QString cutTitle = CutText(metrics, wide ? 300 : 200, title);
+    int width = 0;
+    const QString cutTitle = CutText(metrics, wide ? 300 : 200, title, width);
     painter->setPen(m_colours.text);
-    DrawItemText(painter, card, x1 + 2, 20, 0, metrics.horizontalAdvance(cutTitle) + 10, cutTitle,
-                 title);
+    DrawItemText(painter, card, x1 + 2, 20, 0, width + 10, cutTitle, title);
 
     // The alarm name on its badge; the text item lies over the badge painted here.
     const QString name = m_texts->GetAlarmFullName(info);
-    const QString cutName = CutText(metrics, wide ? 120 : 100, name);
-    const int nameWidth = metrics.horizontalAdvance(cutName);
+    int nameWidth = 0;
+    const QString cutName = CutText(metrics, wide ? 120 : 100, name, nameWidth);
     const int textHeight = metrics.height();
     painter->setPen(m_colours.badgeText);
     DrawItemText(painter, card, x1 + 12, 66 - textHeight, 1, nameWidth + 10, cutName, name);
@@ -215,9 +221,9 @@ void QAlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
     painter->setPen(m_colours.detail);
     painter->drawText(x1 + 2, 95, label);
     const QString detail = m_texts->GetAlarmObjectText(info);
-    const QString cutDetail = CutText(metrics, wide ? 300 : 200, detail);
-    DrawItemText(painter, card, x1 + metrics.horizontalAdvance(label) + 7, 80, 2,
-                 metrics.horizontalAdvance(cutDetail) + 10, cutDetail, detail);
+    const QString cutDetail = CutText(metrics, wide ? 300 : 200, detail, width);
+    DrawItemText(painter, card, x1 + metrics.horizontalAdvance(label) + 7, 80, 2, width + 10,
+                 cutDetail, detail);
 
     if (!PlaceHandleButton(card, info, listWidth)) {
         const QString handled = Tr("Handled");

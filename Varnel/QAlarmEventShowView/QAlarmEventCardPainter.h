@@ -4,6 +4,7 @@
 #include <SystemCommon/CustomItemPic.h>
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 
@@ -82,6 +83,7 @@ private:
     const QAlarmCommon *const m_texts;
     const QAlarmCardColours m_colours;
     const QString m_defaultPicture;
+    const QFont m_font;
     std::vector<QPixmap> m_selectImages;    // unselected, selected
     std::vector<QPixmap> m_handleImages;    // normal, hover, pressed, disabled
 };

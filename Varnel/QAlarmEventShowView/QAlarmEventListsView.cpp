@@ -6,26 +6,32 @@
 #include "OperatorName.h"
 #include "QAlarmCommon.h"
 #include "QAlarmDayWatch.h"
+#include "QAlarmEventCardPainter.h"
 #include "QAlarmEventDataManage.h"
 #include "QAlarmEventDayQuery.h"
+#include "QAlarmEventPage.h"
+#include "QAlarmEventPager.h"
 #include "QAlarmThumbnailLoader.h"
 #include "QAlarmTodayStatistics.h"
 #include "SkinStyle.h"
 #include "VarnelConfig.h"
 
 #include <KelvoComponent/CCurrentState.h>
+#include <SystemCommon/AlarmEventDBManager.h>
+#include <SystemCommon/AlarmEventManager.h>
 #include <SystemCommon/AlarmInfoText.h>
 #include <SystemCommon/AlarmSchemeCommon.h>
-#include <SystemCommon/CustomItemPic.h>
 #include <TqGui/TqSkin.h>
 
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QMutexLocker>
-#include <QPainter>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimerEvent>
 #include <QVector>
 
+#include <algorithm>
 #include <vector>
 
 namespace VarnelUI {
@@ -34,10 +40,8 @@ namespace {
 
 constexpr int kRefreshIntervalMs = 1000;
 constexpr int kIgnoredAlarmType = 104;
-constexpr int kCardWidth = 500;
-constexpr int kCardHeight = 120;
-constexpr int kPicWidth = 114;
-constexpr int kPicHeight = 84;
+constexpr int kUnhandled = 16;
+constexpr int kHandled = 2;
 
 bool IsArmingStateType(int type)
 {
@@ -52,11 +56,6 @@ bool IsStatusKeywordType(int type)
 bool HasExtraInfoText(int type)
 {
     return type == 562 || type == 579 || type == 183;
-}
-
-QString DefaultPicturePath()
-{
-    return QStringLiteral("./Skin/%1/VarnelUI/default_ivsPic.png").arg(TqGUI::GetSkinVersion());
 }
 
 } // namespace
@@ -107,26 +106,48 @@ void QAlarmEventListsView::InitWidget()
     m_thumbnails = new QAlarmThumbnailLoader(this);
     connect(m_thumbnails, &QAlarmThumbnailLoader::SignalThumbnailDecoded, this,
             &QAlarmEventListsView::OnThumbnailDecoded);
-    connect(m_ui->wgtAlarmEventView, SIGNAL(SignalDrawDataItem(QPainter *, QGraphicsItem *)), this,
-            SLOT(OnDrawDataItem(QPainter *, QGraphicsItem *)));
+    m_page.reset(new QAlarmEventPage(m_ui->wgtAlarmEventView, m_alarmCommon, TqGUI::GetSkinVersion()));
 
     m_ui->wgtBatchHandle->hide();
     m_ui->chkAll->setTristate(false);
     m_ui->btnSetting->hide();
     m_ui->cmbAlarmType->SetPopupViewMinimumHeight(200);
     InitAlarmTypeCombo();
-    m_ui->wgtAlarmEventView->SetMaxItemNum(kPageSize);
     m_ui->cmbAlarmType->SetCurrentText(tr("Alarm Type"));
-    const int cardWidth = width() < kCardWidth ? width() - 30 : kCardWidth;
-    m_ui->wgtAlarmEventView->InitLayout(0, cardWidth, kCardHeight, false, false);
-    m_ui->wgtAlarmEventView->SetMaxItemNum(kPageSize);
+    m_page->Init(width());
+
+    const QSharedPointer<AlarmEventManager> alarmEvents = AlarmEventManager::Instance();
+    if (AlarmEventDBManager *database = alarmEvents ? alarmEvents->GetAlarmEventDBManager() : nullptr) {
+        connect(database, SIGNAL(SignalUpdateAlarmName(int, QString)), this,
+                SLOT(OnUpdateAlarmName(int, QString)));
+    }
+    connect(m_ui->btnBatchHandle, SIGNAL(clicked()), this, SLOT(OnBtnBatchHandleClick()));
+    connect(m_ui->btnHandle, SIGNAL(clicked()), this, SLOT(OnBtnHandleClick()));
+    connect(m_ui->btnCancel, SIGNAL(clicked()), this, SLOT(OnBtnCancelClick()));
+    connect(m_ui->btnSetting, SIGNAL(clicked()), this, SLOT(OnBtnSettingClicked()));
+    connect(m_ui->chkAll, SIGNAL(clicked()), this, SLOT(OnCheckAll()));
+    connect(m_ui->chkAll, SIGNAL(stateChanged(int)), this, SLOT(OnChkAllStateChanged(int)));
+    connect(m_ui->cmbAlarmType, SIGNAL(SignalItemClicked(QString)), this,
+            SLOT(OnCmbAlarmTypeChanged(QString)));
+    auto *view = m_ui->wgtAlarmEventView;
+    connect(view, SIGNAL(SignalDrawDataItem(QPainter *, QGraphicsItem *)), this,
+            SLOT(OnDrawDataItem(QPainter *, QGraphicsItem *)));
+    connect(view, SIGNAL(SignalBtnClick(int, QVariant &)), this, SLOT(OnBtnClick(int, QVariant &)));
+    connect(view, SIGNAL(SignalDoubleClick(QVariant &)), this, SLOT(OnDoubleClick(QVariant &)));
+    connect(view, SIGNAL(SignalVScrollBarValueChanged(int, int, int)), this,
+            SLOT(OnScrollValueChanged(int, int, int)));
 }
 
 void QAlarmEventListsView::InitDeviceCombo(ResourceManagerList *resourceManagers)
 {
     QueryAlarmStatistic(true);
+    // The selector's default choice is made inside Init, before the list listens: the device
+    // filter starts empty, so every device passes.
     m_ui->cmbDevice->Init(resourceManagers);
     m_ui->cmbDevice->SetText(tr("Device"));
+    connect(m_ui->cmbDevice, SIGNAL(SignalOkClicked(QSet<QPair<int64_t, int>>)), this,
+            SLOT(OnDeviceOkClicked(QSet<QPair<int64_t, int>>)));
+    connect(m_ui->cmbDevice, SIGNAL(SignalCancelClicked()), this, SLOT(OnDeviceCancelClicked()));
 }
 
 void QAlarmEventListsView::InitAlarmTypeCombo()
@@ -166,43 +187,237 @@ void QAlarmEventListsView::UpdateHandleAlarmDlg(const AlarmEvent_t &event)
     Q_UNUSED(event)
 }
 
+void QAlarmEventListsView::ShowAlarmHandleDlg(const AlarmEventHandleInfo_t &info)
+{
+    // Until the list opens handling dialogs, a card's handle button and double-click do nothing.
+    Q_UNUSED(info)
+}
+
+void QAlarmEventListsView::OnBtnHandleClick()
+{
+    // Until the list handles events in batches, the batch bar's "Handle" does nothing.
+}
+
 void QAlarmEventListsView::RefreshListView(int start, int count)
 {
+    m_refreshing = true;
+    UpdateTypeFilter();
     QList<AlarmEventHandleInfo_t> page;
     {
         QMutexLocker lock(&m_listMutex);
-        page = m_alarmList.mid(start, count);
+        int position = 0;
+        for (const AlarmEventHandleInfo_t &info : qAsConst(m_alarmList)) {
+            if (page.size() >= count)
+                break;
+            if (!m_filter.Matches(info))
+                continue;
+            if (position++ >= start)
+                page.append(info);
+        }
     }
-    auto *view = m_ui->wgtAlarmEventView;
-    if (page.isEmpty())
-        view->ResetScence();
-    view->ReLayout();
+    // The cards are made from the copies, with the list unlocked: painting a card locks it.
+    m_page->Show(page, m_batchMode);
     update();
-    const QString defaultPath = DefaultPicturePath();
-    for (auto it = page.crbegin(); it != page.crend(); ++it) {
-        CustomItemPic picture;
-        picture.strPicPath = it->strPicPath;
-        picture.iWidth = kPicWidth;
-        picture.iHeight = kPicHeight;
-        picture.bPixmapIsPicture = true;
-        picture.pixPicture = it->pixPicture;
-        view->AddVariantItem(QVariant::fromValue(*it), {picture}, {}, defaultPath, 0, 0, false);
-    }
+    m_refreshing = false;
+}
+
+void QAlarmEventListsView::UpdateTypeFilter()
+{
+    std::vector<QVariant> checked;
+    m_ui->cmbAlarmType->GetAllCheckedData(checked);
+    m_filter.SetCheckedTypes(checked);
+}
+
+int QAlarmEventListsView::CountMatchedAlarms()
+{
+    UpdateTypeFilter();
+    QMutexLocker lock(&m_listMutex);
+    return static_cast<int>(std::count_if(m_alarmList.cbegin(), m_alarmList.cend(),
+                                          [this](const AlarmEventHandleInfo_t &info) {
+                                              return m_filter.Matches(info);
+                                          }));
 }
 
 void QAlarmEventListsView::OnDrawDataItem(QPainter *painter, QGraphicsItem *item)
 {
-    // A plain card until the list lays its cards out: the thumbnail, the alarm and its time.
     auto *view = m_ui->wgtAlarmEventView;
     QVariant data;
-    std::vector<QPixmap> pictures;
-    if (!painter || !view->GetVariantItem(item, data) || !view->GetPicPixmap(item, pictures))
+    if (!painter || !item || !view->GetVariantItem(item, data))
         return;
+    AlarmEventHandleInfo_t info = data.value<AlarmEventHandleInfo_t>();
+    if (!info.bPicLoaded)
+        TakeLoadedPicture(item, info);
+    m_page->Paint(painter, item, info, width(), m_batchMode);
+}
+
+void QAlarmEventListsView::TakeLoadedPicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info)
+{
+    // Snapshots are decoded off the GUI thread into the list's records; painting only copies.
+    QPixmap thumbnail;
+    {
+        QMutexLocker lock(&m_listMutex);
+        const auto it = std::find_if(m_alarmList.cbegin(), m_alarmList.cend(),
+                                     [&info](const AlarmEventHandleInfo_t &listed) {
+                                         return listed.iEventId == info.iEventId;
+                                     });
+        if (it == m_alarmList.cend() || !it->bPicLoaded)
+            return;
+        thumbnail = it->pixPicture;
+    }
+    m_page->TakePicture(card, info, thumbnail);
+}
+
+void QAlarmEventListsView::OnScrollValueChanged(int minimum, int maximum, int value)
+{
+    // A page being drawn moves the bar itself.
+    if (m_refreshing || (value != minimum && value != maximum))
+        return;
+    const QAlarmEventPager::Move move =
+        QAlarmEventPager::OnScroll(minimum, maximum, value, m_pageStart, CountMatchedAlarms());
+    if (!move.paged)
+        return;
+    m_pageStart = move.pageStart;
+    RefreshListView(m_pageStart, kPageSize);
+    m_page->ScrollTo(move.scrollValue);
+}
+
+void QAlarmEventListsView::OnCmbAlarmTypeChanged(const QString &text)
+{
+    Q_UNUSED(text)
+    m_pageStart = 0;
+    RefreshListView(0, kPageSize);
+}
+
+void QAlarmEventListsView::OnUpdateAlarmName(int alarmType, const QString &name)
+{
+    std::vector<QVariant> data;
+    m_ui->cmbAlarmType->GetAllData(data);
+    for (const QVariant &item : data) {
+        if (QAlarmEventFilter::ItemDataToInt(item) == alarmType) {
+            m_ui->cmbAlarmType->ModifyItem(name, item);
+            return;
+        }
+    }
+}
+
+void QAlarmEventListsView::OnDeviceOkClicked(const QSet<QPair<int64_t, int>> &devices)
+{
+    m_filter.SetDevices(devices);
+    if (devices.isEmpty())
+        m_ui->cmbDevice->SetText(tr("Device"));
+    m_pageStart = 0;
+    RefreshListView(0, kPageSize);
+}
+
+void QAlarmEventListsView::OnDeviceCancelClicked()
+{
+    QSet<QPair<int64_t, int>> devices;
+    m_ui->cmbDevice->GetSelected(devices);
+    m_filter.SetDevices(devices);
+    m_pageStart = 0;
+    m_ui->cmbDevice->SetText(tr("Device"));
+    RefreshListView(0, kPageSize);
+}
+
+void QAlarmEventListsView::OnBtnBatchHandleClick()
+{
+    m_ui->wgtBatchHandle->show();
+    m_batchMode = true;
+    m_page->Repaint();
+}
+
+void QAlarmEventListsView::OnBtnCancelClick()
+{
+    m_ui->chkAll->setCheckState(Qt::Unchecked);
+    m_ui->wgtBatchHandle->hide();
+    m_batchMode = false;
+    m_page->SetSelected(m_page->Cards(), false);
+    m_page->Repaint();
+}
+
+void QAlarmEventListsView::OnBtnClick(int index, QVariant &data)
+{
     const AlarmEventHandleInfo_t info = data.value<AlarmEventHandleInfo_t>();
-    if (!pictures.empty())
-        painter->drawPixmap(QPoint(5, (kCardHeight - pictures.front().height()) / 2), pictures.front());
-    painter->drawText(QRect(130, 20, kCardWidth - 140, 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      m_alarmCommon->GetAlarmFullName(info) + QLatin1Char('\n') + info.strTimeText);
+    if (index == QAlarmEventCardPainter::kSelectButton)
+        OnItemCheckStateChanged(info);
+    else if (index == QAlarmEventCardPainter::kHandleButton)
+        ShowAlarmHandleDlg(info);
+}
+
+void QAlarmEventListsView::OnDoubleClick(QVariant &data)
+{
+    const AlarmEventHandleInfo_t info = data.value<AlarmEventHandleInfo_t>();
+    ShowAlarmHandleDlg(info);
+}
+
+void QAlarmEventListsView::OnItemCheckStateChanged(const AlarmEventHandleInfo_t &info)
+{
+    if (info.iHandleState == kHandled)
+        return;
+    const int unhandled = m_page->UnhandledCards().size();
+    const int selected = m_page->SelectedCount();
+    if (selected == 0)
+        m_ui->chkAll->setCheckState(Qt::Unchecked);
+    else if (selected == unhandled)
+        m_ui->chkAll->setCheckState(Qt::Checked);
+    else
+        m_ui->chkAll->setCheckState(Qt::PartiallyChecked);
+    QGraphicsItem *card = m_page->CardOfEvent(info.iEventId);
+    if (!card)
+        return;
+    const bool checked = m_page->IsSelected(card);
+    QMutexLocker lock(&m_listMutex);
+    for (AlarmEventHandleInfo_t &listed : m_alarmList) {
+        if (listed.iEventId == info.iEventId) {
+            listed.bChecked = checked;
+            return;
+        }
+    }
+}
+
+void QAlarmEventListsView::OnChkAllStateChanged(int state)
+{
+    if (state == Qt::PartiallyChecked)
+        return;
+    const bool checked = state == Qt::Checked;
+    m_page->SetSelected(checked ? m_page->UnhandledCards() : m_page->Cards(), checked);
+    QMutexLocker lock(&m_listMutex);
+    for (AlarmEventHandleInfo_t &info : m_alarmList) {
+        if (!checked || info.iHandleState == kUnhandled)
+            info.bChecked = checked;
+    }
+}
+
+void QAlarmEventListsView::OnCheckAll()
+{
+    if (m_ui->chkAll->checkState() == Qt::PartiallyChecked)
+        m_ui->chkAll->setCheckState(Qt::Checked);
+}
+
+void QAlarmEventListsView::SetShrink(bool shrunk)
+{
+    m_ui->btnSetting->setVisible(shrunk);
+    if (!shrunk && m_config)
+        m_config->hide();
+}
+
+void QAlarmEventListsView::OnBtnSettingClicked()
+{
+    if (!m_config)
+        return;
+    if (m_config->isVisible()) {
+        m_config->hide();
+        return;
+    }
+    m_config->move(mapToGlobal(QPoint(rect().right() - 175, rect().top() + 40)));
+    m_config->RefreshState();
+    m_config->show();
+}
+
+void QAlarmEventListsView::resizeEvent(QResizeEvent *event)
+{
+    m_page->LayOut(width());
+    QWidget::resizeEvent(event);
 }
 
 void QAlarmEventListsView::AddAlarmEvent(const AlarmEvent_t &event)
@@ -301,14 +516,21 @@ void QAlarmEventListsView::OnThumbnailDecoded(int eventId, const QString &path, 
     if (image.isNull())
         return;
     const QPixmap thumbnail = QPixmap::fromImage(image);
-    QMutexLocker lock(&m_listMutex);
-    for (AlarmEventHandleInfo_t &info : m_alarmList) {
-        if (info.iEventId == eventId && !info.bPicLoaded && info.strPicPath == path) {
-            info.pixPicture = thumbnail;
-            info.bPicLoaded = true;
-            m_picturesArrived = true;
+    bool taken = false;
+    {
+        QMutexLocker lock(&m_listMutex);
+        for (AlarmEventHandleInfo_t &info : m_alarmList) {
+            if (info.iEventId == eventId && !info.bPicLoaded && info.strPicPath == path) {
+                info.pixPicture = thumbnail;
+                info.bPicLoaded = true;
+                m_picturesArrived = true;
+                taken = true;
+            }
         }
     }
+    // A card on show takes its picture as it is painted again.
+    if (QGraphicsItem *card = taken ? m_page->CardOfEvent(eventId) : nullptr)
+        card->update();
 }
 
 void QAlarmEventListsView::CountUnhandledAlarm()

@@ -1,4 +1,6 @@
 #pragma once
+#include "QAlarmEventFilter.h"
+
 #include <SystemCommon/AlarmEventDef.h>
 
 #include <QImage>
@@ -21,6 +23,7 @@ namespace VarnelUI {
 
 class QAlarmCommon;
 class QAlarmDayWatch;
+class QAlarmEventPage;
 class QAlarmEventDataManage;
 class QAlarmEventDayQuery;
 class QAlarmThumbnailLoader;
@@ -35,6 +38,12 @@ class VarnelConfig;
 // changed and reports the number of its unhandled events to the host. While display refresh is
 // stopped it still takes events in and publishes statistics, but neither redraws nor reports.
 // At midnight it empties itself and reloads the statistics of the new day.
+//
+// It shows the events that pass its type and device filters as picture cards, a page of 18 at
+// a time; scrolling past the top or the bottom of the page turns to the page before or after.
+// A new event, a filter change and a cleared list bring the first page back. In batch mode each
+// unhandled card offers a select toggle, and the "All" box selects every unhandled event of the
+// list, also those on other pages or hidden by the filters.
 //
 // GUI thread only; its day check and statistics re-query run on timer threads of their own,
 // which report back by queued signals and are stopped before the list goes.
@@ -58,6 +67,9 @@ public:
     // The host switched display refresh: false redraws at once and reports the unhandled count;
     // true changes nothing until the next event comes through AddAlarmEventNoRefresh.
     void SetRefreshStopped(bool stopped);
+    // The live-view area was collapsed (true: the list offers its own settings button) or
+    // expanded.
+    void SetShrink(bool shrunk);
 
     // A copy of the listed events, newest first.
     QList<AlarmEventHandleInfo_t> GetAlarmList() const;
@@ -78,10 +90,26 @@ signals:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 protected slots:
     void OnDrawDataItem(QPainter *painter, QGraphicsItem *item);
+    void OnDeviceOkClicked(const QSet<QPair<int64_t, int>> &devices);
+    void OnDeviceCancelClicked();
+    // Both carry a reference into the card, which the click may replace: they work on a copy.
+    void OnBtnClick(int index, QVariant &data);
+    void OnDoubleClick(QVariant &data);
+    void OnBtnBatchHandleClick();
+    void OnBtnHandleClick();
+    void OnBtnCancelClick();
+    void OnCheckAll();
+    void OnBtnSettingClicked();
+    void OnChkAllStateChanged(int state);
+    void OnItemCheckStateChanged(const AlarmEventHandleInfo_t &info);
+    void OnScrollValueChanged(int minimum, int maximum, int value);
+    void OnCmbAlarmTypeChanged(const QString &text);
+    void OnUpdateAlarmName(int alarmType, const QString &name);
     void OnClearCurDayDate();
     void HandleAddAlarmToList(const AlarmEvent_t &event);
     void AlarmDataConversion(const AlarmEvent_t &event, AlarmEventHandleInfo_t &info);
@@ -95,7 +123,17 @@ private:
     void AddAlarmTypeItem(int alarmType);
     void AppendAlarmTypeItem(int alarmType);
     void UpdateHandleAlarmDlg(const AlarmEvent_t &event);
+    // The handling dialog of the event (the card's handle button, a double-click).
+    void ShowAlarmHandleDlg(const AlarmEventHandleInfo_t &info);
+    // Draws the page of the filtered list that begins at start.
     void RefreshListView(int start, int count);
+    // The type filter takes the type box's checks as they stand.
+    void UpdateTypeFilter();
+    // The number of listed events that pass the filters.
+    int CountMatchedAlarms();
+    // A card whose record still has the default thumbnail takes the one the list has loaded
+    // since the card was made.
+    void TakeLoadedPicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info);
     void AddAlarmToList(const AlarmEvent_t &event);
     // Asks for the thumbnails whose picture file exists by now; false when at least one
     // thumbnail has come in since the last call.
@@ -108,12 +146,15 @@ private:
     QAlarmEventDataManage *m_dataManage = nullptr;      // Qt child; deleted by the destructor
     QAlarmCommon *m_alarmCommon = nullptr;              // Qt child
     QString m_userName;
+    bool m_batchMode = false;
     VarnelConfig *m_config = nullptr;                   // Qt child; deleted by the destructor
+    QAlarmEventFilter m_filter;                         // the device and type filters
     QSet<int> m_comboTypes;
     int m_refreshTimerId = 0;
     bool m_listChanged = false;
     QList<AlarmEventHandleInfo_t> m_alarmList;          // guarded by m_listMutex
     int m_pageStart = 0;
+    bool m_refreshing = false;                          // RefreshListView is running
     bool m_statChanged = false;
     mutable QMutex m_listMutex;
     int m_unhandledNum = 0;
@@ -122,6 +163,7 @@ private:
     bool m_picturesArrived = false;                     // since the last LoadAlarmPictures
     std::unique_ptr<QAlarmEventDayQuery> m_dayQuery;
     QAlarmThumbnailLoader *m_thumbnails = nullptr;      // Qt child
+    std::unique_ptr<QAlarmEventPage> m_page;            // the cards in wgtAlarmEventView
     // Both stopped and deleted first thing in the destructor, before what they use goes.
     std::unique_ptr<QAlarmTodayStatistics> m_statistics;
     std::unique_ptr<QAlarmDayWatch> m_dayWatch;

@@ -7,6 +7,7 @@ list(APPEND VARNEL_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventCardPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventFilter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventListsView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventPage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventPager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventSearchTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmPicture.cpp

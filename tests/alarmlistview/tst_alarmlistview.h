@@ -3,7 +3,9 @@
 
 // The alarm list as the operator sees it. Paging by scrolling and the filter test
 // (tst_alarmlistview.cpp); one card painted in both skins, narrow and wide, in and out of batch
-// mode (tst_alarmlistview_cards.cpp).
+// mode (tst_alarmlistview_cards.cpp); the list's pages, filters, batch selection, late pictures
+// and layout as the operator drives them, and the list in the host's tab
+// (tst_alarmlistview_list.cpp).
 class tst_AlarmListView : public QObject
 {
     Q_OBJECT
@@ -20,4 +22,19 @@ private slots:
     void cardLayout();
     void cardTitleOfShortSourceId_data();
     void cardTitleOfShortSourceId();
+
+    void pagingByScrolling_data();
+    void pagingByScrolling();
+    void shorterPageLeavesNoStaleCard();
+    void typeFilter_data();
+    void typeFilter();
+    void deviceFilter_data();
+    void deviceFilter();
+    void allBoxAndToggles_data();
+    void allBoxAndToggles();
+    void latePictureReachesCardOnShow();
+    void cardsPerRowFollowWidth_data();
+    void cardsPerRowFollowWidth();
+    void settingsButtonWhileLiveViewCollapsed();
+    void hostAlarmsAppearAsCardsInTheTab();
 };

@@ -1,0 +1,71 @@
+#pragma once
+#include <SystemCommon/AlarmEventDef.h>
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+#include <memory>
+
+class QGraphicsItem;
+class QPainter;
+namespace SystemCommon { class CustomItemViewWidget; }
+
+namespace VarnelUI {
+
+class QAlarmCommon;
+class QAlarmEventCardPainter;
+
+// The alarm list's page in the host card view: it turns the page's records into cards, finds
+// a card again by its event, sets the cards' select toggles, lays the cards out for the list's
+// width and paints them. Each card holds a copy of its record; the list keeps the records
+// themselves. Nothing here repaints at once, so the list may call it while it holds a lock that
+// painting takes. GUI thread only.
+class QAlarmEventPage
+{
+public:
+    static constexpr int kPageSize = 18;
+
+    // view and texts are borrowed and must outlive the page; the skin version chooses the
+    // cards' colours and images.
+    QAlarmEventPage(SystemCommon::CustomItemViewWidget *view, const QAlarmCommon *texts,
+                    const QString &skinVersion);
+    ~QAlarmEventPage();
+
+    QAlarmEventPage(const QAlarmEventPage &) = delete;
+    QAlarmEventPage &operator=(const QAlarmEventPage &) = delete;
+
+    // Pages of kPageSize cards, as wide as a list of that width shows them.
+    void Init(int listWidth);
+    // The records' cards, in the records' order, in place of every card before; an empty page
+    // also scrolls back to the top. batchMode: the toggles are shown.
+    void Show(const QList<AlarmEventHandleInfo_t> &records, bool batchMode);
+    // As many cards to a row as fit the list's width, with even gaps around them.
+    void LayOut(int listWidth);
+    void ScrollTo(int value);
+    // Paints every card again, so that the select toggles follow batch mode.
+    void Repaint();
+
+    QList<QGraphicsItem *> Cards() const;
+    // A card's record; a default record for a card that is gone.
+    AlarmEventHandleInfo_t Record(QGraphicsItem *card) const;
+    QGraphicsItem *CardOfEvent(int eventId) const;
+    // The cards whose record is not handled.
+    QList<QGraphicsItem *> UnhandledCards() const;
+    int SelectedCount() const;
+    bool IsSelected(QGraphicsItem *card) const;
+    // Turns the cards' select toggles on or off; nothing is emitted.
+    void SetSelected(const QList<QGraphicsItem *> &cards, bool selected);
+    // The card shows the thumbnail, and info, its record, now holds it too.
+    void TakePicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info, const QPixmap &thumbnail);
+
+    // Paints the card of info (the card's record) in card coordinates.
+    void Paint(QPainter *painter, QGraphicsItem *card, const AlarmEventHandleInfo_t &info,
+               int listWidth, bool batchMode) const;
+
+private:
+    SystemCommon::CustomItemViewWidget *const m_view;
+    const std::unique_ptr<QAlarmEventCardPainter> m_painter;
+};
+
+} // namespace VarnelUI
