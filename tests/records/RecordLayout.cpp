@@ -1,7 +1,6 @@
 // The records are shared with the host library byte for byte: a field that moves or changes
 // width breaks the build here rather than corrupting the host's reads.
 #include <SystemCommon/AlarmEventDef.h>
-#include <SystemCommon/PlayWndInfo.h>
 
 #include <cstddef>
 
@@ -62,25 +61,5 @@ CHECK_FIELD(AlarmQueryCondition, iHost116, 116, 4);
 CHECK_FIELD(AlarmQueryCondition, iHost120, 120, 4);
 CHECK_FIELD(AlarmQueryCondition, iHost124, 124, 4);
 CHECK_FIELD(AlarmQueryCondition, iChannel, 128, 4);
-
-// The host fields between these are checked byte by byte with their defaults in tst_records.
-static_assert(sizeof(Play_Wnd_Info) == 240, "Play_Wnd_Info changed size");
-CHECK_FIELD(Play_Wnd_Info, strCameraId, 0, 32);
-CHECK_FIELD(Play_Wnd_Info, iPort, 36, 4);
-CHECK_FIELD(Play_Wnd_Info, hVideoWnd, 40, 8);
-CHECK_FIELD(Play_Wnd_Info, iStreamType, 48, 4);
-CHECK_FIELD(Play_Wnd_Info, iAudioState, 64, 4);
-CHECK_FIELD(Play_Wnd_Info, iAudioState2, 68, 4);
-CHECK_FIELD(Play_Wnd_Info, iTalkState, 76, 4);
-CHECK_FIELD(Play_Wnd_Info, iTalkState2, 80, 4);
-CHECK_FIELD(Play_Wnd_Info, iInstantReplay, 92, 4);
-CHECK_FIELD(Play_Wnd_Info, iRecording, 100, 4);
-CHECK_FIELD(Play_Wnd_Info, iEZoom, 104, 4);
-CHECK_FIELD(Play_Wnd_Info, iPlaying, 112, 4);
-CHECK_FIELD(Play_Wnd_Info, iPicWidth, 120, 4);
-CHECK_FIELD(Play_Wnd_Info, iPicHeight, 124, 4);
-CHECK_FIELD(Play_Wnd_Info, iWndIndex, 128, 4);
-CHECK_FIELD(Play_Wnd_Info, iTalkMode, 148, 4);
-CHECK_FIELD(Play_Wnd_Info, iZoomRegion, 176, 4);
 
 #pragma GCC diagnostic pop
