@@ -1,5 +1,6 @@
 #include "QAlarmCommon.h"
 
+#include "AlarmTypeCodes.h"
 #include "ModuleTable.h"
 
 #include <KelvoLogic/IDeviceManager.h>
@@ -15,25 +16,6 @@
 namespace VarnelUI {
 
 namespace {
-
-// The alarm types whose texts differ from the plain name and text.
-constexpr int kTypeFaceRecognition = 15;
-constexpr int kTypeDoorForcedOpen = 24;
-constexpr int kTypeDoorHeldOpen = 25;
-constexpr int kTypeZoneArming = 49;
-constexpr int kTypeZoneBypass = 50;
-constexpr int kTypeSubsystemArming = 52;
-constexpr int kTypeAlarmHostArming = 53;
-constexpr int kTypeZoneAlarm = 54;
-constexpr int kTypeTemperature = 183;
-constexpr int kTypeMaskTemperature = 184;
-constexpr int kTypeTripwire = 302;
-constexpr int kTypeIntrusion = 303;
-constexpr int kTypePeopleCounting = 316;
-constexpr int kTypeSpeeding = 562;
-constexpr int kTypeFaceAccess = 579;
-constexpr int kTypePeopleNumber = 826;
-constexpr int kTypeCrowdDensity = 856;
 
 // Device types whose sources the host never translates.
 constexpr int kDeviceTypePlatform = 12;
@@ -148,12 +130,6 @@ T readLittleEndian(const QByteArray &data, int offset)
     return value;
 }
 
-bool isArmingStateType(int alarmType)
-{
-    return alarmType == kTypeZoneArming || alarmType == kTypeSubsystemArming
-        || alarmType == kTypeAlarmHostArming;
-}
-
 // The host's device type of the source's device; 0 without a device manager.
 int sourceDeviceType(const QString &sourceId)
 {
@@ -180,7 +156,7 @@ QString QAlarmCommon::GetAlarmFullName(const AlarmEvent_t &event) const
 {
     const int type = event.iAlarmType;
     QString name = AlarmSchemeCommon::GetAlarmNameByType(type, false, 0);
-    if (type == kTypeZoneBypass || type == kTypeZoneAlarm)
+    if (type == AlarmType::kZoneBypass || type == AlarmType::kZoneAlarm)
         return name;
 
     const QString info = AlarmInfoText(event);
@@ -190,7 +166,7 @@ QString QAlarmCommon::GetAlarmFullName(const AlarmEvent_t &event) const
     else if (readPeopleCount(info, count))
         name += peopleCountText(count);
 
-    if (event.iAction == kActionOccur && !isArmingStateType(type))
+    if (event.iAction == kActionOccur && !AlarmType::IsArming(type))
         name += QLatin1Char('/') + tr("Occur");
     else if (event.iAction == kActionDisappear)
         name += QLatin1Char('/') + tr("Disappear");
@@ -202,20 +178,20 @@ QString QAlarmCommon::GetAlarmObjectText(const AlarmEvent_t &event) const
     const QString info = AlarmInfoText(event);
     const QString text = info.isEmpty() ? tr("N/A") : info;
     switch (event.iAlarmType) {
-    case kTypeTripwire:
-    case kTypeIntrusion:
+    case AlarmType::kTripwire:
+    case AlarmType::kIntrusion:
         return groupKeywordText(info, KeywordGroup::ObjectKind);
-    case kTypePeopleCounting:
+    case AlarmType::kPeopleCounting:
         return groupKeywordText(info, KeywordGroup::CountingDirection);
-    case kTypeCrowdDensity:
+    case AlarmType::kCrowdDensity:
         return groupKeywordText(info, KeywordGroup::CrowdArea);
-    case kTypePeopleNumber: {
+    case AlarmType::kPeopleNumber: {
         QString count;
         return readPeopleCount(info, count) ? peopleCountText(count) : text;
     }
-    case kTypeTemperature:
-        return GetAlarmExtraInfoText(kTypeTemperature, info);
-    case kTypeMaskTemperature: {
+    case AlarmType::kTemperature:
+        return GetAlarmExtraInfoText(AlarmType::kTemperature, info);
+    case AlarmType::kMaskTemperature: {
         const QString temperature = GetTemperatureMaskText(event.baExtData);
         return temperature.isEmpty() ? text : temperature;
     }
@@ -231,7 +207,7 @@ QString QAlarmCommon::GetAlarmSourceText(const AlarmEvent_t &event) const
     QString result = event.strSourceId;
 
     if (AlarmSchemeCommon::IsTypeBelongACSModule(type)) {
-        if (type == kTypeDoorForcedOpen || type == kTypeDoorHeldOpen)
+        if (AlarmType::IsDoor(type))
             result = event.strSourceKey;
         else if (deviceType == kDeviceTypeAccessController)
             return event.strSourceKey;
@@ -271,14 +247,14 @@ QStringList QAlarmCommon::ParseSourceId(const QString &sourceId, int alarmType) 
 QString QAlarmCommon::GetArmingStateText(const AlarmEvent_t &event, int stateFlags) const
 {
     const int type = event.iAlarmType;
-    if (type == kTypeZoneBypass) {
+    if (type == AlarmType::kZoneBypass) {
         if (stateFlags & kFlagBypass)
             return QObject::tr("Bypass");
         if (stateFlags & kFlagNormal)
             return QObject::tr("Normal");
         if (stateFlags & kFlagIsolate)
             return QObject::tr("Isolate");
-    } else if (isArmingStateType(type)) {
+    } else if (AlarmType::IsArming(type)) {
         if (stateFlags & kFlagArming)
             return QObject::tr("Arming");
         if (stateFlags & kFlagDisarm)
@@ -290,14 +266,14 @@ QString QAlarmCommon::GetArmingStateText(const AlarmEvent_t &event, int stateFla
 QString QAlarmCommon::GetAlarmExtraInfoText(int alarmType, const QString &text) const
 {
     switch (alarmType) {
-    case kTypeSpeeding: {
+    case AlarmType::kSpeeding: {
         const QStringList parts = text.split(QLatin1Char('$'));
         if (parts.size() != 2)
             return text;
         return withLeadingField(parts.at(0), tr("Car Speed") + QLatin1Char(':') + parts.at(1));
     }
-    case kTypeFaceRecognition:
-    case kTypeFaceAccess: {
+    case AlarmType::kFaceRecognition:
+    case AlarmType::kFaceAccess: {
         const QStringList parts = text.split(QLatin1Char('|'));
         if (parts.size() != 3)
             return text;
@@ -305,7 +281,7 @@ QString QAlarmCommon::GetAlarmExtraInfoText(int alarmType, const QString &text) 
                                                  + QLatin1Char(';') + tr("Person Name")
                                                  + QLatin1Char(':') + parts.at(2));
     }
-    case kTypeTemperature: {
+    case AlarmType::kTemperature: {
         const QStringList parts = text.split(QLatin1Char('$'));
         if (parts.size() != 4)
             return text;

@@ -1,5 +1,6 @@
 #include "AlarmTextsFuzzHost.h"
 
+#include "AlarmTypeCodes.h"
 #include "ModuleTable.h"
 
 #include <SystemCommon/AlarmEventMetaTypes.h>
@@ -101,12 +102,9 @@ FuzzInput readInput(const uint8_t *data, size_t size)
 
 bool hasExtraInfo(int alarmType)
 {
-    return alarmType == 15 || alarmType == 183 || alarmType == 562 || alarmType == 579;
-}
-
-bool hasArmingState(int alarmType)
-{
-    return alarmType == 49 || alarmType == 50 || alarmType == 52 || alarmType == 53;
+    using namespace VarnelUI::AlarmType;
+    return alarmType == kFaceRecognition || alarmType == kTemperature || alarmType == kSpeeding
+        || alarmType == kFaceAccess;
 }
 
 // A source text is the record's own id or key, or the host's translation of a known device.
@@ -140,7 +138,8 @@ QString checkTexts(const VarnelUI::QAlarmCommon &texts, const FuzzInput &input)
                                            QStringLiteral("Isolate"), QStringLiteral("Arming"),
                                            QStringLiteral("Disarm")};
     const QString arming = texts.GetArmingStateText(event, input.stateFlags);
-    if (!armingTexts.contains(arming) || (!hasArmingState(type) && !arming.isEmpty()))
+    if (!armingTexts.contains(arming)
+        || (!VarnelUI::AlarmType::HasArmingState(type) && !arming.isEmpty()))
         return QStringLiteral("arming-state text out of its set");
 
     const QString extra = texts.GetAlarmExtraInfoText(type, input.extraText);

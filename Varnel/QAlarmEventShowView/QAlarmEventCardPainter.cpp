@@ -1,5 +1,6 @@
 #include "QAlarmEventCardPainter.h"
 
+#include "AlarmTypeCodes.h"
 #include "QAlarmCommon.h"
 
 #include <SystemCommon/CustomItemViewWidget.h>
@@ -82,7 +83,7 @@ QString CutText(const QFontMetrics &metrics, int maxWidth, const QString &text, 
 
 bool IsUnhandled(const AlarmEventHandleInfo_t &info)
 {
-    return info.iHandleState == 16;
+    return info.iHandleState == kHandleStateUnhandled;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "QAlarmEventFilter.h"
 
+#include "AlarmTypeCodes.h"
+
 #include <SystemCommon/AlarmSchemeCommon.h>
 #include <SystemCommon/QCommon.h>
 
@@ -9,7 +11,7 @@ namespace {
 
 bool IsDoorEvent(int alarmType)
 {
-    return (alarmType == 24 || alarmType == 25) && AlarmSchemeCommon::IsTypeBelongACSModule(alarmType);
+    return AlarmType::IsDoor(alarmType) && AlarmSchemeCommon::IsTypeBelongACSModule(alarmType);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui_QAlarmEventListsView.h"
 
 #include "AlarmDayClock.h"
+#include "AlarmTypeCodes.h"
 #include "OperatorName.h"
 #include "QAlarmCommon.h"
 #include "QAlarmDayWatch.h"
@@ -25,13 +26,11 @@
 
 #include <QFileInfo>
 #include <QGraphicsItem>
-#include <QMutexLocker>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimerEvent>
 #include <QVector>
 
-#include <algorithm>
 #include <vector>
 
 namespace VarnelUI {
@@ -39,23 +38,12 @@ namespace VarnelUI {
 namespace {
 
 constexpr int kRefreshIntervalMs = 1000;
-constexpr int kIgnoredAlarmType = 104;
-constexpr int kUnhandled = 16;
-constexpr int kHandled = 2;
 
-bool IsArmingStateType(int type)
-{
-    return type == 49 || type == 50 || type == 52 || type == 53;
-}
-
-bool IsStatusKeywordType(int type)
-{
-    return type == 42 || type == 47 || type == 55;
-}
-
+// The types whose listed record carries the extra information as its text.
 bool HasExtraInfoText(int type)
 {
-    return type == 562 || type == 579 || type == 183;
+    return type == AlarmType::kSpeeding || type == AlarmType::kFaceAccess
+        || type == AlarmType::kTemperature;
 }
 
 } // namespace
@@ -202,19 +190,7 @@ void QAlarmEventListsView::RefreshListView(int start, int count)
 {
     m_refreshing = true;
     UpdateTypeFilter();
-    QList<AlarmEventHandleInfo_t> page;
-    {
-        QMutexLocker lock(&m_listMutex);
-        int position = 0;
-        for (const AlarmEventHandleInfo_t &info : qAsConst(m_alarmList)) {
-            if (page.size() >= count)
-                break;
-            if (!m_filter.Matches(info))
-                continue;
-            if (position++ >= start)
-                page.append(info);
-        }
-    }
+    const QList<AlarmEventHandleInfo_t> page = m_alarmList.MatchingPage(m_filter, start, count);
     // The cards are made from the copies, with the list unlocked: painting a card locks it.
     m_page->Show(page, m_batchMode);
     update();
@@ -231,11 +207,7 @@ void QAlarmEventListsView::UpdateTypeFilter()
 int QAlarmEventListsView::CountMatchedAlarms()
 {
     UpdateTypeFilter();
-    QMutexLocker lock(&m_listMutex);
-    return static_cast<int>(std::count_if(m_alarmList.cbegin(), m_alarmList.cend(),
-                                          [this](const AlarmEventHandleInfo_t &info) {
-                                              return m_filter.Matches(info);
-                                          }));
+    return m_alarmList.CountMatching(m_filter);
 }
 
 void QAlarmEventListsView::OnDrawDataItem(QPainter *painter, QGraphicsItem *item)
@@ -254,16 +226,8 @@ void QAlarmEventListsView::TakeLoadedPicture(QGraphicsItem *card, AlarmEventHand
 {
     // Snapshots are decoded off the GUI thread into the list's records; painting only copies.
     QPixmap thumbnail;
-    {
-        QMutexLocker lock(&m_listMutex);
-        const auto it = std::find_if(m_alarmList.cbegin(), m_alarmList.cend(),
-                                     [&info](const AlarmEventHandleInfo_t &listed) {
-                                         return listed.iEventId == info.iEventId;
-                                     });
-        if (it == m_alarmList.cend() || !it->bPicLoaded)
-            return;
-        thumbnail = it->pixPicture;
-    }
+    if (!m_alarmList.LoadedPicture(info.iEventId, thumbnail))
+        return;
     m_page->TakePicture(card, info, thumbnail);
 }
 
@@ -352,7 +316,7 @@ void QAlarmEventListsView::OnDoubleClick(QVariant &data)
 
 void QAlarmEventListsView::OnItemCheckStateChanged(const AlarmEventHandleInfo_t &info)
 {
-    if (info.iHandleState == kHandled)
+    if (info.iHandleState == kHandleStateHandled)
         return;
     const int unhandled = m_page->UnhandledCards().size();
     const int selected = m_page->SelectedCount();
@@ -365,14 +329,7 @@ void QAlarmEventListsView::OnItemCheckStateChanged(const AlarmEventHandleInfo_t 
     QGraphicsItem *card = m_page->CardOfEvent(info.iEventId);
     if (!card)
         return;
-    const bool checked = m_page->IsSelected(card);
-    QMutexLocker lock(&m_listMutex);
-    for (AlarmEventHandleInfo_t &listed : m_alarmList) {
-        if (listed.iEventId == info.iEventId) {
-            listed.bChecked = checked;
-            return;
-        }
-    }
+    m_alarmList.SetChecked(info.iEventId, m_page->IsSelected(card));
 }
 
 void QAlarmEventListsView::OnChkAllStateChanged(int state)
@@ -381,11 +338,7 @@ void QAlarmEventListsView::OnChkAllStateChanged(int state)
         return;
     const bool checked = state == Qt::Checked;
     m_page->SetSelected(checked ? m_page->UnhandledCards() : m_page->Cards(), checked);
-    QMutexLocker lock(&m_listMutex);
-    for (AlarmEventHandleInfo_t &info : m_alarmList) {
-        if (!checked || info.iHandleState == kUnhandled)
-            info.bChecked = checked;
-    }
+    m_alarmList.SetAllChecked(checked);
 }
 
 void QAlarmEventListsView::OnCheckAll()
@@ -434,7 +387,7 @@ void QAlarmEventListsView::AddAlarmEventNoRefresh(const AlarmEvent_t &event)
 
 void QAlarmEventListsView::HandleAddAlarmToList(const AlarmEvent_t &event)
 {
-    if (event.iAlarmType == kIgnoredAlarmType)
+    if (event.iAlarmType == AlarmType::kIgnored)
         return;
     UpdateHandleAlarmDlg(event);
     if (CompareWithToday(event.tAlarmTime) == 0)
@@ -449,17 +402,7 @@ void QAlarmEventListsView::AddAlarmToList(const AlarmEvent_t &event)
     AlarmEventHandleInfo_t info;
     AlarmDataConversion(event, info);
     int droppedId = 0;
-    bool dropped = false;
-    {
-        QMutexLocker lock(&m_listMutex);
-        if (m_alarmList.size() >= kMaxEvents) {
-            droppedId = m_alarmList.last().iEventId;
-            dropped = true;
-            m_alarmList.removeLast();
-        }
-        m_alarmList.prepend(info);
-    }
-    if (dropped)
+    if (m_alarmList.Prepend(info, droppedId))
         m_thumbnails->Cancel(droppedId);
     m_listChanged = true;
 }
@@ -470,14 +413,14 @@ void QAlarmEventListsView::AlarmDataConversion(const AlarmEvent_t &event,
     const int flags = KelvoComponent::CCurrentState::Instance()->GetType();
     static_cast<AlarmEvent &>(info) = event;
     const int type = info.iAlarmType;
-    if (IsArmingStateType(type)) {
+    if (AlarmType::HasArmingState(type)) {
         info.strRemark = QObject::tr("current state: ") + m_alarmCommon->GetArmingStateText(info, flags);
-    } else if (IsStatusKeywordType(type)) {
+    } else if (AlarmType::HasStatusKeyword(type)) {
         info.strRemark = QObject::tr("current state: ") + QObject::tr(AlarmInfoBytes(info).constData());
     } else if (HasExtraInfoText(type)) {
         SetAlarmInfoText(info, m_alarmCommon->GetAlarmExtraInfoText(type, AlarmInfoText(info)));
     }
-    info.iHandleState = 16;
+    info.iHandleState = kHandleStateUnhandled;
     // The picture is decoded off the GUI thread; until it comes the default thumbnail stays.
     if (!info.strPicPath.isEmpty() && QFileInfo(info.strPicPath).isFile())
         m_thumbnails->Request(info.iEventId, info.strPicPath);
@@ -493,14 +436,7 @@ int QAlarmEventListsView::CompareWithToday(int64_t alarmTime)
 
 bool QAlarmEventListsView::LoadAlarmPictures()
 {
-    QList<QPair<int, QString>> waiting;
-    {
-        QMutexLocker lock(&m_listMutex);
-        for (const AlarmEventHandleInfo_t &info : qAsConst(m_alarmList)) {
-            if (!info.bPicLoaded && !info.strPicPath.isEmpty())
-                waiting.append(qMakePair(info.iEventId, info.strPicPath));
-        }
-    }
+    const QList<QPair<int, QString>> waiting = m_alarmList.PicturesWaiting();
     for (const auto &picture : qAsConst(waiting)) {
         if (QFileInfo(picture.second).isFile())
             m_thumbnails->Request(picture.first, picture.second);
@@ -516,18 +452,9 @@ void QAlarmEventListsView::OnThumbnailDecoded(int eventId, const QString &path, 
     if (image.isNull())
         return;
     const QPixmap thumbnail = QPixmap::fromImage(image);
-    bool taken = false;
-    {
-        QMutexLocker lock(&m_listMutex);
-        for (AlarmEventHandleInfo_t &info : m_alarmList) {
-            if (info.iEventId == eventId && !info.bPicLoaded && info.strPicPath == path) {
-                info.pixPicture = thumbnail;
-                info.bPicLoaded = true;
-                m_picturesArrived = true;
-                taken = true;
-            }
-        }
-    }
+    const bool taken = m_alarmList.TakeThumbnail(eventId, path, thumbnail);
+    if (taken)
+        m_picturesArrived = true;
     // A card on show takes its picture as it is painted again.
     if (QGraphicsItem *card = taken ? m_page->CardOfEvent(eventId) : nullptr)
         card->update();
@@ -535,13 +462,7 @@ void QAlarmEventListsView::OnThumbnailDecoded(int eventId, const QString &path, 
 
 void QAlarmEventListsView::CountUnhandledAlarm()
 {
-    QMutexLocker lock(&m_listMutex);
-    int unhandled = 0;
-    for (const AlarmEventHandleInfo_t &info : qAsConst(m_alarmList)) {
-        if (info.iHandleState == 16)
-            ++unhandled;
-    }
-    m_unhandledNum = unhandled;
+    m_unhandledNum = m_alarmList.CountUnhandled();
 }
 
 void QAlarmEventListsView::ReportUnhandledAlarms()
@@ -552,8 +473,7 @@ void QAlarmEventListsView::ReportUnhandledAlarms()
 
 QList<AlarmEventHandleInfo_t> QAlarmEventListsView::GetAlarmList() const
 {
-    QMutexLocker lock(&m_listMutex);
-    return m_alarmList;
+    return m_alarmList.Records();
 }
 
 void QAlarmEventListsView::timerEvent(QTimerEvent *event)
@@ -616,10 +536,7 @@ void QAlarmEventListsView::RefreshAlarmStatisticData()
 void QAlarmEventListsView::OnClearCurDayDate()
 {
     QueryAlarmStatistic(true);
-    {
-        QMutexLocker lock(&m_listMutex);
-        m_alarmList.clear();
-    }
+    m_alarmList.Clear();
     m_thumbnails->CancelAll();
     m_pageStart = 0;
     RefreshListView(0, kPageSize);

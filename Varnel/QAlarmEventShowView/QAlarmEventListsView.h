@@ -1,12 +1,12 @@
 #pragma once
 #include "QAlarmEventFilter.h"
+#include "QAlarmEventRecordList.h"
 
 #include <SystemCommon/AlarmEventDef.h>
 
 #include <QImage>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -152,11 +152,10 @@ private:
     QSet<int> m_comboTypes;
     int m_refreshTimerId = 0;
     bool m_listChanged = false;
-    QList<AlarmEventHandleInfo_t> m_alarmList;          // guarded by m_listMutex
+    QAlarmEventRecordList m_alarmList{kMaxEvents};
     int m_pageStart = 0;
     bool m_refreshing = false;                          // RefreshListView is running
     bool m_statChanged = false;
-    mutable QMutex m_listMutex;
     int m_unhandledNum = 0;
     bool m_refreshStopped = false;
     bool m_firstShow = true;

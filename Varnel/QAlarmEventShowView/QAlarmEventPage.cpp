@@ -1,5 +1,6 @@
 #include "QAlarmEventPage.h"
 
+#include "AlarmTypeCodes.h"
 #include "QAlarmEventCardPainter.h"
 #include "QAlarmThumbnailLoader.h"
 
@@ -16,7 +17,6 @@ namespace VarnelUI {
 namespace {
 
 constexpr int kCardWidth = 500;
-constexpr int kHandled = 2;
 
 } // namespace
 
@@ -105,7 +105,7 @@ QList<QGraphicsItem *> QAlarmEventPage::UnhandledCards() const
 {
     QList<QGraphicsItem *> cards;
     for (QGraphicsItem *card : Cards()) {
-        if (Record(card).iHandleState != kHandled)
+        if (Record(card).iHandleState != kHandleStateHandled)
             cards.append(card);
     }
     return cards;

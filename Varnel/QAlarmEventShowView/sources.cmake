@@ -9,6 +9,7 @@ list(APPEND VARNEL_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventListsView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventPage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventPager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventRecordList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventSearchTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmPicture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmThumbnailLoader.cpp
