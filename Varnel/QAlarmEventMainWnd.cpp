@@ -2,10 +2,11 @@
 
 #include "ui_QAlarmEventMainWnd.h"
 
-#include <SystemCommon/AlarmEventMetaTypes.h>
 #include "QAlarmEventDataManage.h"
 #include "QAlarmEventListsView.h"
 #include "SkinStyle.h"
+
+#include <SystemCommon/AlarmEventMetaTypes.h>
 
 namespace VarnelUI {
 

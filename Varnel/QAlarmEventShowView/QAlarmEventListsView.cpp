@@ -197,6 +197,12 @@ void QAlarmEventListsView::RefreshListView(int start, int count)
     m_refreshing = false;
 }
 
+void QAlarmEventListsView::ShowFirstPage()
+{
+    m_pageStart = 0;
+    RefreshListView(0, kPageSize);
+}
+
 void QAlarmEventListsView::UpdateTypeFilter()
 {
     std::vector<QVariant> checked;
@@ -248,8 +254,7 @@ void QAlarmEventListsView::OnScrollValueChanged(int minimum, int maximum, int va
 void QAlarmEventListsView::OnCmbAlarmTypeChanged(const QString &text)
 {
     Q_UNUSED(text)
-    m_pageStart = 0;
-    RefreshListView(0, kPageSize);
+    ShowFirstPage();
 }
 
 void QAlarmEventListsView::OnUpdateAlarmName(int alarmType, const QString &name)
@@ -269,8 +274,7 @@ void QAlarmEventListsView::OnDeviceOkClicked(const QSet<QPair<int64_t, int>> &de
     m_filter.SetDevices(devices);
     if (devices.isEmpty())
         m_ui->cmbDevice->SetText(tr("Device"));
-    m_pageStart = 0;
-    RefreshListView(0, kPageSize);
+    ShowFirstPage();
 }
 
 void QAlarmEventListsView::OnDeviceCancelClicked()
@@ -278,9 +282,8 @@ void QAlarmEventListsView::OnDeviceCancelClicked()
     QSet<QPair<int64_t, int>> devices;
     m_ui->cmbDevice->GetSelected(devices);
     m_filter.SetDevices(devices);
-    m_pageStart = 0;
     m_ui->cmbDevice->SetText(tr("Device"));
-    RefreshListView(0, kPageSize);
+    ShowFirstPage();
 }
 
 void QAlarmEventListsView::OnBtnBatchHandleClick()
@@ -490,8 +493,7 @@ void QAlarmEventListsView::timerEvent(QTimerEvent *event)
         return;
     const bool listChanged = m_listChanged;
     if (listChanged) {
-        m_pageStart = 0;
-        RefreshListView(0, kPageSize);
+        ShowFirstPage();
         m_listChanged = false;
     }
     // Thumbnails that came in before a redraw of this tick are on its page already.
@@ -538,8 +540,7 @@ void QAlarmEventListsView::OnClearCurDayDate()
     QueryAlarmStatistic(true);
     m_alarmList.Clear();
     m_thumbnails->CancelAll();
-    m_pageStart = 0;
-    RefreshListView(0, kPageSize);
+    ShowFirstPage();
     ReportUnhandledAlarms();
 }
 

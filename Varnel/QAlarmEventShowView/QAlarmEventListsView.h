@@ -127,6 +127,7 @@ private:
     void ShowAlarmHandleDlg(const AlarmEventHandleInfo_t &info);
     // Draws the page of the filtered list that begins at start.
     void RefreshListView(int start, int count);
+    void ShowFirstPage();
     // The type filter takes the type box's checks as they stand.
     void UpdateTypeFilter();
     // The number of listed events that pass the filters.
