@@ -2,6 +2,7 @@
 
 #include "AlarmTypeCodes.h"
 #include "QAlarmCommon.h"
+#include "SkinStyle.h"
 
 #include <SystemCommon/CustomItemViewWidget.h>
 #include <SystemCommon/QCommon.h>
@@ -37,7 +38,7 @@ QString Tr(const char *text)
 
 QString SkinImagePath(const QString &skinVersion, const QString &file)
 {
-    return QStringLiteral("./Skin/%1/VarnelUI/%2").arg(skinVersion, file);
+    return SkinFilePath(skinVersion, QStringLiteral("VarnelUI"), file);
 }
 
 std::vector<QPixmap> LoadButtonImages(const QString &skinVersion, const QStringList &files)
