@@ -1,4 +1,5 @@
 #include "IntakeRig.h"
+#include "RunUntil.h"
 
 #include <ModuleHost.h>
 #include <QAlarmEventListsView.h>
@@ -7,7 +8,6 @@
 #include <AlarmEventManagerStandin.h>
 #include <SystemCommon/AlarmEventStatusManager.h>
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,18 +41,7 @@ signals:
     void SignalEvent(const AlarmEvent_t &event);
 };
 
-// Runs the GUI thread's event loop until done() holds; a minute without is a broken benchmark.
-template <class Done>
-void RunUntil(Done done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 60000)
-            qFatal("the events were not all listed within a minute");
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-}
+const char kNotListed[] = "the events were not all listed within a minute";
 
 } // namespace
 
@@ -97,7 +86,7 @@ double IntakeRig::RaiseUntilListed(const QVector<AlarmEvent_t> &events, double *
     RunUntil([this, lastId] {
         const QList<AlarmEventHandleInfo_t> listed = List().GetAlarmList();
         return !listed.isEmpty() && listed.first().iEventId == lastId;
-    });
+    }, 60000, kNotListed);
     const double seconds = clock.nsecsElapsed() / 1e9;
     if (guiCpuSeconds)
         *guiCpuSeconds = ThreadCpuSeconds() - cpuStart;
@@ -118,7 +107,7 @@ double IntakeRig::BareQueuedSignal(const QVector<AlarmEvent_t> &events)
         for (const AlarmEvent_t &event : events)
             emit sender.SignalEvent(event);
     });
-    RunUntil([&receiver, lastId] { return receiver.lastId == lastId; });
+    RunUntil([&receiver, lastId] { return receiver.lastId == lastId; }, 60000, kNotListed);
     const double seconds = clock.nsecsElapsed() / 1e9;
     host.join();
     return seconds;

@@ -2,6 +2,8 @@
 // painted into an image of its size, against the same thumbnails and texts painted by a bare
 // QPainter into an image of that size.
 #include "BenchResults.h"
+#include "IntakeRig.h"
+#include "RunUntil.h"
 #include "SnapshotJpeg.h"
 
 #include <ModuleHost.h>
@@ -15,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsItem>
@@ -55,23 +56,14 @@ public:
         m_list.InitDeviceCombo(&m_host.Context());
         m_list.resize(1040, 1290);
         const QByteArray jpeg = SnapshotJpeg();
-        for (int id = 1; id <= kCards; ++id) {
-            AlarmEvent_t event = VarnelTest::MakeAlarmEvent(5000000001, 1, 302, QDateTime::currentSecsSinceEpoch());
-            event.iEventId = id;
-            event.strPicPath = m_dir.filePath(QStringLiteral("snap_%1.jpg").arg(id));
+        for (const AlarmEvent_t &event : IntakeRig::Events(1, kCards, m_dir.path())) {
             QFile file(event.strPicPath);
             if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size())
                 qFatal("cannot write a snapshot");
             file.close();
             m_list.AddAlarmEvent(event);
         }
-        QElapsedTimer clock;
-        clock.start();
-        while (!AllThumbnails()) {
-            if (clock.elapsed() > 30000)
-                qFatal("the thumbnails did not come in");
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
+        RunUntil([this] { return AllThumbnails(); }, 30000, "the thumbnails did not come in");
         // The view has its size once the layouts of the list's parts have run.
         m_shot = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
         Redraw();

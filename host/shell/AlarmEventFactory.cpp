@@ -1,5 +1,7 @@
 #include "AlarmEventFactory.h"
 
+#include <HostDevices.h>
+
 #include <SystemCommon/AlarmInfoText.h>
 #include <SystemCommon/AlarmSchemeCommon.h>
 
@@ -87,7 +89,7 @@ AlarmEvent_t Occurrence(const SchemeSource &source, int64_t time, const QString 
     AlarmEvent_t event;
     event.iAlarmType = source.alarmType;
     event.iAction = 1;
-    event.strSourceId = QStringLiteral("%1$1$0$%2").arg(source.deviceId).arg(source.channelNo);
+    event.strSourceId = HostDevices::SourceId(source.deviceId, source.channelNo);
     event.strSourceKey = source.schemeKey;
     event.strPicPath = picturePath;
     SetTime(event, time);

@@ -2,7 +2,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStringList>
 
 namespace AlarmDbFixture {
 
@@ -56,20 +55,12 @@ AlarmQueryCondition dayCondition(const char *devices, const char *types, int cha
     return cond;
 }
 
-QString countsText(const Counts &counts)
-{
-    QStringList parts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts << QStringLiteral("%1:%2/%3").arg(it.key()).arg(it.value().first).arg(it.value().second);
-    return parts.join(QLatin1Char(' '));
-}
-
 QString countsText(AlarmEventDBManager &db, const AlarmQueryCondition &cond)
 {
     Counts counts;
     if (db.QueryAlarmHandleInfo(cond, counts) != 0)
         return QStringLiteral("query failed");
-    return countsText(counts);
+    return CountsText(counts);
 }
 
 QVector<int> idsOf(const QList<AlarmEventHandleInfo_t> &events)

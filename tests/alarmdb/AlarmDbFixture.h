@@ -1,4 +1,5 @@
 #pragma once
+#include <AlarmCountsText.h>
 #include <SystemCommon/AlarmEventDBManager.h>
 
 #include <QDateTime>
@@ -37,9 +38,8 @@ QVector<AlarmEventHandleInfo_t> fixtureEvents();
 AlarmQueryCondition dayCondition(const char *devices = "", const char *types = "",
                                  int channel = -1);
 
-// "type:unhandled/handled" for each type, ascending.
-QString countsText(const Counts &counts);
-// The same for the database's answer to the condition, or "query failed".
+using VarnelTest::CountsText;
+// CountsText of the database's answer to the condition, or "query failed".
 QString countsText(AlarmEventDBManager &db, const AlarmQueryCondition &cond);
 QVector<int> idsOf(const QList<AlarmEventHandleInfo_t> &events);
 

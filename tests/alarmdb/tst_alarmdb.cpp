@@ -44,7 +44,7 @@ void tst_AlarmDb::handleInfoCountsMatchingEvents()
     QFETCH(QString, expected);
     Counts counts{{777, {9, 9}}};
     QCOMPARE(m_db->QueryAlarmHandleInfo(dayCondition(devices, types, channel), counts), 0);
-    QCOMPARE(countsText(counts), expected);
+    QCOMPARE(CountsText(counts), expected);
 }
 
 void tst_AlarmDb::dayListHoldsMatchingEventsNewestFirst_data()
@@ -189,7 +189,7 @@ void tst_AlarmDb::malformedConditionRefusedByEveryQuery()
     QCOMPARE(m_db->QueryAlarmSevenDayData(cond, totals), -1);
     QCOMPARE(events.size(), 1);
     QCOMPARE(count, -5);
-    QCOMPARE(countsText(counts), QStringLiteral("777:9/9"));
+    QCOMPARE(CountsText(counts), QStringLiteral("777:9/9"));
     QCOMPARE(totals.size(), 1);
     // Nothing of the text reached the database.
     QCOMPARE(countsText(*m_db, dayCondition()), FixtureDayCounts);

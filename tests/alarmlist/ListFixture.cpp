@@ -1,5 +1,8 @@
 #include "ListFixture.h"
 
+#include <AlarmCountsText.h>
+#include <CardEvents.h>
+
 #include <SystemCommon/CustomItemViewWidget.h>
 #include <UICommonModule/CCheckComboBox.h>
 
@@ -68,14 +71,8 @@ QList<QGraphicsItem *> ListFixture::Cards() const
 
 QList<int> ListFixture::CardIds() const
 {
-    auto *view = m_list->findChild<SystemCommon::CustomItemViewWidget *>("wgtAlarmEventView");
-    QList<int> ids;
-    for (QGraphicsItem *card : view->GetGraphicsItems()) {
-        QVariant data;
-        view->GetVariantItem(card, data);
-        ids << data.value<AlarmEventHandleInfo_t>().iEventId;
-    }
-    return ids;
+    const auto *view = m_list->findChild<SystemCommon::CustomItemViewWidget *>("wgtAlarmEventView");
+    return VarnelTest::CardEventIds(*view, view->GetGraphicsItems());
 }
 
 QStringList ListFixture::ComboData() const
@@ -88,20 +85,12 @@ QStringList ListFixture::ComboData() const
     return texts;
 }
 
-QString ListFixture::CountsText(const QMap<int, QPair<int, int>> &counts)
-{
-    QStringList parts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts << QStringLiteral("%1:%2/%3").arg(it.key()).arg(it.value().first).arg(it.value().second);
-    return parts.join(QLatin1Char(' '));
-}
-
 QString ListFixture::LastPublished() const
 {
     if (m_published->isEmpty())
         return QStringLiteral("nothing published");
     const QList<QVariant> &last = m_published->constLast();
-    return CountsText(last.at(0).value<QMap<int, QPair<int, int>>>()) + QLatin1Char('|')
+    return VarnelTest::CountsText(last.at(0).value<QMap<int, QPair<int, int>>>()) + QLatin1Char('|')
            + (last.at(1).toBool() ? "refresh" : "no refresh") + QLatin1Char('|')
            + (last.at(2).toBool() ? "reset page" : "same page");
 }

@@ -44,7 +44,6 @@ public:
     // SignalAlarmNumberChanged, as "type:unhandled/handled ...|bRefresh|bResetPage".
     QSignalSpy &Published() { return *m_published; }
     QString LastPublished() const;
-    static QString CountsText(const QMap<int, QPair<int, int>> &counts);
 
     // Long enough for one refresh tick to have passed, from any moment.
     static void WaitPastTick();

@@ -1,6 +1,7 @@
 #include "tst_alarmlist.h"
 #include "ListFixture.h"
 
+#include <AlarmCountsText.h>
 #include <AlarmDayClock.h>
 #include <ThreadTimerStandin.h>
 
@@ -126,7 +127,7 @@ void tst_AlarmList::lateRequeryOfEndedDayDropped()
     m_fixture->Published().clear();
     QTest::qWait(200);
     for (const QList<QVariant> &published : qAsConst(m_fixture->Published()))
-        QCOMPARE(ListFixture::CountsText(published.at(0).value<QMap<int, QPair<int, int>>>()), QStringLiteral("5:1/0"));
+        QCOMPARE(VarnelTest::CountsText(published.at(0).value<QMap<int, QPair<int, int>>>()), QStringLiteral("5:1/0"));
     m_fixture->List().RefreshAlarmStatisticData();
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0|no refresh|same page"));
 }

@@ -1,5 +1,6 @@
 #include "ListViewFixture.h"
 
+#include <CardEvents.h>
 #include <QAlarmEventCardPainter.h>
 
 #include <KelvoComponent/GroupTreeCtrl.h>
@@ -98,13 +99,7 @@ QList<QGraphicsItem *> ListViewFixture::Cards() const
 
 QList<int> ListViewFixture::CardIds() const
 {
-    QList<int> ids;
-    for (QGraphicsItem *card : Cards()) {
-        QVariant data;
-        View().GetVariantItem(card, data);
-        ids << data.value<AlarmEventHandleInfo_t>().iEventId;
-    }
-    return ids;
+    return VarnelTest::CardEventIds(View(), Cards());
 }
 
 QList<int> ListViewFixture::CheckedIds() const

@@ -3,6 +3,7 @@
 
 #include <AlarmEventManagerStandin.h>
 #include <AlarmSource.h>
+#include <CardEvents.h>
 #include <HostKit.h>
 
 #include <SystemCommon/AlarmSchemeCommon.h>
@@ -257,12 +258,8 @@ void tst_AlarmListView::allBoxAndToggles()
     QTEST(int(fixture.AllState()), "boxState");
     QCOMPARE(fixture.CheckedIds(), marked);
     // The toggles on show agree with the marks.
-    QList<int> selected;
-    for (QGraphicsItem *card : fixture.View().GetAllSelectItems()) {
-        QVariant data;
-        fixture.View().GetVariantItem(card, data);
-        selected << data.value<AlarmEventHandleInfo_t>().iEventId;
-    }
+    const QList<int> selected =
+        VarnelTest::CardEventIds(fixture.View(), fixture.View().GetAllSelectItems());
     QList<int> markedOnShow;
     for (int id : fixture.CardIds()) {
         if (marked.contains(id))

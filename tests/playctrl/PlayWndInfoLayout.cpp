@@ -1,8 +1,7 @@
-// The window record is an interface with the host library: a field out of place fails the
-// build.
-#include <SystemCommon/PlayWndInfo.h>
+// The window record as the host library lays it out.
+#include <FieldLayout.h>
 
-#include <cstddef>
+#include <SystemCommon/PlayWndInfo.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -10,9 +9,7 @@
 static_assert(sizeof(Play_Wnd_Info) == 240, "Play_Wnd_Info is 240 bytes");
 static_assert(alignof(Play_Wnd_Info) == 8, "Play_Wnd_Info is 8-byte aligned");
 
-#define AT(field, offset, width)                                                               \
-    static_assert(offsetof(Play_Wnd_Info, field) == (offset), #field " at " #offset);         \
-    static_assert(sizeof(Play_Wnd_Info::field) == (width), #field " is " #width " bytes")
+#define AT(field, offset, width) VARNEL_CHECK_FIELD(Play_Wnd_Info, field, offset, width)
 
 AT(strCameraId, 0, 32);
 AT(iHost32, 32, 4);

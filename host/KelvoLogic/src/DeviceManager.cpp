@@ -3,7 +3,6 @@
 #include "DeviceObject.h"
 
 #include <algorithm>
-#include <cstring>
 
 // Lock order: m_mutex, then the dispatcher's own lock (messages are posted under m_mutex so
 // that they go out in the order the changes were made). The dispatcher never takes m_mutex.
@@ -15,9 +14,7 @@ namespace {
 // Fixture names are at most kNameSize - 1 bytes; the bound keeps the field terminated anyway.
 void CopyName(char (&field)[kNameSize], const std::string &name)
 {
-    const size_t length = std::min(name.size(), kNameSize - 1);
-    std::memcpy(field, name.data(), length);
-    field[length] = '\0';
+    tql::VkStr::strncpy_x(field, kNameSize, name.data(), name.size());
 }
 
 // A channel shows its own state only while its device is online.

@@ -1,5 +1,7 @@
 #include "AlarmHistorySeeder.h"
 
+#include "HostDevices.h"
+
 #include <SystemCommon/AlarmEventDBManager.h>
 
 #include <QDate>
@@ -16,7 +18,7 @@ AlarmEventHandleInfo_t seededEvent(const AlarmHistorySeeder::Source &source, int
     AlarmEventHandleInfo_t event;
     event.iAlarmType = alarmType;
     event.iAction = 1;
-    event.strSourceId = QStringLiteral("%1$1$0$%2").arg(source.first).arg(source.second);
+    event.strSourceId = HostDevices::SourceId(source.first, source.second);
     event.strSourceKey = event.strSourceId;
     event.tAlarmTime = time.toSecsSinceEpoch();
     event.dtAlarmTime = time;

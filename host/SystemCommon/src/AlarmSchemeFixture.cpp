@@ -1,5 +1,7 @@
 #include "AlarmSchemeFixture.h"
 
+#include "HostDevices.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,7 +64,7 @@ QString readEntry(const QJsonObject &entry, Schemes &schemes)
     }
 
     AlarmSchemeKey key;
-    key.strSourceKey = QStringLiteral("%1$1$0$%2").arg(deviceId).arg(channelId);
+    key.strSourceKey = HostDevices::SourceId(deviceId, channelId);
     for (const QJsonValue &type : types.toArray()) {
         int64_t alarmType = 0;
         if (!readInteger(type, INT_MIN, INT_MAX, alarmType))

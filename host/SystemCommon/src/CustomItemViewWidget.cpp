@@ -363,8 +363,7 @@ CustomItemCard *CustomItemViewWidget::Live(QGraphicsItem *item) const
 {
     if (!item)
         return nullptr;
-    const auto it = std::find_if(m_cards.begin(), m_cards.end(),
-                                 [item](CustomItemCard *card) { return card == item; });
+    const auto it = std::find(m_cards.begin(), m_cards.end(), item);
     return it == m_cards.end() ? nullptr : *it;
 }
 

@@ -20,9 +20,9 @@ public:
     void Post(std::function<void()> job);
     // Returns once every job posted before the call has run; on the thread itself at once.
     void Flush();
-    bool IsCurrentThread() const;
 
 private:
+    bool IsCurrentThread() const;
     void run();
 
     std::mutex m_mutex;

@@ -82,6 +82,16 @@ bool ChannelNumber(int64_t deviceId, int64_t channelId, int &channelNo)
     return true;
 }
 
+QString SourceId(int64_t deviceId, int64_t channel)
+{
+    return QStringLiteral("%1$1$0$%2").arg(deviceId).arg(channel);
+}
+
+bool FitsInt(int64_t value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
 bool ParseDecimal(const QByteArray &field, int64_t &value)
 {
     const int start = field.startsWith('-') ? 1 : 0;
@@ -97,6 +107,11 @@ bool ParseDecimal(const QByteArray &field, int64_t &value)
         return false;
     value = parsed;
     return true;
+}
+
+bool DeviceOfSource(const QByteArray &source, int64_t &deviceId)
+{
+    return ParseDecimal(source.left(source.indexOf('$')), deviceId);
 }
 
 bool SplitSourceId(const QByteArray &source, int64_t &first, int64_t &last)
@@ -117,8 +132,7 @@ bool SplitCameraId(const QByteArray &source, int64_t &deviceId, int &channelNo)
 {
     int64_t device = 0;
     int64_t channel = 0;
-    if (!SplitSourceId(source, device, channel) || channel < std::numeric_limits<int>::min()
-        || channel > std::numeric_limits<int>::max())
+    if (!SplitSourceId(source, device, channel) || !FitsInt(channel))
         return false;
     deviceId = device;
     channelNo = static_cast<int>(channel);

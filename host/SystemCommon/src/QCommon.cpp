@@ -7,7 +7,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <limits>
 #include <map>
 #include <set>
 
@@ -27,11 +26,6 @@ DeviceSettings &deviceSettings()
     return settings;
 }
 
-bool fitsInt(int64_t value)
-{
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-}
-
 // The shared form of both transfers: the source of a device the host knows.
 int transferSource(const AlarmEvent_t &event, QString &result)
 {
@@ -40,7 +34,7 @@ int transferSource(const AlarmEvent_t &event, QString &result)
     if (!HostDevices::SplitCameraId(event.strSourceId.toUtf8(), deviceId, channelNo)
         || !HostDevices::IsKnownDevice(deviceId))
         return -1;
-    result = QStringLiteral("%1$1$0$%2").arg(deviceId).arg(channelNo);
+    result = HostDevices::SourceId(deviceId, channelNo);
     return 0;
 }
 
@@ -61,7 +55,7 @@ QPair<int64_t, int> QCommon::GetDevInfo(const QString &sourceId)
     int64_t channelNo = 0;
     if (!HostDevices::ParseDecimal(fields.first(), deviceId))
         deviceId = 0;
-    if (fields.size() < 2 || !HostDevices::ParseDecimal(fields.last(), channelNo) || !fitsInt(channelNo))
+    if (fields.size() < 2 || !HostDevices::ParseDecimal(fields.last(), channelNo) || !HostDevices::FitsInt(channelNo))
         channelNo = 0;
     return qMakePair(deviceId, static_cast<int>(channelNo));
 }
@@ -77,7 +71,7 @@ int QCommon::GetDevIdAndChannelId(const char *source, int64_t &deviceId, int &ch
 {
     int64_t device = 0;
     int64_t channel = 0;
-    if (GetDevIdAndChannelId(source, device, channel) != 0 || !fitsInt(channel))
+    if (GetDevIdAndChannelId(source, device, channel) != 0 || !HostDevices::FitsInt(channel))
         return -1;
     deviceId = device;
     channelNo = static_cast<int>(channel);
@@ -88,7 +82,7 @@ int QCommon::GetDevIdAndChannelId(const char *source, int &deviceId, int &channe
 {
     int64_t device = 0;
     int channel = 0;
-    if (GetDevIdAndChannelId(source, device, channel) != 0 || !fitsInt(device))
+    if (GetDevIdAndChannelId(source, device, channel) != 0 || !HostDevices::FitsInt(device))
         return -1;
     deviceId = static_cast<int>(device);
     channelId = channel;
@@ -114,9 +108,9 @@ int QCommon::GetSuitableText(const QFontMetrics &metrics, int maxWidth, const QS
 
 bool QCommon::IsCameraIDBelongsDevice(const std::string &cameraId, int64_t deviceId)
 {
-    const QByteArray id = QByteArray::fromStdString(cameraId);
     int64_t first = 0;
-    return HostDevices::ParseDecimal(id.left(id.indexOf('$')), first) && first == deviceId;
+    return HostDevices::DeviceOfSource(QByteArray::fromStdString(cameraId), first)
+           && first == deviceId;
 }
 
 std::string QCommon::GetDeviceName(int64_t deviceId)

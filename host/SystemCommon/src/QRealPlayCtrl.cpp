@@ -98,11 +98,7 @@ int QRealPlayCtrl::SetListener(IPlayCtrlListener *listener)
 int QRealPlayCtrl::RemoveListener(IPlayCtrlListener *listener)
 {
     Log(this, "RemoveListener", listener);
-    Private &dlg = *m_pVideoPlayDlg->d;
-    if (!listener || dlg.listener != listener)
-        return -1;
-    dlg.listener = nullptr;
-    return 0;
+    return m_pVideoPlayDlg->d->RemoveListener(listener);
 }
 
 int QRealPlayCtrl::SetParentDlg(QWidget *parentDlg)

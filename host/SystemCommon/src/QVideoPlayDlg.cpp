@@ -74,6 +74,14 @@ QWidget *QVideoPlayDlg::Private::PlayCtrl() const
     return ctrl ? static_cast<QWidget *>(ctrl) : q;
 }
 
+int QVideoPlayDlg::Private::RemoveListener(IPlayCtrlListener *removed)
+{
+    if (!removed || listener != removed)
+        return -1;
+    listener = nullptr;
+    return 0;
+}
+
 int QVideoPlayDlg::Private::ApplySplit(const tagSplitInfo &info)
 {
     if (!SplitLayouts::IsValid(info))
@@ -274,10 +282,7 @@ int QVideoPlayDlg::SetListener(IPlayCtrlListener *listener)
 int QVideoPlayDlg::RemoveListener(IPlayCtrlListener *listener)
 {
     d->log->Add("RemoveListener", listener);
-    if (!listener || d->listener != listener)
-        return -1;
-    d->listener = nullptr;
-    return 0;
+    return d->RemoveListener(listener);
 }
 
 int QVideoPlayDlg::Init(const int *buttons, int count)

@@ -17,7 +17,7 @@ struct ThreadTimer::Private
     explicit Private(ThreadTimer *timer) : q(timer) {}
 
     void Run();
-    // m_mutex held.
+    // mutex held.
     bool OnOwnThread() const { return std::this_thread::get_id() == threadId; }
     void WaitForSlotEnd(std::unique_lock<std::mutex> &lock)
     {

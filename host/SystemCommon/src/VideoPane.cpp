@@ -6,7 +6,6 @@
 #include <SystemCommon/QVideoPlayDlg.h>
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>

@@ -29,6 +29,8 @@ public:
     // The control the listener hears of: the owning QRealPlayCtrl, else the QVideoPlayDlg.
     QWidget *PlayCtrl() const;
 
+    // Forgets the listener when it is the one set; -1 otherwise.
+    int RemoveListener(IPlayCtrlListener *removed);
     int ApplySplit(const tagSplitInfo &info);
     void LayOut();
     // Selects a window; only the operator's choices (notify) reach OnWndSwitched.

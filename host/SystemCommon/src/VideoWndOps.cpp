@@ -6,16 +6,6 @@
 #include <KelvoLogic/IDeviceManager.h>
 
 namespace VideoWndOps {
-namespace {
-
-const QRectF kWholePicture(0, 0, 1, 1);
-
-QRectF Shown(const VideoWndState &state)
-{
-    return state.zoom.isNull() ? kWholePicture : state.zoom;
-}
-
-} // namespace
 
 bool ValidStreamType(int streamType)
 {
@@ -58,8 +48,7 @@ void KeepWaiting(VideoWndState &state)
 
 bool CameraDevice(const std::string &cameraId, int64_t &deviceId)
 {
-    const QByteArray id = QByteArray::fromStdString(cameraId);
-    return HostDevices::ParseDecimal(id.left(id.indexOf('$')), deviceId);
+    return HostDevices::DeviceOfSource(QByteArray::fromStdString(cameraId), deviceId);
 }
 
 bool ParseDeviceId(const std::string &text, int64_t &deviceId)
@@ -86,7 +75,7 @@ bool ZoomInto(VideoWndState &state, const QRect &window, const QRect &area)
     const QRect covered = area.intersected(picture);
     if (covered.isEmpty())
         return false;
-    const QRectF shown = Shown(state);
+    const QRectF shown = state.Shown();
     const double sx = shown.width() / picture.width();
     const double sy = shown.height() / picture.height();
     state.zoom = QRectF(shown.left() + (covered.left() - picture.left()) * sx,

@@ -44,7 +44,7 @@ void PaintBars(QPainter &painter, const QRect &picture, const VideoWndState &sta
 {
     const QVector<QColor> &colours = PatternColours();
     const int count = colours.size();
-    const QRectF shown = state.zoom.isNull() ? QRectF(0, 0, 1, 1) : state.zoom;
+    const QRectF shown = state.Shown();
     const double barWidth = 1.0 / count;
     const double phase = double(nowMs % (kMsPerBar * count)) / (kMsPerBar * count);
 

@@ -26,4 +26,6 @@ struct VideoWndState
 
     bool HasCamera() const { return !record.strCameraId.empty(); }
     bool IsPlaying() const { return record.iPlaying != 0; }
+    // The part of the picture shown, in picture fractions.
+    QRectF Shown() const { return zoom.isNull() ? QRectF(0, 0, 1, 1) : zoom; }
 };

@@ -1,6 +1,7 @@
 #pragma once
+#include <libtql/VkStr.h>
+
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 // The device manager's records. All of them are plain data: callers may zero them before a
@@ -26,9 +27,7 @@ constexpr size_t kNameSize = 128;                       // UTF-8, including the 
 // Reads a fixed-size name field, stopping at its NUL or at the field's end.
 inline std::string ReadNameField(const char (&field)[kNameSize])
 {
-    const void *nul = std::memchr(field, '\0', kNameSize);
-    const size_t length = nul ? static_cast<size_t>(static_cast<const char *>(nul) - field) : kNameSize;
-    return std::string(field, length);
+    return std::string(field, tql::VkStr::strnlen_x(field, kNameSize));
 }
 
 // One device, as GetDeviceInfo fills it.
