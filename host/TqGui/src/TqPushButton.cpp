@@ -5,11 +5,13 @@ namespace TqGUI {
 TqPushButton::TqPushButton(QWidget *parent)
     : QPushButton(parent)
 {
+    setAutoDefault(false);
 }
 
 TqPushButton::TqPushButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
+    setAutoDefault(false);
 }
 
 TqPushButton::~TqPushButton() = default;

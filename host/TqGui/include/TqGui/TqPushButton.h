@@ -6,7 +6,8 @@
 namespace TqGUI {
 
 // The client's main push button (confirming actions): a QPushButton that the client's style
-// sheets address by this class.
+// sheets address by this class. Never auto-default: Return in a dialog's field presses no
+// button that its owner did not make the default.
 class TQGUI_EXPORT TqPushButton : public QPushButton
 {
     Q_OBJECT
