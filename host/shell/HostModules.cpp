@@ -40,7 +40,8 @@ HostModules::HostModules()
     , m_events(QSharedPointer<AlarmEventManagerStandin>::create(m_database, m_status))
 {
     QString error;
-    if (!m_devices->LoadDefaultFixture(&error) || !m_schemes->LoadDefaultFixture(&error))
+    if (!m_devices->LoadDefaultFixture(&error) || !m_schemes->LoadDefaultFixture(&error)
+        || !m_userData.LoadDefaultFixture(&error))
         qFatal("the stand-in host's built-in fixture does not load: %s", qPrintable(error));
     if (!m_database->OpenInMemory())
         qFatal("the stand-in host's alarm database does not open in memory");
@@ -65,7 +66,8 @@ bool HostModules::Configure(const HostModulesSetup &setup, QString *error)
 {
     if (!setup.fixturePath.isEmpty()
         && (!m_devices->LoadFixture(setup.fixturePath, error)
-            || !m_schemes->LoadFixture(setup.fixturePath, error)))
+            || !m_schemes->LoadFixture(setup.fixturePath, error)
+            || !m_userData.LoadFixture(setup.fixturePath, error)))
         return false;
     if (!setup.dataFolder.isEmpty() && !OpenDataFolder(setup.dataFolder, error))
         return false;

@@ -2,6 +2,7 @@
 #include <AlarmEventManagerStandin.h>
 #include <AlarmSchemeManagerStandin.h>
 #include <DeviceManager.h>
+#include <userdata/UserDataManagerStandin.h>
 
 #include <QSharedPointer>
 #include <QString>
@@ -19,7 +20,7 @@ struct HostModulesSetup
     // The folder of the alarm database, the host settings, the log and the snapshots (made when
     // missing); empty: nothing is kept on disk and the database lives in memory.
     QString dataFolder;
-    // A JSON file with "devices" and "alarmSchemes"; empty: the built-in ones.
+    // A JSON file with "devices", "alarmSchemes" and "doorLinks"; empty: the built-in ones.
     QString fixturePath;
     // The host settings' skin name; empty leaves it as the settings have it.
     QString skinName;
@@ -28,8 +29,9 @@ struct HostModulesSetup
     int seedHistoryDays = 0;
 };
 
-// The stand-in host's modules: the device manager, the alarm scheme manager, and the alarm
-// event manager with its database and display-status managers. Construction sets them up with
+// The stand-in host's modules: the device manager, the user-data manager with its door links,
+// the alarm scheme manager, and the alarm event manager with its database and display-status
+// managers. Construction sets them up with
 // the built-in devices and schemes over a database in memory and makes them the host's (the
 // device lookups of the common library, AlarmEventManager::Instance() and
 // AlarmSchemeManager::Instance()); destruction takes them back and frees them. One at a time
@@ -48,6 +50,7 @@ public:
     bool Configure(const HostModulesSetup &setup, QString *error);
 
     KelvoLogic::DeviceManager &Devices() { return *m_devices; }
+    KelvoModel::Standin::UserDataManager &UserData() { return m_userData; }
     AlarmSchemeManagerStandin &AlarmSchemes() { return *m_schemes; }
     AlarmEventManagerStandin &AlarmEvents() { return *m_events; }
     AlarmEventDBManager &Database() { return *m_database; }
@@ -60,6 +63,7 @@ private:
     void SeedHistory(int days);
 
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
+    KelvoModel::Standin::UserDataManager m_userData;
     QSharedPointer<AlarmSchemeManagerStandin> m_schemes;
     AlarmEventDBManager *m_database;            // owned by m_events
     AlarmEventStatusManager *m_status;          // owned by m_events

@@ -6,6 +6,7 @@ namespace VarnelHost {
 
 namespace {
 constexpr int kDeviceManagerSlot = 9;
+constexpr int kUserDataManagerSlot = 16;
 constexpr int kUserInfoProviderSlot = 25;
 constexpr int kSplitInfoTableSlot = 43;
 } // namespace
@@ -16,6 +17,8 @@ HostServices::HostServices()
     m_pluginManager.SetModule(kUserInfoProviderSlot, &m_userInfo);
     m_pluginManager.SetModule(kDeviceManagerSlot,
                               static_cast<KelvoLogic::IDeviceManager *>(&m_modules.Devices()));
+    m_pluginManager.SetModule(kUserDataManagerSlot,
+                              static_cast<KelvoModel::ACSUserDataManager *>(&m_modules.UserData()));
     m_pluginManager.SetModule(kSplitInfoTableSlot, SplitLayouts::HostTable());
 }
 
