@@ -21,6 +21,7 @@ namespace VarnelHost {
 namespace {
 
 const char kDatabaseFile[] = "alarm_events.sqlite";
+const char kBindingsFile[] = "varnel_bindings.json";
 constexpr quint32 kHistorySeed = 1;     // the same history on every machine
 
 bool Fail(QString *error, const QString &message)
@@ -34,6 +35,7 @@ bool Fail(QString *error, const QString &message)
 
 HostModules::HostModules()
     : m_devices(new KelvoLogic::DeviceManager)
+    , m_streams(new Rkm::Standin::RealStreamComponent(m_devices.get()))
     , m_schemes(QSharedPointer<AlarmSchemeManagerStandin>::create())
     , m_database(new AlarmEventDBManager)
     , m_status(new AlarmEventStatusManager)
@@ -86,6 +88,10 @@ bool HostModules::OpenDataFolder(const QString &folder, QString *error)
     const QString databasePath = dir.absoluteFilePath(QLatin1String(kDatabaseFile));
     if (!m_database->Open(databasePath))
         return Fail(error, databasePath + QStringLiteral(": the alarm database cannot be opened"));
+    // A malformed bindings file is set aside and reported; the host runs on with new bindings.
+    QString bindingsProblem;
+    if (!m_userData.OpenStore(dir.absoluteFilePath(QLatin1String(kBindingsFile)), &bindingsProblem))
+        qWarning("%s", qPrintable(bindingsProblem));
     m_dataFolder = dir.absolutePath();
     QSystemStandin::SetDataFolder(m_dataFolder);
     tql::VkPrintLog::instance().SetLogFolder(QFile::encodeName(m_dataFolder).toStdString());

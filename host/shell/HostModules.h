@@ -2,6 +2,7 @@
 #include <AlarmEventManagerStandin.h>
 #include <AlarmSchemeManagerStandin.h>
 #include <DeviceManager.h>
+#include <stream/RealStreamComponent.h>
 #include <userdata/UserDataManagerStandin.h>
 
 #include <QSharedPointer>
@@ -20,7 +21,8 @@ struct HostModulesSetup
     // The folder of the alarm database, the host settings, the log and the snapshots (made when
     // missing); empty: nothing is kept on disk and the database lives in memory.
     QString dataFolder;
-    // A JSON file with "devices", "alarmSchemes" and "doorLinks"; empty: the built-in ones.
+    // A JSON file with "devices", "alarmSchemes", "doorLinks" and "bindings" (those of a new data
+    // folder; without them the first four cameras); empty: the built-in ones.
     QString fixturePath;
     // The host settings' skin name; empty leaves it as the settings have it.
     QString skinName;
@@ -29,7 +31,8 @@ struct HostModulesSetup
     int seedHistoryDays = 0;
 };
 
-// The stand-in host's modules: the device manager, the user-data manager with its door links,
+// The stand-in host's modules: the device manager, the real-stream component over it, the
+// user-data manager with its door links and window bindings (kept in the data folder),
 // the alarm scheme manager, and the alarm event manager with its database and display-status
 // managers. Construction sets them up with
 // the built-in devices and schemes over a database in memory and makes them the host's (the
@@ -50,6 +53,7 @@ public:
     bool Configure(const HostModulesSetup &setup, QString *error);
 
     KelvoLogic::DeviceManager &Devices() { return *m_devices; }
+    Rkm::Standin::RealStreamComponent &Streams() { return *m_streams; }
     KelvoModel::Standin::UserDataManager &UserData() { return m_userData; }
     AlarmSchemeManagerStandin &AlarmSchemes() { return *m_schemes; }
     AlarmEventManagerStandin &AlarmEvents() { return *m_events; }
@@ -63,6 +67,7 @@ private:
     void SeedHistory(int days);
 
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
+    std::unique_ptr<Rkm::Standin::RealStreamComponent> m_streams;  // after m_devices: it asks them
     KelvoModel::Standin::UserDataManager m_userData;
     QSharedPointer<AlarmSchemeManagerStandin> m_schemes;
     AlarmEventDBManager *m_database;            // owned by m_events

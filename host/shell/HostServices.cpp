@@ -7,6 +7,7 @@ namespace VarnelHost {
 namespace {
 constexpr int kDeviceManagerSlot = 9;
 constexpr int kUserDataManagerSlot = 16;
+constexpr int kRealStreamModuleSlot = 21;
 constexpr int kUserInfoProviderSlot = 25;
 constexpr int kSplitInfoTableSlot = 43;
 } // namespace
@@ -19,6 +20,8 @@ HostServices::HostServices()
                               static_cast<KelvoLogic::IDeviceManager *>(&m_modules.Devices()));
     m_pluginManager.SetModule(kUserDataManagerSlot,
                               static_cast<KelvoModel::ACSUserDataManager *>(&m_modules.UserData()));
+    m_pluginManager.SetModule(kRealStreamModuleSlot,
+                              static_cast<Rkm::IRealStreamComponent *>(&m_modules.Streams()));
     m_pluginManager.SetModule(kSplitInfoTableSlot, SplitLayouts::HostTable());
 }
 

@@ -27,7 +27,8 @@ public:
     TqPluginAPI::RanzPluginManager &PluginManager() { return m_pluginManager; }
     // The user-info provider, in getter slot 25.
     TqPluginAPI::UserInfoProvider &UserInfo() { return m_userInfo; }
-    // The device manager (getter slot 9), the alarm services and the host settings.
+    // The device manager (getter slot 9), the real-stream component (slot 21), the alarm
+    // services and the host settings.
     HostModules &Modules() { return m_modules; }
 
     // The managers handed to every client plug-in, in the order a host hands them over.

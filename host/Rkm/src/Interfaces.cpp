@@ -5,6 +5,8 @@
 #include <Rkm/ILocalRecordModule.h>
 #include <Rkm/IPlaybackComponent.h>
 #include <Rkm/IRealStreamComponent.h>
+#include <Rkm/IRealStreamListener.h>
+#include <Rkm/IRecordAccessListen.h>
 #include <Rkm/IRecordPrepareModule.h>
 #include <Rkm/IRenderComponent.h>
 #include <Rkm/ITalkStreamComponent.h>
@@ -22,6 +24,8 @@ IIvsDrawComponent::~IIvsDrawComponent() = default;
 ILocalRecordModule::~ILocalRecordModule() = default;
 IPlaybackComponent::~IPlaybackComponent() = default;
 IRealStreamComponent::~IRealStreamComponent() = default;
+IRealStreamListener::~IRealStreamListener() = default;
+IRecordAccessListen::~IRecordAccessListen() = default;
 IRecordPrepareModule::~IRecordPrepareModule() = default;
 IRenderComponent::~IRenderComponent() = default;
 ITalkStreamComponent::~ITalkStreamComponent() = default;

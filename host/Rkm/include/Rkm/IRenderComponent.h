@@ -9,6 +9,9 @@ class RKM_EXPORT IRenderComponent
 {
 public:
     virtual ~IRenderComponent();
+
+    // The picture size of what a render port shows; -1 (both untouched) before it is known.
+    virtual int GetPictureSize(int port, int &width, int &height) = 0;
 };
 
 } // namespace Rkm

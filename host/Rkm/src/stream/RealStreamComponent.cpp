@@ -1,0 +1,315 @@
+#include "stream/RealStreamComponent.h"
+
+#include "stream/TestPatternFrame.h"
+
+#include <KelvoLogic/IDeviceManager.h>
+#include <Rkm/IRealStreamListener.h>
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+namespace Rkm::Standin {
+
+namespace {
+
+constexpr int kMaxFrameSide = 4096;
+
+// The decimal device id before the first "$" of a camera id.
+bool cameraDevice(const std::string &cameraId, int64_t &deviceId)
+{
+    const size_t end = cameraId.find('$');
+    if (end == 0 || end == std::string::npos || end > 19)
+        return false;
+    const std::string field = cameraId.substr(0, end);
+    if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    errno = 0;
+    const long long value = std::strtoll(field.c_str(), nullptr, 10);
+    if (errno != 0)
+        return false;
+    deviceId = value;
+    return true;
+}
+
+int64_t nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
+RealStreamComponent::RealStreamComponent(KelvoLogic::IDeviceManager *deviceManager)
+    : m_deviceManager(deviceManager)
+    , m_thread(&RealStreamComponent::Run, this)
+{
+}
+
+RealStreamComponent::~RealStreamComponent()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void RealStreamComponent::SetDeviceManager(KelvoLogic::IDeviceManager *deviceManager)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_deviceManager = deviceManager;
+}
+
+void RealStreamComponent::SetResultTiming(ResultTiming timing)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_timing = timing;
+}
+
+void RealStreamComponent::SetFrameInterval(int intervalMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_frameIntervalMs = std::max(10, intervalMs);
+    }
+    m_wake.notify_all();
+}
+
+void RealStreamComponent::FailNextOpens(int count, int error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_failCount = std::max(0, count);
+    m_failError = error == 0 ? -2 : error;
+}
+
+bool RealStreamComponent::WaitForResults(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const uint64_t target = m_openSeq;
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_reportedSeq >= target || m_stopping; })
+           && m_reportedSeq >= target;
+}
+
+bool RealStreamComponent::WaitForFrames(int streamHandle, uint64_t count, int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    auto reached = [&] {
+        const auto it = m_streams.find(streamHandle);
+        return it == m_streams.end() || it->second.state.frames >= count || m_stopping;
+    };
+    m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), reached);
+    const auto it = m_streams.find(streamHandle);
+    return it != m_streams.end() && it->second.state.frames >= count;
+}
+
+std::vector<RealStreamComponent::StreamState> RealStreamComponent::Streams() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<StreamState> states;
+    for (const auto &entry : m_streams)
+        states.push_back(entry.second.state);
+    return states;
+}
+
+int RealStreamComponent::OpenCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_openCount;
+}
+
+int RealStreamComponent::CloseCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_closeCount;
+}
+
+int RealStreamComponent::AddListener(IRealStreamListener *listener, void *user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool known = std::any_of(m_listeners.begin(), m_listeners.end(), [&](const Registration &r) {
+        return r.listener == listener && r.user == user;
+    });
+    if (!listener || known)
+        return -1;
+    m_listeners.push_back({listener, user});
+    return 0;
+}
+
+int RealStreamComponent::RemoveListener(IRealStreamListener *listener, void *user)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto it = std::find_if(m_listeners.begin(), m_listeners.end(), [&](const Registration &r) {
+        return r.listener == listener && r.user == user;
+    });
+    if (it == m_listeners.end())
+        return -1;
+    m_listeners.erase(it);
+    if (!OnStreamThread())
+        m_changed.wait(lock, [&] { return m_runningListener != listener; });
+    return 0;
+}
+
+int RealStreamComponent::OpenStream(const std::string &cameraId, int streamType,
+                                    RealStreamSink sink, void *sinkUser, void *user,
+                                    int picWidth, int picHeight)
+{
+    int64_t deviceId = 0;
+    if (!cameraDevice(cameraId, deviceId) || streamType < 1 || streamType > 3)
+        return -1;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_stopping)
+        return -1;
+    Stream stream;
+    stream.state.handle = m_nextHandle++;
+    stream.state.cameraId = cameraId;
+    stream.state.streamType = streamType;
+    stream.sink = sink;
+    stream.sinkUser = sinkUser;
+    stream.user = user;
+    const QSize own = TestPatternFrame::SizeOf(streamType);
+    const bool sized = picWidth > 0 && picHeight > 0;
+    stream.width = sized ? std::min(picWidth, kMaxFrameSide) : own.width();
+    stream.height = sized ? std::min(picHeight, kMaxFrameSide) : own.height();
+    stream.openSeq = ++m_openSeq;
+    const int handle = stream.state.handle;
+    m_streams.emplace(handle, std::move(stream));
+    m_pendingOpens.push_back(handle);
+    ++m_openCount;
+    m_wake.notify_all();
+    if (m_timing == ResultTiming::BeforeReturn && !OnStreamThread()) {
+        const uint64_t seq = m_openSeq;
+        m_changed.wait(lock, [&] { return m_reportedSeq >= seq || m_stopping; });
+    }
+    return handle;
+}
+
+int RealStreamComponent::CloseStream(int streamHandle)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (streamHandle < 0)
+        return 0;
+    const auto it = m_streams.find(streamHandle);
+    if (it == m_streams.end())
+        return -1;
+    m_streams.erase(it);
+    ++m_closeCount;
+    // A sink may be writing this stream's frame right now; its owner may free the sink's
+    // data once CloseStream returns.
+    if (!OnStreamThread())
+        m_changed.wait(lock, [&] { return m_runningSink != streamHandle; });
+    return 0;
+}
+
+bool RealStreamComponent::OnStreamThread() const
+{
+    return std::this_thread::get_id() == m_thread.get_id();
+}
+
+int RealStreamComponent::OpenOutcome(const Stream &stream)
+{
+    if (m_failCount > 0) {
+        --m_failCount;
+        return m_failError;
+    }
+    int64_t deviceId = 0;
+    if (!cameraDevice(stream.state.cameraId, deviceId))
+        return -1;
+    return !m_deviceManager || m_deviceManager->IsDeviceOnline(deviceId) ? 0 : -1;
+}
+
+void RealStreamComponent::Run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!m_stopping) {
+        if (!m_pendingOpens.empty()) {
+            const int handle = m_pendingOpens.front();
+            m_pendingOpens.pop_front();
+            ReportOpen(lock, handle);
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= nextFrame) {
+            DeliverFrames(lock);
+            nextFrame = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_frameIntervalMs);
+            continue;
+        }
+        m_wake.wait_until(lock, nextFrame, [&] { return m_stopping || !m_pendingOpens.empty(); });
+    }
+}
+
+void RealStreamComponent::ReportOpen(std::unique_lock<std::mutex> &lock, int handle)
+{
+    const auto it = m_streams.find(handle);
+    if (it == m_streams.end()) {            // closed before it opened: nobody waits for it
+        ++m_reportedSeq;
+        m_changed.notify_all();
+        return;
+    }
+    const uint64_t seq = it->second.openSeq;
+    void *const user = it->second.user;
+    const int error = OpenOutcome(it->second);
+    if (error == 0) {
+        it->second.state.opened = true;
+    } else {
+        m_streams.erase(it);
+    }
+    const std::vector<Registration> snapshot = m_listeners;
+    for (const Registration &registration : snapshot) {
+        if (registration.user && registration.user != user)
+            continue;
+        const bool still = std::any_of(m_listeners.begin(), m_listeners.end(), [&](const Registration &r) {
+            return r.listener == registration.listener && r.user == registration.user;
+        });
+        if (!still)
+            continue;
+        m_runningListener = registration.listener;
+        lock.unlock();
+        registration.listener->OnStreamOpenResult(error, handle);
+        lock.lock();
+        m_runningListener = nullptr;
+        m_changed.notify_all();
+    }
+    m_reportedSeq = std::max(m_reportedSeq, seq);
+    m_changed.notify_all();
+}
+
+void RealStreamComponent::DeliverFrames(std::unique_lock<std::mutex> &lock)
+{
+    std::vector<int> handles;
+    for (const auto &entry : m_streams) {
+        if (entry.second.state.opened && entry.second.sink)
+            handles.push_back(entry.first);
+    }
+    for (int handle : handles) {
+        auto it = m_streams.find(handle);
+        if (it == m_streams.end())
+            continue;
+        const Stream stream = it->second;
+        const int64_t time = nowMs();
+        lock.unlock();
+        const QByteArray frame = TestPatternFrame::Jpeg(stream.state.cameraId,
+                                                        QSize(stream.width, stream.height), time,
+                                                        stream.state.frames);
+        lock.lock();
+        it = m_streams.find(handle);
+        if (it == m_streams.end())
+            continue;                   // closed while the frame was drawn
+        m_runningSink = handle;
+        lock.unlock();
+        stream.sink(handle, frame.constData(), frame.size(), time, stream.sinkUser);
+        lock.lock();
+        m_runningSink = -1;
+        it = m_streams.find(handle);
+        if (it != m_streams.end())
+            ++it->second.state.frames;
+        m_changed.notify_all();
+    }
+}
+
+} // namespace Rkm::Standin
