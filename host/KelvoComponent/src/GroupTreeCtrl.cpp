@@ -117,6 +117,17 @@ QList<QStandardItem *> GroupTreeCtrl::GetAllVisibleItem() const
     return Collect(Walk::Shown);
 }
 
+QList<QStandardItem *> GroupTreeCtrl::GetVisibleItem(QStandardItem *item) const
+{
+    if (!item || !m_model || item->model() != m_model)
+        return {};
+    for (QStandardItem *above = item; above; above = above->parent()) {
+        if (!IsRowShown(above))
+            return {};
+    }
+    return Collect(Walk::Shown, item);
+}
+
 QList<QStandardItem *> GroupTreeCtrl::GetAllCheckedItem() const
 {
     QList<QStandardItem *> checked;
@@ -180,12 +191,12 @@ void GroupTreeCtrl::CarryDown(QStandardItem *item, bool check)
     }
 }
 
-QList<QStandardItem *> GroupTreeCtrl::Collect(Walk walk) const
+QList<QStandardItem *> GroupTreeCtrl::Collect(Walk walk, QStandardItem *from) const
 {
     QList<QStandardItem *> items;
     if (!m_model)
         return items;
-    std::vector<QStandardItem *> pending{m_model->invisibleRootItem()};
+    std::vector<QStandardItem *> pending{from ? from : m_model->invisibleRootItem()};
     while (!pending.empty()) {
         QStandardItem *item = pending.back();
         pending.pop_back();

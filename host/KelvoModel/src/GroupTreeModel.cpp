@@ -6,7 +6,10 @@
 #include "DeviceObject.h"
 
 #include <QBrush>
+#include <QMimeData>
+#include <QtEndian>
 
+#include <cstring>
 #include <vector>
 
 namespace KelvoModel {
@@ -21,6 +24,9 @@ QStandardItem *MakeNode(const QString &text, int nodeType, int64_t nodeId)
     item->setData(nodeType, kRoleNodeType);
     return item;
 }
+
+constexpr char kMimeMagic[4] = {'K', 'G', 'T', 'N'};
+constexpr int kMimeSize = 16;
 
 void ShowOnline(QStandardItem *device, bool online)
 {
@@ -68,6 +74,45 @@ QStandardItem *GroupTreeModel::GetItem(int nodeType, int64_t nodeId) const
         }
     }
     return nullptr;
+}
+
+QStringList GroupTreeModel::mimeTypes() const
+{
+    return {QString::fromLatin1(kGroupTreeMimeFormat)};
+}
+
+QMimeData *GroupTreeModel::mimeData(const QModelIndexList &indexes) const
+{
+    const QStandardItem *item = indexes.isEmpty() ? nullptr : itemFromIndex(indexes.first());
+    if (!item)
+        return nullptr;
+    auto *data = new QMimeData;         // the drag takes it over
+    data->setData(QString::fromLatin1(kGroupTreeMimeFormat),
+                  MakeMimeData(item->data(kRoleNodeType).toInt(), item->data(kRoleNodeId).toLongLong()));
+    return data;
+}
+
+bool GroupTreeModel::dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &)
+{
+    return false;
+}
+
+QByteArray GroupTreeModel::MakeMimeData(int nodeType, int64_t nodeId)
+{
+    QByteArray data(kMimeSize, '\0');
+    memcpy(data.data(), kMimeMagic, sizeof kMimeMagic);
+    qToBigEndian<qint32>(nodeType, data.data() + 4);
+    qToBigEndian<qint64>(nodeId, data.data() + 8);
+    return data;
+}
+
+bool GroupTreeModel::ParserMimeData(const QByteArray &data, int64_t &nodeId, int &nodeType)
+{
+    if (data.size() != kMimeSize || memcmp(data.constData(), kMimeMagic, sizeof kMimeMagic) != 0)
+        return false;
+    nodeType = qFromBigEndian<qint32>(data.constData() + 4);
+    nodeId = qFromBigEndian<qint64>(data.constData() + 8);
+    return true;
 }
 
 int GroupTreeModel::OnLogicResponse(const KelvoLogic::LogicMessage &message)

@@ -58,6 +58,9 @@ public:
     QStandardItem *GetItem(const QModelIndex &index) const;
     // Every node shown (itself and all its ancestors not hidden), in tree order.
     QList<QStandardItem *> GetAllVisibleItem() const;
+    // The node and its descendants that are shown, in tree order; empty for null or a node
+    // that is not shown.
+    QList<QStandardItem *> GetVisibleItem(QStandardItem *item) const;
     // Every checked node (partly checked ones not), in tree order.
     QList<QStandardItem *> GetAllCheckedItem() const;
 
@@ -77,7 +80,8 @@ signals:
 
 private:
     enum class Walk { All, Shown };
-    QList<QStandardItem *> Collect(Walk walk) const;
+    // Below from (the model's root when null), from itself included.
+    QList<QStandardItem *> Collect(Walk walk, QStandardItem *from = nullptr) const;
     void CarryDown(QStandardItem *item, bool check);
     // The node's own rules, whatever its ancestors.
     bool IsShown(QStandardItem *item) const;

@@ -17,6 +17,10 @@ constexpr int kRoleNodeId = 1057;       // qlonglong: the device id of a device 
 constexpr int kRoleNodeType = 1058;     // int: one of NodeType
 constexpr int kRoleOnline = 1059;       // bool, device nodes: the device is online
 
+// The drag format of the tree's nodes (the play control's windows take it as drag kind 1): the
+// bytes of MakeMimeData.
+inline constexpr char kGroupTreeMimeFormat[] = "application/x-kelvo-grouptree-node";
+
 enum NodeType
 {
     kNodeGroup = 1,                     // id 0: the tree's root group
@@ -41,6 +45,19 @@ public:
 
     // The node of that type and id, or null.
     QStandardItem *GetItem(int nodeType, int64_t nodeId) const;
+
+    // A drag carries the node of its first index; the tree takes no drops of its own.
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
+
+    // A node as a drag carries it: 16 bytes, "KGTN", the node type (32 bits) and the node id
+    // (64 bits), both big-endian.
+    static QByteArray MakeMimeData(int nodeType, int64_t nodeId);
+    // Reads what MakeMimeData made, never past the data's end; false (nothing set) for
+    // anything else.
+    static bool ParserMimeData(const QByteArray &data, int64_t &nodeId, int &nodeType);
 
     // Called by the device manager on its own thread: hand the message to the GUI thread.
     int OnLogicResponse(const KelvoLogic::LogicMessage &message) override;

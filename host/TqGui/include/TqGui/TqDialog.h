@@ -31,6 +31,10 @@ public:
     QWidget *GetCentralWidget() const { return m_central; }
     void SetTitle(const QString &title);
     QString GetTitle() const;
+    // Whether closing fades the dialog out (on at first). This host's dialogs close at once
+    // either way; the choice is kept for the owner to read back.
+    void SetCloseAnimaEnable(bool enable) { m_closeAnima = enable; }
+    bool IsCloseAnimaEnabled() const { return m_closeAnima; }
 
 public slots:
     // The title bar's close button. Default: reject().
@@ -52,6 +56,7 @@ private:
     QWidget *m_central;                 // child of the dialog
     QPoint m_dragOffset;                // cursor to the dialog's corner while the bar is dragged
     bool m_dragging = false;
+    bool m_closeAnima = true;
 };
 
 } // namespace TqGUI
