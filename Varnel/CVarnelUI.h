@@ -26,7 +26,7 @@ public:
     void ClearWidgets();
 
 private:
-    QVector<CVarnelWidget *> m_widgets;     // owned: deleted by ClearWidgets
+    QVector<CVarnelWidget *> m_widgets; // owned: deleted by ClearWidgets
     ResourceManagerList *m_resourceManagers;
 };
 

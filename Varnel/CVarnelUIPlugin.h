@@ -36,8 +36,8 @@ public:
     TqPluginAPI::IAbstractUI *GetUI() override;
 
 private:
-    ResourceManagerList *m_resourceManagers;    // owned: deleted in Release
-    CVarnelUI *m_ui = nullptr;                  // owned: deleted in Release
+    ResourceManagerList *m_resourceManagers; // owned: deleted in Release
+    CVarnelUI *m_ui = nullptr;               // owned: deleted in Release
 };
 
 } // namespace VarnelUI

@@ -43,7 +43,7 @@ QWidget *CVarnelWidget::GetWidget()
         return m_mainWnd;
     // The host may have handed over more resource managers since the last window was built.
     FillModuleTable(m_resourceManagers, &ModuleTable::Global());
-    m_mainWnd = new QAlarmEventMainWnd;     // parentless: the host takes ownership
+    m_mainWnd = new QAlarmEventMainWnd; // parentless: the host takes ownership
     m_mainWnd->SetResourceManagerList(m_resourceManagers);
     return m_mainWnd;
 }

@@ -41,7 +41,7 @@ public:
 
 private:
     ResourceManagerList *m_resourceManagers;
-    QPointer<QAlarmEventMainWnd> m_mainWnd;     // owned by the host once handed over
+    QPointer<QAlarmEventMainWnd> m_mainWnd; // owned by the host once handed over
 };
 
 } // namespace VarnelUI

@@ -29,7 +29,9 @@ struct FillRow
 
 using L = ResourceManagerList;
 
-// Index and getter of every entry, in the order the host's getters are called.
+// Index and getter of every entry, in the order the host's getters are called: one entry a
+// line, so that the order reads down the list.
+// clang-format off
 const FillRow kFillOrder[] = {
     {18, &entryFrom<&L::GetBvSdkEntity>},
     {19, &entryFrom<&L::GetRanzSlot3>},
@@ -77,6 +79,7 @@ const FillRow kFillOrder[] = {
     {14, &entryFrom<&L::GetRanzSlot53>},
     {13, &entryFrom<&L::GetRanzSlot52>},
 };
+// clang-format on
 
 } // namespace
 
@@ -180,18 +183,10 @@ void ModuleTable::NotifyMessage(const QString &title, const QString &text, int k
     if (!notify)
         return;
     switch (kind) {
-    case 2:
-        notify->AddPictureNotification(title, text);
-        break;
-    case 3:
-        notify->AddRecordNotification(title, text);
-        break;
-    case 4:
-        notify->AddFileNotification(title, text);
-        break;
-    default:
-        notify->AddTextNotification(text);
-        break;
+    case 2: notify->AddPictureNotification(title, text); break;
+    case 3: notify->AddRecordNotification(title, text); break;
+    case 4: notify->AddFileNotification(title, text); break;
+    default: notify->AddTextNotification(text); break;
     }
 }
 

@@ -39,7 +39,7 @@ public:
     };
 
     ModuleTable() = default;
-    ~ModuleTable();                     // every entry null again: the library is unloading
+    ~ModuleTable(); // every entry null again: the library is unloading
     ModuleTable(const ModuleTable &) = delete;
     ModuleTable &operator=(const ModuleTable &) = delete;
 
@@ -73,7 +73,10 @@ public:
 
 private:
     template <class T>
-    static T *globalEntry(Index index) { return static_cast<T *>(Global().Entry(index)); }
+    static T *globalEntry(Index index)
+    {
+        return static_cast<T *>(Global().Entry(index));
+    }
 
     std::array<std::atomic<void *>, kEntryCount> m_entries{};
 };

@@ -41,21 +41,29 @@ enum class KeywordGroup { ObjectKind, CountingDirection, CrowdArea };
 struct Keyword
 {
     const char *keyword;
-    const char *text;           // translated in the context of QAlarmCommon
+    const char *text; // translated in the context of QAlarmCommon
     KeywordGroup group;
 };
 
 const Keyword kKeywords[] = {
     {"human", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Human"), KeywordGroup::ObjectKind},
     {"vehicle", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Vehicle"), KeywordGroup::ObjectKind},
-    {"nonmotor", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Non-motor Vehicle"), KeywordGroup::ObjectKind},
-    {"motor", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Motor Vehicle"), KeywordGroup::ObjectKind},
-    {"crowd_exceed", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "crowd_area"), KeywordGroup::CrowdArea},
-    {"crowd_density", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "crowd_overall"), KeywordGroup::CrowdArea},
-    {"crowd_density_exceed", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "area and overall"), KeywordGroup::CrowdArea},
-    {"number_enter", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Enter"), KeywordGroup::CountingDirection},
-    {"number_exit", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Exit"), KeywordGroup::CountingDirection},
-    {"number_inside", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "number_inside"), KeywordGroup::CountingDirection},
+    {"nonmotor", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Non-motor Vehicle"),
+     KeywordGroup::ObjectKind},
+    {"motor", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Motor Vehicle"),
+     KeywordGroup::ObjectKind},
+    {"crowd_exceed", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "crowd_area"),
+     KeywordGroup::CrowdArea},
+    {"crowd_density", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "crowd_overall"),
+     KeywordGroup::CrowdArea},
+    {"crowd_density_exceed", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "area and overall"),
+     KeywordGroup::CrowdArea},
+    {"number_enter", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Enter"),
+     KeywordGroup::CountingDirection},
+    {"number_exit", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "Exit"),
+     KeywordGroup::CountingDirection},
+    {"number_inside", QT_TRANSLATE_NOOP("VarnelUI::QAlarmCommon", "number_inside"),
+     KeywordGroup::CountingDirection},
 };
 
 const Keyword *findKeyword(const QString &info)
@@ -105,17 +113,10 @@ QString valueWithUnit(float value, int unit)
     const QChar degree(0x00B0);
     QString symbol;
     switch (unit) {
-    case 0:
-        symbol = QString(degree) + QLatin1Char('C');
-        break;
-    case 1:
-        symbol = QString(degree) + QLatin1Char('F');
-        break;
-    case 2:
-        symbol = QStringLiteral("K");
-        break;
-    default:
-        return QString();
+    case 0: symbol = QString(degree) + QLatin1Char('C'); break;
+    case 1: symbol = QString(degree) + QLatin1Char('F'); break;
+    case 2: symbol = QStringLiteral("K"); break;
+    default: return QString();
     }
     return QString::number(value, 'f', 1) + symbol;
 }
@@ -133,7 +134,7 @@ T readLittleEndian(const QByteArray &data, int offset)
 // The host's device type of the source's device; 0 without a device manager.
 int sourceDeviceType(const QString &sourceId)
 {
-    KelvoLogic::IDeviceManager *deviceManager = ModuleTable::DeviceManager();   // borrowed
+    KelvoLogic::IDeviceManager *deviceManager = ModuleTable::DeviceManager(); // borrowed
     if (!deviceManager)
         return 0;
     return deviceManager->GetDeviceType(QCommon::GetDevInfo(sourceId).first);
@@ -179,24 +180,19 @@ QString QAlarmCommon::GetAlarmObjectText(const AlarmEvent_t &event) const
     const QString text = info.isEmpty() ? tr("N/A") : info;
     switch (event.iAlarmType) {
     case AlarmType::kTripwire:
-    case AlarmType::kIntrusion:
-        return groupKeywordText(info, KeywordGroup::ObjectKind);
-    case AlarmType::kPeopleCounting:
-        return groupKeywordText(info, KeywordGroup::CountingDirection);
-    case AlarmType::kCrowdDensity:
-        return groupKeywordText(info, KeywordGroup::CrowdArea);
+    case AlarmType::kIntrusion: return groupKeywordText(info, KeywordGroup::ObjectKind);
+    case AlarmType::kPeopleCounting: return groupKeywordText(info, KeywordGroup::CountingDirection);
+    case AlarmType::kCrowdDensity: return groupKeywordText(info, KeywordGroup::CrowdArea);
     case AlarmType::kPeopleNumber: {
         QString count;
         return readPeopleCount(info, count) ? peopleCountText(count) : text;
     }
-    case AlarmType::kTemperature:
-        return GetAlarmExtraInfoText(AlarmType::kTemperature, info);
+    case AlarmType::kTemperature: return GetAlarmExtraInfoText(AlarmType::kTemperature, info);
     case AlarmType::kMaskTemperature: {
         const QString temperature = GetTemperatureMaskText(event.baExtData);
         return temperature.isEmpty() ? text : temperature;
     }
-    default:
-        return text;
+    default: return text;
     }
 }
 
@@ -235,7 +231,7 @@ QStringList QAlarmCommon::ParseSourceId(const QString &sourceId, int alarmType) 
     }
 
     texts = QStringList{QString(), QString(), QString()};
-    KelvoLogic::IDeviceManager *deviceManager = ModuleTable::DeviceManager();   // borrowed
+    KelvoLogic::IDeviceManager *deviceManager = ModuleTable::DeviceManager(); // borrowed
     bool isNumber = false;
     const qlonglong deviceId = sourceId.toLongLong(&isNumber, 10);
     KelvoLogic::DeviceInfo info;
@@ -288,8 +284,7 @@ QString QAlarmCommon::GetAlarmExtraInfoText(int alarmType, const QString &text) 
         return withLeadingField(parts.at(0),
                                 GetTemperatureText(parts.at(1).toFloat(), parts.at(2).toInt()));
     }
-    default:
-        return QStringLiteral("");
+    default: return QStringLiteral("");
     }
 }
 

@@ -62,7 +62,7 @@ public:
     QString GetTemperatureMaskText(const QByteArray &extData) const;
 
 private:
-    CDictionaryInfo *const m_dictionary;    // owned: deleted in ~QAlarmCommon
+    CDictionaryInfo *const m_dictionary; // owned: deleted in ~QAlarmCommon
 };
 
 } // namespace VarnelUI

@@ -16,8 +16,8 @@ namespace {
 
 // The time text covers the years 1 to 9999 (UTC): beyond them the date arithmetic of the
 // local-time conversion is not sound.
-constexpr int64_t kFirstTextSecond = -62135596800LL;   // 0001-01-01 00:00:00 UTC
-constexpr int64_t kLastTextSecond = 253402300799LL;    // 9999-12-31 23:59:59 UTC
+constexpr int64_t kFirstTextSecond = -62135596800LL; // 0001-01-01 00:00:00 UTC
+constexpr int64_t kLastTextSecond = 253402300799LL;  // 9999-12-31 23:59:59 UTC
 
 int64_t DeviceIdOf(const QString &sourceId)
 {
@@ -178,7 +178,7 @@ void QAlarmEventDataManage::RegisterListener()
 {
     m_alarmEventManager = AlarmEventManager::Instance();
     if (!m_alarmEventManager)
-        return;                         // the host runs without alarm services
+        return; // the host runs without alarm services
     m_alarmSchemeManager = m_alarmEventManager->GetAlarmSchemeManagerPtr();
     m_alarmEventManager->AddAlarmEventListener(this);
     m_alarmEventManager->AddACSAlarmEventListener(this);

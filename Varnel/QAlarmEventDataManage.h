@@ -31,7 +31,9 @@ namespace VarnelUI {
 // Facade: each operation forwards to the host database manager's operation of the same name.
 // Without one it changes nothing (out-arguments untouched) and an int result is -1. The
 // operations may be called from any thread (GUI, timer and pool threads) while the feed lives.
-class QAlarmEventDataManage : public QObject, public IAlarmEventListener, public IACSAlarmEventListener
+class QAlarmEventDataManage : public QObject,
+                              public IAlarmEventListener,
+                              public IACSAlarmEventListener
 {
     Q_OBJECT
 
@@ -83,7 +85,7 @@ private:
     // Written only by registration and unregistration, on the feed's thread.
     QSharedPointer<AlarmEventManager> m_alarmEventManager;
     QSharedPointer<AlarmSchemeManager> m_alarmSchemeManager;
-    bool m_bStopRefresh = false;        // feed's thread only
+    bool m_bStopRefresh = false; // feed's thread only
 };
 
 } // namespace VarnelUI

@@ -42,7 +42,7 @@ private:
     void InitConnect();
 
     std::unique_ptr<Ui_QAlarmEventMainWnd> m_ui;
-    QAlarmEventDataManage *m_dataManage = nullptr;  // the window's own feed, a Qt child
+    QAlarmEventDataManage *m_dataManage = nullptr; // the window's own feed, a Qt child
 };
 
 } // namespace VarnelUI

@@ -12,8 +12,8 @@ bool ResourceManagerList::AddResourceManager(TqPluginAPI::IAbstractResourceManag
     return true;
 }
 
-TqPluginAPI::IAbstractResourceManager *
-ResourceManagerList::FindResourceManager(const std::string &name) const
+TqPluginAPI::IAbstractResourceManager *ResourceManagerList::FindResourceManager(
+    const std::string &name) const
 {
     for (TqPluginAPI::IAbstractResourceManager *manager : m_managers) {
         if (manager && manager->GetName() == name)

@@ -41,31 +41,55 @@ public:
     void *GetRanzSlot6() const { return GetRanzModule(&Ranz::GetRanzSlot6); }
     void *GetRanzSlot7() const { return GetRanzModule(&Ranz::GetRanzSlot7); }
     void *GetRanzSlot8() const { return GetRanzModule(&Ranz::GetRanzSlot8); }
-    TqPluginAPI::IUserInfoProvider *GetUserInfoProvider() const { return GetRanzModule(&Ranz::GetUserInfoProvider); }
+    TqPluginAPI::IUserInfoProvider *GetUserInfoProvider() const
+    {
+        return GetRanzModule(&Ranz::GetUserInfoProvider);
+    }
     void *GetRanzSlot26() const { return GetRanzModule(&Ranz::GetRanzSlot26); }
     Rkm::IRenderComponent *GetRenderModule() const { return GetRanzModule(&Ranz::GetRenderModule); }
     void *GetRanzSlot20() const { return GetRanzModule(&Ranz::GetRanzSlot20); }
-    Rkm::IIvsDrawComponent *GetIvsDrawModule() const { return GetRanzModule(&Ranz::GetIvsDrawModule); }
+    Rkm::IIvsDrawComponent *GetIvsDrawModule() const
+    {
+        return GetRanzModule(&Ranz::GetIvsDrawModule);
+    }
     void *GetRanzSlot31() const { return GetRanzModule(&Ranz::GetRanzSlot31); }
-    Rkm::IRealStreamComponent *GetRealStreamModule() const { return GetRanzModule(&Ranz::GetRealStreamModule); }
+    Rkm::IRealStreamComponent *GetRealStreamModule() const
+    {
+        return GetRanzModule(&Ranz::GetRealStreamModule);
+    }
     void *GetRanzSlot22() const { return GetRanzModule(&Ranz::GetRanzSlot22); }
     Rkm::CQueryComponent *GetQueryModule() const { return GetRanzModule(&Ranz::GetQueryModule); }
-    Rkm::IPlaybackComponent *GetPlaybackModule() const { return GetRanzModule(&Ranz::GetPlaybackModule); }
+    Rkm::IPlaybackComponent *GetPlaybackModule() const
+    {
+        return GetRanzModule(&Ranz::GetPlaybackModule);
+    }
     void *GetRanzSlot33() const { return GetRanzModule(&Ranz::GetRanzSlot33); }
     void *GetRanzSlot35() const { return GetRanzModule(&Ranz::GetRanzSlot35); }
     void *GetRanzSlot36() const { return GetRanzModule(&Ranz::GetRanzSlot36); }
-    Rkm::ITalkStreamComponent *GetTalkStreamModule() const { return GetRanzModule(&Ranz::GetTalkStreamModule); }
+    Rkm::ITalkStreamComponent *GetTalkStreamModule() const
+    {
+        return GetRanzModule(&Ranz::GetTalkStreamModule);
+    }
     void *GetRanzSlot24() const { return GetRanzModule(&Ranz::GetRanzSlot24); }
     void *GetRanzSlot37() const { return GetRanzModule(&Ranz::GetRanzSlot37); }
     void *GetRanzSlot38() const { return GetRanzModule(&Ranz::GetRanzSlot38); }
     void *GetRanzSlot27() const { return GetRanzModule(&Ranz::GetRanzSlot27); }
-    Rkm::ILocalRecordModule *GetLocalRecordModule() const { return GetRanzModule(&Ranz::GetLocalRecordModule); }
+    Rkm::ILocalRecordModule *GetLocalRecordModule() const
+    {
+        return GetRanzModule(&Ranz::GetLocalRecordModule);
+    }
     void *GetRanzSlot29() const { return GetRanzModule(&Ranz::GetRanzSlot29); }
     void *GetRanzSlot39() const { return GetRanzModule(&Ranz::GetRanzSlot39); }
     void *GetRanzSlot40() const { return GetRanzModule(&Ranz::GetRanzSlot40); }
     void *GetRanzSlot41() const { return GetRanzModule(&Ranz::GetRanzSlot41); }
-    KelvoLogic::IDeviceManager *GetDeviceManager() const { return GetRanzModule(&Ranz::GetDeviceManager); }
-    Rkm::IRecordPrepareModule *GetRecordPrepareModule() const { return GetRanzModule(&Ranz::GetRecordPrepareModule); }
+    KelvoLogic::IDeviceManager *GetDeviceManager() const
+    {
+        return GetRanzModule(&Ranz::GetDeviceManager);
+    }
+    Rkm::IRecordPrepareModule *GetRecordPrepareModule() const
+    {
+        return GetRanzModule(&Ranz::GetRecordPrepareModule);
+    }
     void *GetRanzSlot14() const { return GetRanzModule(&Ranz::GetRanzSlot14); }
     void *GetRanzSlot17() const { return GetRanzModule(&Ranz::GetRanzSlot17); }
     void *GetRanzSlot18() const { return GetRanzModule(&Ranz::GetRanzSlot18); }
@@ -73,7 +97,10 @@ public:
     void *GetRanzSlot10() const { return GetRanzModule(&Ranz::GetRanzSlot10); }
     void *GetRanzSlot11() const { return GetRanzModule(&Ranz::GetRanzSlot11); }
     void *GetRanzSlot15() const { return GetRanzModule(&Ranz::GetRanzSlot15); }
-    KelvoModel::ACSUserDataManager *GetACSUserDataManager() const { return GetRanzModule(&Ranz::GetACSUserDataManager); }
+    KelvoModel::ACSUserDataManager *GetACSUserDataManager() const
+    {
+        return GetRanzModule(&Ranz::GetACSUserDataManager);
+    }
 
 private:
     TqPluginAPI::IRanzManager *ranzManager() const;

@@ -14,9 +14,9 @@ bool IsPlainFolderName(const QString &name)
 {
     const auto plain = [](QChar c) {
         return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_')
-            || c == QLatin1Char('-');
+               || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+               || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_')
+               || c == QLatin1Char('-');
     };
     return !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), plain);
 }
@@ -25,8 +25,8 @@ bool IsPlainFolderName(const QString &name)
 
 bool ApplySkinStyleSheet(QWidget *widget, const QString &module)
 {
-    const QString path = UICommonMdl::CommonFun::GetSkinPath(
-        module, widget->objectName() + QStringLiteral(".qss"));
+    const QString path = UICommonMdl::CommonFun::GetSkinPath(module, widget->objectName()
+                                                                         + QStringLiteral(".qss"));
     QString styleSheet;
     if (!UICommonMdl::CommonFun::loadStyleSheet(path, styleSheet))
         return false;

@@ -21,7 +21,8 @@ constexpr int kBoxHeight = 26;
 struct HostStatus
 {
     const QSharedPointer<AlarmEventManager> manager = AlarmEventManager::Instance();
-    AlarmEventStatusManager *const status = manager ? manager->GetAlarmEventStatusManager() : nullptr;
+    AlarmEventStatusManager *const status = manager ? manager->GetAlarmEventStatusManager()
+                                                    : nullptr;
 };
 
 } // namespace
@@ -73,7 +74,7 @@ void VarnelConfig::OnDisableLinkVideo()
 
 void VarnelConfig::InitUi()
 {
-    const QSystem *settings = QSystem::GetInstance();   // the host's, never freed
+    const QSystem *settings = QSystem::GetInstance(); // the host's, never freed
     const QString skinName = settings ? settings->GetSkinName() : QString();
     auto *layout = new QVBoxLayout(this);
     const auto addBox = [this, layout](const char *name, const QString &text) {
@@ -95,7 +96,8 @@ void VarnelConfig::InitUi()
     layout->setSpacing(5);
     RefreshState();
 
-    m_bgPixmap = QPixmap(SkinFilePath(skinName, QStringLiteral("main"), QStringLiteral("maindlg.png")));
+    m_bgPixmap = QPixmap(
+        SkinFilePath(skinName, QStringLiteral("main"), QStringLiteral("maindlg.png")));
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
 }

@@ -36,8 +36,8 @@ protected slots:
 private:
     void InitUi();
 
-    QPixmap m_bgPixmap;                                 // null when the skin has no picture
-    TqGUI::TqCheckBox *chkStopRefresh = nullptr;        // children of the popup
+    QPixmap m_bgPixmap;                          // null when the skin has no picture
+    TqGUI::TqCheckBox *chkStopRefresh = nullptr; // children of the popup
     TqGUI::TqCheckBox *chkDisableLinkVideo = nullptr;
 };
 

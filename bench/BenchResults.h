@@ -8,10 +8,10 @@ namespace BenchResults {
 struct Result
 {
     QString name;
-    QString figure;         // what was measured, in words and numbers
-    double value = 0;       // compared with the target
+    QString figure;   // what was measured, in words and numbers
+    double value = 0; // compared with the target
     double target = 0;
-    bool atMost = true;     // value <= target passes; else value >= target
+    bool atMost = true; // value <= target passes; else value >= target
     bool Met() const { return atMost ? value <= target : value >= target; }
 };
 

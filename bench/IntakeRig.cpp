@@ -47,7 +47,8 @@ const char kNotListed[] = "the events were not all listed within a minute";
 
 IntakeRig::IntakeRig()
     : m_host(new VarnelTest::ModuleHost)
-    , m_manager(QSharedPointer<AlarmEventManagerStandin>::create(nullptr, new AlarmEventStatusManager))
+    , m_manager(
+          QSharedPointer<AlarmEventManagerStandin>::create(nullptr, new AlarmEventStatusManager))
 {
     AlarmEventManagerStandin::Install(m_manager);
     m_window.reset(new VarnelUI::QAlarmEventMainWnd);
@@ -63,12 +64,14 @@ IntakeRig::~IntakeRig()
 
 QVector<AlarmEvent_t> IntakeRig::Events(int first, int count, const QString &pictureFolder)
 {
-    const AlarmEvent_t model = VarnelTest::MakeAlarmEvent(5000000001, 1, 302, QDateTime::currentSecsSinceEpoch());
+    const AlarmEvent_t model = VarnelTest::MakeAlarmEvent(5000000001, 1, 302,
+                                                          QDateTime::currentSecsSinceEpoch());
     QVector<AlarmEvent_t> events(count, model);
     for (int i = 0; i < count; ++i) {
         events[i].iEventId = first + i;
         if (!pictureFolder.isEmpty())
-            events[i].strPicPath = QDir(pictureFolder).filePath(QStringLiteral("snap_%1.jpg").arg(first + i));
+            events[i].strPicPath = QDir(pictureFolder)
+                                       .filePath(QStringLiteral("snap_%1.jpg").arg(first + i));
     }
     return events;
 }
@@ -83,10 +86,12 @@ double IntakeRig::RaiseUntilListed(const QVector<AlarmEvent_t> &events, double *
         for (const AlarmEvent_t &event : events)
             m_manager->RaiseAlarmEvent(event);
     });
-    RunUntil([this, lastId] {
-        const QList<AlarmEventHandleInfo_t> listed = List().GetAlarmList();
-        return !listed.isEmpty() && listed.first().iEventId == lastId;
-    }, 60000, kNotListed);
+    RunUntil(
+        [this, lastId] {
+            const QList<AlarmEventHandleInfo_t> listed = List().GetAlarmList();
+            return !listed.isEmpty() && listed.first().iEventId == lastId;
+        },
+        60000, kNotListed);
     const double seconds = clock.nsecsElapsed() / 1e9;
     if (guiCpuSeconds)
         *guiCpuSeconds = ThreadCpuSeconds() - cpuStart;
@@ -98,8 +103,8 @@ double IntakeRig::BareQueuedSignal(const QVector<AlarmEvent_t> &events)
 {
     BareSender sender;
     BareReceiver receiver;
-    QObject::connect(&sender, SIGNAL(SignalEvent(AlarmEvent_t)), &receiver, SLOT(OnEvent(AlarmEvent_t)),
-                     Qt::QueuedConnection);
+    QObject::connect(&sender, SIGNAL(SignalEvent(AlarmEvent_t)), &receiver,
+                     SLOT(OnEvent(AlarmEvent_t)), Qt::QueuedConnection);
     const int lastId = events.last().iEventId;
     QElapsedTimer clock;
     clock.start();

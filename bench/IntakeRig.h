@@ -6,11 +6,13 @@
 
 #include <memory>
 
-namespace VarnelTest { class ModuleHost; }
+namespace VarnelTest {
+class ModuleHost;
+}
 namespace VarnelUI {
 class QAlarmEventListsView;
 class QAlarmEventMainWnd;
-}
+} // namespace VarnelUI
 class AlarmEventManagerStandin;
 
 // The tab as the host drives it, for the intake benchmarks: the stand-in host with an alarm
@@ -24,7 +26,8 @@ public:
 
     // Records of device 5000000001 channel 1, type 302, today, ids first to first + count - 1;
     // with a folder, each names its own picture file there (made beforehand).
-    static QVector<AlarmEvent_t> Events(int first, int count, const QString &pictureFolder = QString());
+    static QVector<AlarmEvent_t> Events(int first, int count,
+                                        const QString &pictureFolder = QString());
 
     // The host raises the events on a thread of its own; returns the seconds until the last of
     // them is listed (the GUI thread's event loop runs meanwhile), and, when asked, the GUI

@@ -42,7 +42,7 @@ struct CardContent
 {
     QPointF pos;
     QPixmap thumbnail;
-    QStringList texts;      // title, alarm name, detail (the card's text items), time
+    QStringList texts; // title, alarm name, detail (the card's text items), time
 };
 
 // A list wide and tall enough to show its whole first page, two cards to a row, each with the
@@ -76,7 +76,8 @@ public:
 
     SystemCommon::CustomItemViewWidget &View()
     {
-        return *m_list.findChild<SystemCommon::CustomItemViewWidget *>(QStringLiteral("wgtAlarmEventView"));
+        return *m_list.findChild<SystemCommon::CustomItemViewWidget *>(
+            QStringLiteral("wgtAlarmEventView"));
     }
     int Cards() { return View().GetGraphicsItems().size(); }
     bool AllInSight() { return View().viewport()->height() >= View().sceneRect().height(); }
@@ -86,7 +87,8 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
-        auto *types = m_list.findChild<UICommonMdl::CCheckComboBox *>(QStringLiteral("cmbAlarmType"));
+        auto *types = m_list.findChild<UICommonMdl::CCheckComboBox *>(
+            QStringLiteral("cmbAlarmType"));
         emit types->SignalItemClicked(QString());
         static_cast<QWidget &>(View()).render(&m_shot);
         // The cards of the page before are deleted once control is back in the event loop.
@@ -125,7 +127,8 @@ public:
     {
         for (const CardContent &card : m_contents) {
             const QPoint inThumbnail = card.thumbnail.rect().center();
-            const QPointF inCard(9 + inThumbnail.x(), 15 + (90 - card.thumbnail.height()) / 2 + inThumbnail.y());
+            const QPointF inCard(9 + inThumbnail.x(),
+                                 15 + (90 - card.thumbnail.height()) / 2 + inThumbnail.y());
             const QPoint inView = View().mapFromScene(card.pos + inCard);
             if (m_shot.pixelColor(inView) != card.thumbnail.toImage().pixelColor(inThumbnail))
                 return false;
@@ -190,7 +193,8 @@ void BM_PageRedraw(benchmark::State &state)
     state.counters["floor_ms"] = floor * 1e3;
     BenchResults::Add({QStringLiteral("page redraw"),
                        QStringLiteral("18 cards drawn and painted: %1 ms, floor %2 ms: ratio %3%4")
-                           .arg(module * 1e3, 0, 'f', 2).arg(floor * 1e3, 0, 'f', 2)
+                           .arg(module * 1e3, 0, 'f', 2)
+                           .arg(floor * 1e3, 0, 'f', 2)
                            .arg(module / floor, 0, 'f', 2)
                            .arg(shown ? QString() : QStringLiteral(" (thumbnails NOT shown)")),
                        shown ? module / floor : 1e9, 3.0, true});

@@ -54,7 +54,10 @@ public:
     void Stop() { m_timer.stop(); }
 
     // In milliseconds.
-    double Max() const { return m_delays.empty() ? 0 : *std::max_element(m_delays.begin(), m_delays.end()); }
+    double Max() const
+    {
+        return m_delays.empty() ? 0 : *std::max_element(m_delays.begin(), m_delays.end());
+    }
     double Percentile(double fraction) const
     {
         if (m_delays.empty())
@@ -127,7 +130,10 @@ void BM_Responsiveness(benchmark::State &state)
     state.counters["max_ms"] = probe.Max();
     state.counters["p99_ms"] = probe.Percentile(0.99);
     const QString run = QStringLiteral("%1 s at %2 alarms/s, %3 KB snapshots, %4 probes%5")
-                            .arg(seconds).arg(kPerSecond).arg(jpeg.size() / 1024).arg(probe.Count())
+                            .arg(seconds)
+                            .arg(kPerSecond)
+                            .arg(jpeg.size() / 1024)
+                            .arg(probe.Count())
                             .arg(complete ? QString() : QStringLiteral(", NOT all listed"));
     BenchResults::Add({QStringLiteral("probe delay, worst"),
                        QStringLiteral("%1: %2 ms").arg(run).arg(probe.Max(), 0, 'f', 1),

@@ -11,7 +11,8 @@ QByteArray SnapshotJpeg()
     image.fill(QColor(40, 50, 60));
     QPainter painter(&image);
     for (int i = 0; i < 40; ++i)
-        painter.fillRect(QRect((i * 211) % 1800, (i * 97) % 1000, 240, 160), QColor::fromHsv(i * 9, 180, 220));
+        painter.fillRect(QRect((i * 211) % 1800, (i * 97) % 1000, 240, 160),
+                         QColor::fromHsv(i * 9, 180, 220));
     painter.drawText(QRect(0, 0, 1920, 1080), Qt::AlignCenter, QStringLiteral("snapshot"));
     painter.end();
     QByteArray data;

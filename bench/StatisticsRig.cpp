@@ -42,7 +42,8 @@ QByteArray Fixture()
                                        {"channelId", ChannelId(device, channel)},
                                        {"alarmTypes", QJsonArray{kTypes[0], kTypes[1], kTypes[2]}}});
         }
-        devices.append(QJsonObject{{"id", DeviceId(device)}, {"type", 3},
+        devices.append(QJsonObject{{"id", DeviceId(device)},
+                                   {"type", 3},
                                    {"name", QStringLiteral("NVR %1").arg(device + 1)},
                                    {"channels", channels}});
     }
@@ -55,12 +56,15 @@ StatisticsRig::StatisticsRig(int events)
     : m_host(new VarnelTest::ModuleHost(Fixture()))
 {
     const VarnelUI::AlarmDayClock::Day today = VarnelUI::AlarmDayClock::Today();
-    const AlarmEventHandleInfo_t model = VarnelTest::MakeAlarmEvent(DeviceId(0), 1, 302, today.start);
+    const AlarmEventHandleInfo_t model = VarnelTest::MakeAlarmEvent(DeviceId(0), 1, 302,
+                                                                    today.start);
     QVector<AlarmEventHandleInfo_t> batch;
     for (int i = 0; i < events; ++i) {
         const int source = i % (kDevices * kChannels);
         AlarmEventHandleInfo_t event = model;
-        event.strSourceId = QStringLiteral("%1$1$0$%2").arg(DeviceId(source / kChannels)).arg(source % kChannels + 1);
+        event.strSourceId = QStringLiteral("%1$1$0$%2")
+                                .arg(DeviceId(source / kChannels))
+                                .arg(source % kChannels + 1);
         event.iAlarmType = kTypes[(i / 20) % 3];
         event.tAlarmTime = today.start + i % 86000;
         event.iHandleState = i % 3 == 0 ? 2 : 16;

@@ -1,8 +1,12 @@
 #pragma once
 #include <memory>
 
-namespace VarnelTest { class ModuleHost; }
-namespace VarnelUI { class QAlarmEventListsView; }
+namespace VarnelTest {
+class ModuleHost;
+}
+namespace VarnelUI {
+class QAlarmEventListsView;
+}
 
 // Today's statistics over a full day, for the statistics benchmark: 20 configured sources
 // (5 devices beyond 32-bit ids, 4 channels each, 3 alarm types each) and the given number of

@@ -52,7 +52,9 @@ void BM_Intake(benchmark::State &state)
     state.counters["floor_us_per_event"] = floor * 1e6;
     BenchResults::Add({QStringLiteral("intake"),
                        QStringLiteral("%1 events: %2 an event, floor %3: ratio %4")
-                           .arg(count).arg(Us(module), Us(floor)).arg(module / floor, 0, 'f', 2),
+                           .arg(count)
+                           .arg(Us(module), Us(floor))
+                           .arg(module / floor, 0, 'f', 2),
                        module / floor, 10.0, true});
 }
 
@@ -100,19 +102,25 @@ void BM_IntakeWithSnapshots(benchmark::State &state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         readySeconds = ready.nsecsElapsed() / 1e9;
         const QImage shown = rig.List().GetAlarmList().value(0).pixPicture.toImage();
-        same = shown.convertToFormat(QImage::Format_RGB32) == reference.convertToFormat(QImage::Format_RGB32);
+        same = shown.convertToFormat(QImage::Format_RGB32)
+               == reference.convertToFormat(QImage::Format_RGB32);
     }
     const double perEvent = guiCpu / count;
     state.counters["gui_us_per_event"] = perEvent * 1e6;
     state.counters["floor_us"] = floor * 1e6;
-    BenchResults::Add({QStringLiteral("intake with snapshots"),
-                       QStringLiteral("%1 events: GUI thread %2 an event, floor %3 a decode: %4 times below")
-                           .arg(count).arg(Us(perEvent), Us(floor)).arg(floor / perEvent, 0, 'f', 1),
-                       floor / perEvent, 4.0, false});
-    BenchResults::Add({QStringLiteral("thumbnails ready"),
-                       QStringLiteral("every listed thumbnail %1 ms after the last event, %2 the plain decode's")
-                           .arg(readySeconds * 1000, 0, 'f', 0).arg(same ? "same as" : "NOT the same as"),
-                       same ? readySeconds : 1e9, 1.0, true});
+    BenchResults::Add(
+        {QStringLiteral("intake with snapshots"),
+         QStringLiteral("%1 events: GUI thread %2 an event, floor %3 a decode: %4 times below")
+             .arg(count)
+             .arg(Us(perEvent), Us(floor))
+             .arg(floor / perEvent, 0, 'f', 1),
+         floor / perEvent, 4.0, false});
+    BenchResults::Add(
+        {QStringLiteral("thumbnails ready"),
+         QStringLiteral("every listed thumbnail %1 ms after the last event, %2 the plain decode's")
+             .arg(readySeconds * 1000, 0, 'f', 0)
+             .arg(same ? "same as" : "NOT the same as"),
+         same ? readySeconds : 1e9, 1.0, true});
 }
 
 // 3. Today's statistics: a query per configured source against one grouped count of the day.
@@ -132,11 +140,15 @@ void BM_Statistics(benchmark::State &state)
     }
     state.counters["module_ms"] = module * 1e3;
     state.counters["floor_ms"] = floor * 1e3;
-    BenchResults::Add({QStringLiteral("statistics"),
-                       QStringLiteral("%1 events over 20 sources (%2 counted): %3 ms, floor %4 ms: ratio %5")
-                           .arg(count).arg(rig.ListedTotal()).arg(module * 1e3, 0, 'f', 2)
-                           .arg(floor * 1e3, 0, 'f', 2).arg(module / floor, 0, 'f', 2),
-                       rig.ListedTotal() == count ? module / floor : 1e9, 3.0, true});
+    BenchResults::Add(
+        {QStringLiteral("statistics"),
+         QStringLiteral("%1 events over 20 sources (%2 counted): %3 ms, floor %4 ms: ratio %5")
+             .arg(count)
+             .arg(rig.ListedTotal())
+             .arg(module * 1e3, 0, 'f', 2)
+             .arg(floor * 1e3, 0, 'f', 2)
+             .arg(module / floor, 0, 'f', 2),
+         rig.ListedTotal() == count ? module / floor : 1e9, 3.0, true});
 }
 
 // 4. Memory: what a long day of intake leaves resident beyond a short one.
@@ -161,7 +173,8 @@ void BM_Memory(benchmark::State &state)
     state.counters["grown_MB"] = grownMb;
     BenchResults::Add({QStringLiteral("memory"),
                        QStringLiteral("resident after %1 events %2 MB above after 1000")
-                           .arg(total).arg(grownMb, 0, 'f', 2),
+                           .arg(total)
+                           .arg(grownMb, 0, 'f', 2),
                        grownMb, 8.0, true});
 }
 

@@ -34,7 +34,11 @@ enum Switch : uint8_t {
 class InputReader
 {
 public:
-    InputReader(const uint8_t *data, size_t size) : m_data(data), m_size(data ? size : 0) {}
+    InputReader(const uint8_t *data, size_t size)
+        : m_data(data)
+        , m_size(data ? size : 0)
+    {
+    }
 
     template <class T>
     T Take()
@@ -57,7 +61,8 @@ public:
     QByteArray TakeBytes(size_t count)
     {
         const size_t taken = std::min(count, m_size - m_pos);
-        const QByteArray bytes(reinterpret_cast<const char *>(m_data + m_pos), static_cast<int>(taken));
+        const QByteArray bytes(reinterpret_cast<const char *>(m_data + m_pos),
+                               static_cast<int>(taken));
         m_pos += taken;
         return bytes;
     }
@@ -104,14 +109,15 @@ bool hasExtraInfo(int alarmType)
 {
     using namespace VarnelUI::AlarmType;
     return alarmType == kFaceRecognition || alarmType == kTemperature || alarmType == kSpeeding
-        || alarmType == kFaceAccess;
+           || alarmType == kFaceAccess;
 }
 
 // A source text is the record's own id or key, or the host's translation of a known device.
 bool isPlausibleSource(const QString &text, const AlarmEvent_t &event)
 {
     static const QRegularExpression translated(QStringLiteral("^-?\\d+\\$1\\$0\\$-?\\d+$"));
-    return text == event.strSourceId || text == event.strSourceKey || translated.match(text).hasMatch();
+    return text == event.strSourceId || text == event.strSourceKey
+           || translated.match(text).hasMatch();
 }
 
 QString checkTexts(const VarnelUI::QAlarmCommon &texts, const FuzzInput &input)
@@ -134,8 +140,11 @@ QString checkTexts(const VarnelUI::QAlarmCommon &texts, const FuzzInput &input)
         || texts.ParseSourceId(event.strSourceKey, type).size() != 3)
         return QStringLiteral("source id does not parse into three texts");
 
-    static const QSet<QString> armingTexts{QString(), QStringLiteral("Bypass"), QStringLiteral("Normal"),
-                                           QStringLiteral("Isolate"), QStringLiteral("Arming"),
+    static const QSet<QString> armingTexts{QString(),
+                                           QStringLiteral("Bypass"),
+                                           QStringLiteral("Normal"),
+                                           QStringLiteral("Isolate"),
+                                           QStringLiteral("Arming"),
                                            QStringLiteral("Disarm")};
     const QString arming = texts.GetArmingStateText(event, input.stateFlags);
     if (!armingTexts.contains(arming)
@@ -167,10 +176,9 @@ int64_t sourceDeviceId(const QString &sourceId)
 bool sameRecordBesidesTime(const AlarmEvent_t &a, const AlarmEvent_t &b)
 {
     return a.iAlarmType == b.iAlarmType && a.iAction == b.iAction && a.bSkipAcs == b.bSkipAcs
-        && a.bValid == b.bValid && a.iEventId == b.iEventId && a.strSourceId == b.strSourceId
-        && a.strSourceKey == b.strSourceKey && a.strPicPath == b.strPicPath
-        && a.baExtData == b.baExtData
-        && std::memcmp(a.szInfo, b.szInfo, sizeof a.szInfo) == 0;
+           && a.bValid == b.bValid && a.iEventId == b.iEventId && a.strSourceId == b.strSourceId
+           && a.strSourceKey == b.strSourceKey && a.strPicPath == b.strPicPath
+           && a.baExtData == b.baExtData && std::memcmp(a.szInfo, b.szInfo, sizeof a.szInfo) == 0;
 }
 
 // The feed moves an access-control time by the device's offset, without wrapping around, and
@@ -188,7 +196,8 @@ QString checkAdjusted(const AlarmEvent_t &adjusted, const AlarmEvent_t &original
         return QStringLiteral("access-control time not shifted by the device's offset");
     }
 
-    static const QRegularExpression timeText(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+    static const QRegularExpression timeText(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
     constexpr int64_t kYear1971 = 31536000;
     constexpr int64_t kYear2200 = 7258118400;
     const bool ordinaryTime = adjusted.tAlarmTime >= kYear1971 && adjusted.tAlarmTime < kYear2200;
@@ -210,12 +219,12 @@ AlarmTextsFuzzHost::AlarmTextsFuzzHost()
     QCommonStandin::ResetDeviceSettings();
     RegisterAlarmEventMetaTypes();
     m_feed = new VarnelUI::QAlarmEventDataManage;
-    QObject::connect(m_feed, &VarnelUI::QAlarmEventDataManage::SignalEventOccur, m_feed,
-                     [this](const AlarmEvent_t &event) { m_occurred.append(event); },
-                     Qt::DirectConnection);
-    QObject::connect(m_feed, &VarnelUI::QAlarmEventDataManage::SignalEventDisappear, m_feed,
-                     [this](const AlarmEvent_t &event) { m_disappeared.append(event); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        m_feed, &VarnelUI::QAlarmEventDataManage::SignalEventOccur, m_feed,
+        [this](const AlarmEvent_t &event) { m_occurred.append(event); }, Qt::DirectConnection);
+    QObject::connect(
+        m_feed, &VarnelUI::QAlarmEventDataManage::SignalEventDisappear, m_feed,
+        [this](const AlarmEvent_t &event) { m_disappeared.append(event); }, Qt::DirectConnection);
 }
 
 AlarmTextsFuzzHost::~AlarmTextsFuzzHost()

@@ -34,9 +34,9 @@ public:
 
 private:
     KelvoLogic::DeviceManager m_devices;
-    QString m_setupError;                   // the host could not be set up: every run says so
+    QString m_setupError; // the host could not be set up: every run says so
     VarnelUI::QAlarmCommon m_texts;
-    VarnelUI::QAlarmEventDataManage *m_feed = nullptr;    // owned: deleted in ~AlarmTextsFuzzHost
-    QList<AlarmEvent_t> m_occurred;                       // what the feed emitted for one record
+    VarnelUI::QAlarmEventDataManage *m_feed = nullptr; // owned: deleted in ~AlarmTextsFuzzHost
+    QList<AlarmEvent_t> m_occurred;                    // what the feed emitted for one record
     QList<AlarmEvent_t> m_disappeared;
 };

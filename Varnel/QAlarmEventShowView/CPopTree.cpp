@@ -38,8 +38,9 @@ QStringList CPopTree::GetDeviceChannelNames() const
     AlarmSchemeCommon schemeCommon;
     QStringList names;
     for (const QPair<int64_t, int> &pair : m_selected) {
-        names.append(QString::fromStdString(schemeCommon.GetDeviceName(pair.first)) + QLatin1Char(':')
-                     + QString::fromStdString(schemeCommon.GetChannelName(pair.first, pair.second, 1)));
+        names.append(
+            QString::fromStdString(schemeCommon.GetDeviceName(pair.first)) + QLatin1Char(':')
+            + QString::fromStdString(schemeCommon.GetChannelName(pair.first, pair.second, 1)));
     }
     return names;
 }
@@ -64,9 +65,12 @@ void CPopTree::mousePressEvent(QMouseEvent *event)
         option.editable = comboBox->isEditable();
         option.subControls = QStyle::SC_All;
         option.activeSubControls = QStyle::SC_ComboBoxArrow;
-        const QStyle::SubControl hit = comboBox->style()->hitTestComplexControl(
-            QStyle::CC_ComboBox, &option, comboBox->mapFromGlobal(event->globalPos()), comboBox);
-        const bool onComboBox = comboBox->isEditable() ? hit == QStyle::SC_ComboBoxArrow : hit != QStyle::SC_None;
+        const QStyle::SubControl hit
+            = comboBox->style()->hitTestComplexControl(QStyle::CC_ComboBox, &option,
+                                                       comboBox->mapFromGlobal(event->globalPos()),
+                                                       comboBox);
+        const bool onComboBox = comboBox->isEditable() ? hit == QStyle::SC_ComboBoxArrow
+                                                       : hit != QStyle::SC_None;
         // Cleared again for any other press, so that a click elsewhere still reaches its target.
         setAttribute(Qt::WA_NoMouseReplay, onComboBox);
     }

@@ -51,7 +51,7 @@ private slots:
     void OnGetDevChannl(const QSet<QPair<int64_t, int>> &devChnList);
 
 private:
-    QAlarmEventSearchTree *m_pTree = nullptr;    // child of the popup, made by Init
+    QAlarmEventSearchTree *m_pTree = nullptr; // child of the popup, made by Init
     QSet<QPair<int64_t, int>> m_selected;
 };
 

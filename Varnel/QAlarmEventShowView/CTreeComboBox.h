@@ -51,8 +51,8 @@ private:
     void InitPopup();
     void ShowText(const QString &text);
 
-    QPointer<CPopTree> m_pPopTree;              // child of the box, made by the constructor
-    QSet<QPair<int64_t, int>> m_selected;       // as of the last "OK"
+    QPointer<CPopTree> m_pPopTree;        // child of the box, made by the constructor
+    QSet<QPair<int64_t, int>> m_selected; // as of the last "OK"
 };
 
 } // namespace VarnelUI

@@ -54,8 +54,7 @@ public:
     int OnClick(int wndIndex, int x, int y, void *user) override;
     int OnDBClick(int wndIndex, int x, int y, void *user) override;
     int OnRClick(int wndIndex, int x, int y, void *user) override;
-    int OnMouseSelected(int wndIndex, int left, int top, int right, int bottom,
-                        void *user) override;
+    int OnMouseSelected(int wndIndex, int left, int top, int right, int bottom, void *user) override;
     int OnBtnClick(int wndIndex, int btnCode, QWidget *playCtrl) override;
     int OnRealStreamResult(int wndIndex, int error, void *user) override;
     int OnAcceptDropEvent(const QByteArray *mimeData, intptr_t dragKind) override;
@@ -109,16 +108,16 @@ private:
     // Emits the result once and hides the dialog.
     void Finish(bool bRemoveAlarm);
 
-    QPointer<QAlarmEventPlayer> m_player;           // owned (child of the dialog); null until a recording plays
+    QPointer<QAlarmEventPlayer> m_player; // owned (child of the dialog); null until a recording plays
     std::unique_ptr<Ui_HandleAlarmEventDlg> ui;
     AlarmEventHandleInfo m_alarmInfo;
-    QAlarmCommon *m_alarmCommon = nullptr;          // child of the dialog, made by Init
+    QAlarmCommon *m_alarmCommon = nullptr; // child of the dialog, made by Init
     int m_streamType = 2;
     bool m_bHandled = false;
     QString m_picPath;
-    CDictionaryInfo *m_dictionary = nullptr;        // owned: deleted in the destructor
-    QTimer *m_picTimer = nullptr;                   // child of the dialog
-    QImage m_picture;                               // the snapshot decoded once per load; null when missing
+    CDictionaryInfo *m_dictionary = nullptr; // owned: deleted in the destructor
+    QTimer *m_picTimer = nullptr;            // child of the dialog
+    QImage m_picture; // the snapshot decoded once per load; null when missing
 };
 
 } // namespace VarnelUI

@@ -9,7 +9,7 @@ namespace VarnelUI {
 
 QString ReadOperatorName()
 {
-    auto *provider = ModuleTable::UserInfoProvider();     // borrowed from the host
+    auto *provider = ModuleTable::UserInfoProvider(); // borrowed from the host
     if (!provider)
         return QString();
     TqPluginAPI::UserInfoRecord record;

@@ -37,7 +37,7 @@ protected slots:
     void OnTimerRun();
 
 private:
-    QString m_today;                        // "yyyy-MM-dd"; the timer thread's once started
+    QString m_today; // "yyyy-MM-dd"; the timer thread's once started
     std::unique_ptr<ThreadTimer> m_dayTimer;
 };
 

@@ -46,9 +46,10 @@ std::vector<QPixmap> LoadButtonImages(const QString &skinVersion, const QStringL
     std::vector<QPixmap> images;
     for (const QString &file : files) {
         const QPixmap image(SkinImagePath(skinVersion, file));
-        images.push_back(image.isNull() ? image
-                                        : image.scaled(kButtonSize, kButtonSize, Qt::KeepAspectRatio,
-                                                       Qt::SmoothTransformation));
+        images.push_back(image.isNull()
+                             ? image
+                             : image.scaled(kButtonSize, kButtonSize, Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation));
     }
     return images;
 }
@@ -97,8 +98,8 @@ QAlarmCardColours QAlarmCardColours::Light()
 
 QAlarmCardColours QAlarmCardColours::Dark()
 {
-    return {QColor(35, 38, 41), QColor(63, 67, 72), QColor(46, 50, 54), QColor(255, 255, 255),
-            QColor(240, 248, 255), QColor(0, 0, 0), QColor(89, 114, 145)};
+    return {QColor(35, 38, 41),    QColor(63, 67, 72), QColor(46, 50, 54),  QColor(255, 255, 255),
+            QColor(240, 248, 255), QColor(0, 0, 0),    QColor(89, 114, 145)};
 }
 
 QAlarmCardColours QAlarmCardColours::ForSkin(const QString &skinVersion)
@@ -116,10 +117,10 @@ QAlarmEventCardPainter::QAlarmEventCardPainter(SystemCommon::CustomItemViewWidge
     , m_font(QStringLiteral("Arial"), 9)
     , m_selectImages(LoadButtonImages(skinVersion, {QStringLiteral("unselect-n.png"),
                                                     QStringLiteral("select-n.png")}))
-    , m_handleImages(LoadButtonImages(skinVersion, {QStringLiteral("handle-n.png"),
-                                                    QStringLiteral("handle-h.png"),
-                                                    QStringLiteral("handle-p.png"),
-                                                    QStringLiteral("handle-d.png")}))
+    , m_handleImages(
+          LoadButtonImages(skinVersion,
+                           {QStringLiteral("handle-n.png"), QStringLiteral("handle-h.png"),
+                            QStringLiteral("handle-p.png"), QStringLiteral("handle-d.png")}))
 {
 }
 
@@ -230,8 +231,8 @@ void QAlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
     if (!PlaceHandleButton(card, info, listWidth)) {
         const QString handled = Tr("Handled");
         const int centreX = wide ? 460 : listWidth - 65;
-        painter->drawText(centreX - metrics.horizontalAdvance(handled) / 2,
-                          72 - textHeight / 2, handled);
+        painter->drawText(centreX - metrics.horizontalAdvance(handled) / 2, 72 - textHeight / 2,
+                          handled);
     }
 
     if (hover) {
@@ -299,8 +300,8 @@ bool QAlarmEventCardPainter::PlaceHandleButton(QGraphicsItem *card,
             continue;
         }
         const bool appearing = !item->isVisible();
-        ShowButton(item, button, listWidth >= kWideList ? QPointF(450, 48)
-                                                        : QPointF(listWidth - 60, 48));
+        ShowButton(item, button,
+                   listWidth >= kWideList ? QPointF(450, 48) : QPointF(listWidth - 60, 48));
         if (button.bChanged || appearing) {
             ShowStateImage(item, button);
             item->setToolTip(Tr("Handle"));

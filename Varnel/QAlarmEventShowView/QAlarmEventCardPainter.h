@@ -12,7 +12,9 @@
 
 class QGraphicsItem;
 class QPainter;
-namespace SystemCommon { class CustomItemViewWidget; }
+namespace SystemCommon {
+class CustomItemViewWidget;
+}
 
 namespace VarnelUI {
 
@@ -21,13 +23,13 @@ class QAlarmCommon;
 // The colours of an alarm card in one skin.
 struct QAlarmCardColours
 {
-    QColor background;   // the card's area
-    QColor hover;        // the card's outline while the mouse is over it
-    QColor frame;        // the picture area
-    QColor text;         // title and time
-    QColor detail;       // "Event Detail:", the detail text and "Handled"
-    QColor badgeText;    // the alarm name
-    QColor badge;        // the alarm name's background
+    QColor background; // the card's area
+    QColor hover;      // the card's outline while the mouse is over it
+    QColor frame;      // the picture area
+    QColor text;       // title and time
+    QColor detail;     // "Event Detail:", the detail text and "Handled"
+    QColor badgeText;  // the alarm name
+    QColor badge;      // the alarm name's background
 
     static QAlarmCardColours Light();
     static QAlarmCardColours Dark();
@@ -84,8 +86,8 @@ private:
     const QAlarmCardColours m_colours;
     const QString m_defaultPicture;
     const QFont m_font;
-    std::vector<QPixmap> m_selectImages;    // unselected, selected
-    std::vector<QPixmap> m_handleImages;    // normal, hover, pressed, disabled
+    std::vector<QPixmap> m_selectImages; // unselected, selected
+    std::vector<QPixmap> m_handleImages; // normal, hover, pressed, disabled
 };
 
 } // namespace VarnelUI

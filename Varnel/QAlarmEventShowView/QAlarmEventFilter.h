@@ -21,7 +21,7 @@ class QAlarmEventFilter
 public:
     using DeviceSet = QSet<QPair<int64_t, int>>;
 
-    static constexpr int kAllTypes = -1;    // the data of the type box's "All" item
+    static constexpr int kAllTypes = -1; // the data of the type box's "All" item
 
     void SetDevices(const DeviceSet &devices) { m_devices = devices; }
     const DeviceSet &Devices() const { return m_devices; }

@@ -43,7 +43,7 @@ constexpr int kRefreshIntervalMs = 1000;
 bool HasExtraInfoText(int type)
 {
     return type == AlarmType::kSpeeding || type == AlarmType::kFaceAccess
-        || type == AlarmType::kTemperature;
+           || type == AlarmType::kTemperature;
 }
 
 } // namespace
@@ -89,12 +89,13 @@ void QAlarmEventListsView::InitWidget()
     m_dataManage = new QAlarmEventDataManage(this);
     m_alarmCommon = new QAlarmCommon(this);
     m_config = new VarnelConfig(this);
-    m_config->hide();                   // shown by the settings button
+    m_config->hide(); // shown by the settings button
     m_config->RefreshState();
     m_thumbnails = new QAlarmThumbnailLoader(this);
     connect(m_thumbnails, &QAlarmThumbnailLoader::SignalThumbnailDecoded, this,
             &QAlarmEventListsView::OnThumbnailDecoded);
-    m_page.reset(new QAlarmEventPage(m_ui->wgtAlarmEventView, m_alarmCommon, TqGUI::GetSkinVersion()));
+    m_page.reset(
+        new QAlarmEventPage(m_ui->wgtAlarmEventView, m_alarmCommon, TqGUI::GetSkinVersion()));
 
     m_ui->wgtBatchHandle->hide();
     m_ui->chkAll->setTristate(false);
@@ -105,7 +106,8 @@ void QAlarmEventListsView::InitWidget()
     m_page->Init(width());
 
     const QSharedPointer<AlarmEventManager> alarmEvents = AlarmEventManager::Instance();
-    if (AlarmEventDBManager *database = alarmEvents ? alarmEvents->GetAlarmEventDBManager() : nullptr) {
+    if (AlarmEventDBManager *database = alarmEvents ? alarmEvents->GetAlarmEventDBManager()
+                                                    : nullptr) {
         connect(database, SIGNAL(SignalUpdateAlarmName(int, QString)), this,
                 SLOT(OnUpdateAlarmName(int, QString)));
     }
@@ -242,8 +244,9 @@ void QAlarmEventListsView::OnScrollValueChanged(int minimum, int maximum, int va
     // A page being drawn moves the bar itself.
     if (m_refreshing || (value != minimum && value != maximum))
         return;
-    const QAlarmEventPager::Move move =
-        QAlarmEventPager::OnScroll(minimum, maximum, value, m_pageStart, CountMatchedAlarms());
+    const QAlarmEventPager::Move move = QAlarmEventPager::OnScroll(minimum, maximum, value,
+                                                                   m_pageStart,
+                                                                   CountMatchedAlarms());
     if (!move.paged)
         return;
     m_pageStart = move.pageStart;
@@ -417,9 +420,11 @@ void QAlarmEventListsView::AlarmDataConversion(const AlarmEvent_t &event,
     static_cast<AlarmEvent &>(info) = event;
     const int type = info.iAlarmType;
     if (AlarmType::HasArmingState(type)) {
-        info.strRemark = QObject::tr("current state: ") + m_alarmCommon->GetArmingStateText(info, flags);
+        info.strRemark = QObject::tr("current state: ")
+                         + m_alarmCommon->GetArmingStateText(info, flags);
     } else if (AlarmType::HasStatusKeyword(type)) {
-        info.strRemark = QObject::tr("current state: ") + QObject::tr(AlarmInfoBytes(info).constData());
+        info.strRemark = QObject::tr("current state: ")
+                         + QObject::tr(AlarmInfoBytes(info).constData());
     } else if (HasExtraInfoText(type)) {
         SetAlarmInfoText(info, m_alarmCommon->GetAlarmExtraInfoText(type, AlarmInfoText(info)));
     }

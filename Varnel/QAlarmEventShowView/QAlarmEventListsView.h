@@ -144,26 +144,26 @@ private:
     void ReportUnhandledAlarms();
 
     std::unique_ptr<Ui_QAlarmEventListsView> m_ui;
-    QAlarmEventDataManage *m_dataManage = nullptr;      // Qt child; deleted by the destructor
-    QAlarmCommon *m_alarmCommon = nullptr;              // Qt child
+    QAlarmEventDataManage *m_dataManage = nullptr; // Qt child; deleted by the destructor
+    QAlarmCommon *m_alarmCommon = nullptr;         // Qt child
     QString m_userName;
     bool m_batchMode = false;
-    VarnelConfig *m_config = nullptr;                   // Qt child; deleted by the destructor
-    QAlarmEventFilter m_filter;                         // the device and type filters
+    VarnelConfig *m_config = nullptr; // Qt child; deleted by the destructor
+    QAlarmEventFilter m_filter;       // the device and type filters
     QSet<int> m_comboTypes;
     int m_refreshTimerId = 0;
     bool m_listChanged = false;
     QAlarmEventRecordList m_alarmList{kMaxEvents};
     int m_pageStart = 0;
-    bool m_refreshing = false;                          // RefreshListView is running
+    bool m_refreshing = false; // RefreshListView is running
     bool m_statChanged = false;
     int m_unhandledNum = 0;
     bool m_refreshStopped = false;
     bool m_firstShow = true;
-    bool m_picturesArrived = false;                     // since the last LoadAlarmPictures
+    bool m_picturesArrived = false; // since the last LoadAlarmPictures
     std::unique_ptr<QAlarmEventDayQuery> m_dayQuery;
-    QAlarmThumbnailLoader *m_thumbnails = nullptr;      // Qt child
-    std::unique_ptr<QAlarmEventPage> m_page;            // the cards in wgtAlarmEventView
+    QAlarmThumbnailLoader *m_thumbnails = nullptr; // Qt child
+    std::unique_ptr<QAlarmEventPage> m_page;       // the cards in wgtAlarmEventView
     // Both stopped and deleted first thing in the destructor, before what they use goes.
     std::unique_ptr<QAlarmTodayStatistics> m_statistics;
     std::unique_ptr<QAlarmDayWatch> m_dayWatch;

@@ -9,7 +9,9 @@
 
 class QGraphicsItem;
 class QPainter;
-namespace SystemCommon { class CustomItemViewWidget; }
+namespace SystemCommon {
+class CustomItemViewWidget;
+}
 
 namespace VarnelUI {
 

@@ -13,7 +13,7 @@ QAlarmEventPager::Move QAlarmEventPager::OnScroll(int minimum, int maximum, int 
     if (!atTop && !atBottom)
         return move;
     if (atBottom && pageStart + kPageSize >= matched)
-        return move;                                    // the last page
+        return move; // the last page
     if (atTop) {
         if (pageStart == 0)
             return move;

@@ -18,10 +18,10 @@ public:
 
     struct Move
     {
-        bool paged = false;     // false: the page stays
+        bool paged = false; // false: the page stays
         bool up = false;
-        int pageStart = 0;      // the first record of the new page, in the filtered list
-        int scrollValue = 0;    // where the new page's scroll bar goes
+        int pageStart = 0;   // the first record of the new page, in the filtered list
+        int scrollValue = 0; // where the new page's scroll bar goes
     };
 
     // pageStart: the page on show; matched: the number of records that pass the filter.

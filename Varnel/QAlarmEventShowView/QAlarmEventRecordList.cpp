@@ -95,8 +95,7 @@ QList<QPair<int, QString>> QAlarmEventRecordList::PicturesWaiting() const
     return waiting;
 }
 
-bool QAlarmEventRecordList::TakeThumbnail(int eventId, const QString &path,
-                                          const QPixmap &thumbnail)
+bool QAlarmEventRecordList::TakeThumbnail(int eventId, const QString &path, const QPixmap &thumbnail)
 {
     bool taken = false;
     QMutexLocker lock(&m_mutex);

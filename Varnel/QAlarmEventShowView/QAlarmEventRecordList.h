@@ -18,7 +18,10 @@ class QAlarmEventFilter;
 class QAlarmEventRecordList
 {
 public:
-    explicit QAlarmEventRecordList(int capacity) : m_capacity(capacity) {}
+    explicit QAlarmEventRecordList(int capacity)
+        : m_capacity(capacity)
+    {
+    }
 
     QAlarmEventRecordList(const QAlarmEventRecordList &) = delete;
     QAlarmEventRecordList &operator=(const QAlarmEventRecordList &) = delete;
@@ -52,7 +55,7 @@ public:
 private:
     const int m_capacity;
     mutable QMutex m_mutex;
-    QList<AlarmEventHandleInfo_t> m_records;            // guarded by m_mutex
+    QList<AlarmEventHandleInfo_t> m_records; // guarded by m_mutex
 };
 
 } // namespace VarnelUI

@@ -15,19 +15,17 @@ namespace VarnelUI {
 namespace {
 
 // Device types the selector treats apart (the host's numbering).
-constexpr int kDeviceTypePlatform = 12;     // a whole device is carried as channel -1
+constexpr int kDeviceTypePlatform = 12; // a whole device is carried as channel -1
 constexpr int kDeviceTypeDefaultChecked = 20;
 
 // The device a node belongs to: a device node's own id, a channel node's device; -1 otherwise.
 int64_t DeviceOf(const QStandardItem *item)
 {
     switch (item->data(KelvoModel::kRoleNodeType).toInt()) {
-    case KelvoModel::kNodeDevice:
-        return item->data(KelvoModel::kRoleNodeId).toLongLong();
+    case KelvoModel::kNodeDevice: return item->data(KelvoModel::kRoleNodeId).toLongLong();
     case KelvoModel::kNodeChannel:
         return item->parent() ? item->parent()->data(KelvoModel::kRoleNodeId).toLongLong() : -1;
-    default:
-        return -1;
+    default: return -1;
     }
 }
 
@@ -109,10 +107,10 @@ void QAlarmEventSearchTree::OnBtnCertain()
             break;
         }
         case KelvoModel::kNodeDevice:
-            selected.insert(qMakePair(id, m_deviceManager->GetDeviceType(id) == kDeviceTypePlatform ? -1 : 0));
+            selected.insert(
+                qMakePair(id, m_deviceManager->GetDeviceType(id) == kDeviceTypePlatform ? -1 : 0));
             break;
-        default:
-            break;
+        default: break;
         }
     }
     emit SignalGetDevChanl(selected);

@@ -54,9 +54,9 @@ protected slots:
 
 private:
     std::unique_ptr<Ui_QAlarmEventSearchTree> m_ui;
-    KelvoLogic::IDeviceManager *m_deviceManager = nullptr;   // borrowed from the host
-    KelvoModel::GroupTreeModel *m_model = nullptr;           // owned: deleted by the destructor
-    KelvoComponent::GroupTreeCtrl *m_treeCtrl = nullptr;     // child of the form's treeWidget
+    KelvoLogic::IDeviceManager *m_deviceManager = nullptr; // borrowed from the host
+    KelvoModel::GroupTreeModel *m_model = nullptr;         // owned: deleted by the destructor
+    KelvoComponent::GroupTreeCtrl *m_treeCtrl = nullptr;   // child of the form's treeWidget
 };
 
 } // namespace VarnelUI

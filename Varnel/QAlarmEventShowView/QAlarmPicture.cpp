@@ -45,9 +45,10 @@ QAlarmPicture::~QAlarmPicture() = default;
 
 void QAlarmPicture::SetImage(const std::string &path)
 {
-    const QString file = path.empty() ? SkinFilePath(TqGUI::GetSkinVersion(), QStringLiteral("VarnelUI"),
-                                                     QStringLiteral("default_ivsPic.png"))
-                                      : QString::fromStdString(path);
+    const QString file = path.empty()
+                             ? SkinFilePath(TqGUI::GetSkinVersion(), QStringLiteral("VarnelUI"),
+                                            QStringLiteral("default_ivsPic.png"))
+                             : QString::fromStdString(path);
     m_pixmap = QPixmap(file);
     setUpdatesEnabled(true);
     update();
@@ -102,21 +103,24 @@ void QAlarmPicture::paintEvent(QPaintEvent *)
         return;
     // The picture fills the widget whatever its aspect ratio: the magnifier maps the cursor
     // onto it as if it did.
-    painter.drawPixmap(rect(), m_pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.drawPixmap(rect(),
+                       m_pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 QPixmap QAlarmPicture::MagnifiedSquare(const QPoint &cursor) const
 {
     if (m_pixmap.isNull() || width() < 2 || height() < 2)
         return QPixmap();
-    const QPoint source(qMax(0, cursor.x() - kSourceSize / 2), qMax(0, cursor.y() - kSourceSize / 2));
+    const QPoint source(qMax(0, cursor.x() - kSourceSize / 2),
+                        qMax(0, cursor.y() - kSourceSize / 2));
     const QPixmap picture = m_pixmap.scaled(width() - 1, height() - 1, Qt::IgnoreAspectRatio,
                                             Qt::FastTransformation);
     // Cut where the square leaves the picture; the rest is still stretched over the whole label.
     const QPixmap square = picture.copy(QRect(source, QSize(kSourceSize, kSourceSize)));
     if (square.isNull())
         return QPixmap();
-    return square.scaled(kMagnifierSize, kMagnifierSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return square.scaled(kMagnifierSize, kMagnifierSize, Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
 }
 
 void QAlarmPicture::ShowMagnifier(const QPoint &cursor)

@@ -49,7 +49,7 @@ private:
     QColor m_bgColor;
     bool m_bInside = false;
     bool m_bPressed = false;
-    QLabel *m_magnifier = nullptr;      // child label, goes with the widget
+    QLabel *m_magnifier = nullptr; // child label, goes with the widget
 };
 
 } // namespace VarnelUI

@@ -46,10 +46,10 @@ private:
     void StartWaiting();
     void OnDecoded(int eventId, const QString &path, const QImage &image);
 
-    QList<QPair<int, QString>> m_waiting;       // oldest first
-    QSet<int> m_pending;                        // events waiting or running
+    QList<QPair<int, QString>> m_waiting; // oldest first
+    QSet<int> m_pending;                  // events waiting or running
     int m_running = 0;
-    QThreadPool m_pool;                         // last: waited for before the rest goes
+    QThreadPool m_pool; // last: waited for before the rest goes
 };
 
 } // namespace VarnelUI

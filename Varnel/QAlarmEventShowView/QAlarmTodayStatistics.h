@@ -70,8 +70,8 @@ private:
     QAlarmEventDataManage *const m_dataManage;
     const QAlarmEventDayQuery *const m_dayQuery;
     QMutex m_statMutex;
-    QMap<int, QPair<int, int>> m_statistics;    // guarded by m_statMutex
-    QDate m_day;                                // the day m_statistics counts; GUI thread
+    QMap<int, QPair<int, int>> m_statistics; // guarded by m_statMutex
+    QDate m_day;                             // the day m_statistics counts; GUI thread
     std::unique_ptr<ThreadTimer> m_statTimer;
 };
 

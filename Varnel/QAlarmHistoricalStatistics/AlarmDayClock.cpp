@@ -12,8 +12,8 @@ namespace AlarmDayClock {
 namespace {
 
 QMutex clockMutex;
-std::optional<int64_t> fixedMsecs;      // guarded by clockMutex; none: the real clock
-std::optional<Day> cachedDay;           // guarded by clockMutex
+std::optional<int64_t> fixedMsecs; // guarded by clockMutex; none: the real clock
+std::optional<Day> cachedDay;      // guarded by clockMutex
 
 std::optional<int64_t> FixedMsecs()
 {

@@ -26,7 +26,7 @@ QAlarmEventDayQuery::~QAlarmEventDayQuery() = default;
 
 void QAlarmEventDayQuery::GetAllDevice(AlarmQueryCondition &cond) const
 {
-    auto *deviceManager = ModuleTable::DeviceManager();    // borrowed from the host
+    auto *deviceManager = ModuleTable::DeviceManager(); // borrowed from the host
     if (!deviceManager)
         return;
     std::vector<int64_t> ids;
@@ -79,7 +79,7 @@ bool QAlarmEventDayQuery::SetSourceCondition(const std::string &source, AlarmQue
 
     int channel = -1;
     KelvoLogic::ChannelInfo info;
-    auto *deviceManager = ModuleTable::DeviceManager();    // borrowed from the host
+    auto *deviceManager = ModuleTable::DeviceManager(); // borrowed from the host
     if (deviceManager && deviceManager->GetChannelInfo(channelId, info) == 0) {
         channel = info.iChannelNo;
     } else if (channelId >= std::numeric_limits<int>::min()

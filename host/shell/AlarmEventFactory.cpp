@@ -15,7 +15,7 @@ namespace AlarmEventFactory {
 
 namespace {
 
-constexpr int kTemperatureDataSize = 281;   // value at 272, unit at 276, mask flag at 280
+constexpr int kTemperatureDataSize = 281; // value at 272, unit at 276, mask flag at 280
 
 QString Pick(QRandomGenerator &random, const QStringList &choices)
 {
@@ -32,8 +32,7 @@ QString DetailText(int alarmType, QRandomGenerator &random)
     case 316:
         return Pick(random, {QStringLiteral("number_enter"), QStringLiteral("number_exit"),
                              QStringLiteral("number_inside")});
-    case 826:
-        return QStringLiteral("NumDetection$%1").arg(5 + random.bounded(40));
+    case 826: return QStringLiteral("NumDetection$%1").arg(5 + random.bounded(40));
     case 856:
         return Pick(random, {QStringLiteral("crowd_exceed"), QStringLiteral("crowd_density"),
                              QStringLiteral("crowd_density_exceed")});
@@ -43,14 +42,15 @@ QString DetailText(int alarmType, QRandomGenerator &random)
             .arg(36.0 + random.bounded(25) / 10.0, 0, 'f', 1)
             .arg(random.bounded(3));
     case 562:
-        return QStringLiteral("%1$%2").arg(Pick(random, {QString(), QStringLiteral("Lane 2")}))
+        return QStringLiteral("%1$%2")
+            .arg(Pick(random, {QString(), QStringLiteral("Lane 2")}))
             .arg(60 + random.bounded(60));
     case 15:
     case 579:
-        return Pick(random, {QStringLiteral("Card|1001|Alice Moreau"), QStringLiteral("|1002|Bo Lindqvist"),
-                             QStringLiteral("Face|1003|Chen Wei")});
-    default:
-        return QString();
+        return Pick(random,
+                    {QStringLiteral("Card|1001|Alice Moreau"), QStringLiteral("|1002|Bo Lindqvist"),
+                     QStringLiteral("Face|1003|Chen Wei")});
+    default: return QString();
     }
 }
 
@@ -69,7 +69,7 @@ QByteArray TemperatureData(QRandomGenerator &random)
 // Most access-control events are to be shown; the rest carry one of the host's hiding marks.
 void SetAccessControlFlags(AlarmEvent_t &event, QRandomGenerator &random)
 {
-    const int draw = random.bounded(20);       // 17 not valid, 18 not valid and skipped, 19 skipped
+    const int draw = random.bounded(20); // 17 not valid, 18 not valid and skipped, 19 skipped
     event.bValid = draw < 17 || draw == 19;
     event.bSkipAcs = draw >= 18;
 }
@@ -106,7 +106,7 @@ AlarmEvent_t Disappearance(const AlarmEvent_t &occurrence, int64_t time, const Q
 {
     AlarmEvent_t event = occurrence;
     event.iAction = 2;
-    event.iEventId = 0;                 // a record of its own
+    event.iEventId = 0; // a record of its own
     event.strPicPath = picturePath;
     SetTime(event, time);
     if (IsAccessControl(event.iAlarmType))

@@ -34,7 +34,8 @@ void FillDevicesMenu(QMenu *menu, HostModules &modules, AlarmSource &source)
         KelvoLogic::DeviceInfo info;
         if (devices.GetDeviceInfo(id, info) != 0)
             continue;
-        QMenu *device = menu->addMenu(QStringLiteral("%1 (%2)").arg(QString::fromStdString(info.Name())).arg(id));
+        QMenu *device = menu->addMenu(
+            QStringLiteral("%1 (%2)").arg(QString::fromStdString(info.Name())).arg(id));
         QAction *online = device->addAction(tr("Online"));
         online->setCheckable(true);
         online->setChecked(info.bOnline);
@@ -56,7 +57,8 @@ void FillRaiseMenu(QMenu *menu, AlarmSource &source)
     for (const int type : source.AlarmTypes()) {
         const QString name = AlarmSchemeCommon::GetAlarmNameByType(type, false, 0);
         QAction *raise = menu->addAction(QStringLiteral("%1 (%2)").arg(name).arg(type));
-        QObject::connect(raise, &QAction::triggered, &source, [&source, type] { source.RaiseOne(type); });
+        QObject::connect(raise, &QAction::triggered, &source,
+                         [&source, type] { source.RaiseOne(type); });
     }
     if (menu->isEmpty())
         menu->addAction(tr("No alarm schemes"))->setEnabled(false);
@@ -78,14 +80,15 @@ void AddAlarmHostMenu(QMenu *hostMenu, HostModules &modules, AlarmSource &source
     QObject::connect(devices, &QMenu::aboutToShow, &source,
                      [devices, &modules, &source] { FillDevicesMenu(devices, modules, source); });
     QMenu *raise = insertMenu(tr("&Raise Alarm"));
-    QObject::connect(raise, &QMenu::aboutToShow, &source, [raise, &source] { FillRaiseMenu(raise, source); });
+    QObject::connect(raise, &QMenu::aboutToShow, &source,
+                     [raise, &source] { FillRaiseMenu(raise, source); });
 
     auto *burst = new QAction(tr("Raise a &Burst..."), hostMenu);
     hostMenu->insertAction(before, burst);
     QObject::connect(burst, &QAction::triggered, &source, [hostMenu, &source] {
         bool ok = false;
-        const int count = QInputDialog::getInt(hostMenu->window(), tr("Raise a Burst"), tr("Alarm events:"),
-                                               20, 1, 10000, 1, &ok);
+        const int count = QInputDialog::getInt(hostMenu->window(), tr("Raise a Burst"),
+                                               tr("Alarm events:"), 20, 1, 10000, 1, &ok);
         if (ok)
             source.RaiseBurst(count);
     });
@@ -97,7 +100,8 @@ void AddAlarmHostMenu(QMenu *hostMenu, HostModules &modules, AlarmSource &source
     hostMenu->insertAction(before, stopRefresh);
     QObject::connect(stopRefresh, &QAction::triggered, &source,
                      [&status](bool checked) { status.StopRefreshDisplay(checked); });
-    QObject::connect(&status, &AlarmEventStatusManager::SignalDisplayStoped, stopRefresh, &QAction::setChecked);
+    QObject::connect(&status, &AlarmEventStatusManager::SignalDisplayStoped, stopRefresh,
+                     &QAction::setChecked);
     hostMenu->insertSeparator(before);
 }
 

@@ -91,18 +91,21 @@ QVector<SchemeSource> AlarmSource::OnlineSources(int alarmType) const
 void AlarmSource::Raise(const SchemeSource &source)
 {
     const QString picture = NextSnapshotPath();
-    const AlarmEvent_t event = AlarmEventFactory::Occurrence(source, QDateTime::currentSecsSinceEpoch(),
+    const AlarmEvent_t event = AlarmEventFactory::Occurrence(source,
+                                                             QDateTime::currentSecsSinceEpoch(),
                                                              picture, m_random);
     WriteSnapshot(picture, source, event);
     Deliver(event);
     if (static_cast<int>(m_random.bounded(100)) >= kDisappearPercent)
         return;
     const int after = m_timing.disappearMinMs
-                      + static_cast<int>(m_random.bounded(std::max(1, m_timing.disappearMaxMs - m_timing.disappearMinMs)));
+                      + static_cast<int>(m_random.bounded(
+                          std::max(1, m_timing.disappearMaxMs - m_timing.disappearMinMs)));
     QTimer::singleShot(after, this, [this, source, event] {
         const QString picture = NextSnapshotPath();
-        const AlarmEvent_t gone = AlarmEventFactory::Disappearance(
-            event, QDateTime::currentSecsSinceEpoch(), picture, m_random);
+        const AlarmEvent_t gone
+            = AlarmEventFactory::Disappearance(event, QDateTime::currentSecsSinceEpoch(), picture,
+                                               m_random);
         WriteSnapshot(picture, source, gone);
         Deliver(gone);
     });
@@ -121,12 +124,14 @@ QString AlarmSource::NextSnapshotPath()
     const QDateTime now = QDateTime::currentDateTime();
     return QDir(m_snapshotFolder)
         .filePath(QStringLiteral("%1/%2-%3.jpg")
-                      .arg(now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("hhmmsszzz")))
+                      .arg(now.toString(QStringLiteral("yyyyMMdd")),
+                           now.toString(QStringLiteral("hhmmsszzz")))
                       .arg(++m_serial));
 }
 
 // Devices send some pictures after the alarm itself.
-void AlarmSource::WriteSnapshot(const QString &path, const SchemeSource &source, const AlarmEvent_t &event)
+void AlarmSource::WriteSnapshot(const QString &path, const SchemeSource &source,
+                                const AlarmEvent_t &event)
 {
     SnapshotScene scene;
     scene.cameraName = source.deviceName + QStringLiteral(" / ") + source.channelName;
@@ -141,7 +146,8 @@ void AlarmSource::WriteSnapshot(const QString &path, const SchemeSource &source,
         write();
         return;
     }
-    QTimer::singleShot(static_cast<int>(m_random.bounded(std::max(1, m_timing.lateSnapshotMaxMs))), this, write);
+    QTimer::singleShot(static_cast<int>(m_random.bounded(std::max(1, m_timing.lateSnapshotMaxMs))),
+                       this, write);
 }
 
 } // namespace VarnelHost

@@ -17,9 +17,9 @@ class HostModules;
 // How long the devices of the alarm source take for what follows an alarm.
 struct AlarmSourceTiming
 {
-    int lateSnapshotMaxMs = 3000;       // a late snapshot is written up to this long after its event
-    int disappearMinMs = 2000;          // a disappearance follows its occurrence after this long
-    int disappearMaxMs = 10000;         // ... at most
+    int lateSnapshotMaxMs = 3000; // a late snapshot is written up to this long after its event
+    int disappearMinMs = 2000;    // a disappearance follows its occurrence after this long
+    int disappearMaxMs = 10000;   // ... at most
 };
 
 // The shell's alarm source: raises alarm events as the host's devices would, over the online
@@ -37,7 +37,8 @@ public:
     // The modules are borrowed and outlive the source.
     AlarmSource(HostModules &modules, const QString &snapshotFolder,
                 const AlarmSourceTiming &timing = AlarmSourceTiming(),
-                quint32 randomSeed = QRandomGenerator::global()->generate(), QObject *parent = nullptr);
+                quint32 randomSeed = QRandomGenerator::global()->generate(),
+                QObject *parent = nullptr);
     // Stops, and waits for the snapshots being written; events and snapshots still due are
     // dropped.
     ~AlarmSource() override;
@@ -65,7 +66,7 @@ private:
     QRandomGenerator m_random;
     quint64 m_serial = 0;
     QTimer m_rateTimer;
-    QThreadPool m_painters;             // last: waited for before the rest goes
+    QThreadPool m_painters; // last: waited for before the rest goes
 };
 
 } // namespace VarnelHost

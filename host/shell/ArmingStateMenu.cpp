@@ -17,11 +17,16 @@ struct ArmingFlag
 };
 
 const ArmingFlag kFlags[] = {
-    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Armed"), KelvoComponent::CCurrentState::kArming},
-    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Disarmed"), KelvoComponent::CCurrentState::kDisarm},
-    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Bypassed"), KelvoComponent::CCurrentState::kBypass},
-    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Normal"), KelvoComponent::CCurrentState::kNormal},
-    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Isolated"), KelvoComponent::CCurrentState::kIsolate},
+    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Armed"),
+     KelvoComponent::CCurrentState::kArming},
+    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Disarmed"),
+     KelvoComponent::CCurrentState::kDisarm},
+    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Bypassed"),
+     KelvoComponent::CCurrentState::kBypass},
+    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Normal"),
+     KelvoComponent::CCurrentState::kNormal},
+    {QT_TRANSLATE_NOOP("VarnelHost::ArmingStateMenu", "&Isolated"),
+     KelvoComponent::CCurrentState::kIsolate},
 };
 
 QString Translated(const char *text)
@@ -33,7 +38,7 @@ QString Translated(const char *text)
 
 void AddArmingStateMenu(QMenu *hostMenu)
 {
-    auto *menu = new QMenu(Translated("Arming &State"), hostMenu);   // Qt child of the host menu
+    auto *menu = new QMenu(Translated("Arming &State"), hostMenu); // Qt child of the host menu
     const int current = KelvoComponent::CCurrentState::Instance()->GetType();
     for (const ArmingFlag &entry : kFlags) {
         QAction *action = menu->addAction(Translated(entry.text));

@@ -22,7 +22,7 @@ namespace {
 
 const char kDatabaseFile[] = "alarm_events.sqlite";
 const char kBindingsFile[] = "varnel_bindings.json";
-constexpr quint32 kHistorySeed = 1;     // the same history on every machine
+constexpr quint32 kHistorySeed = 1; // the same history on every machine
 
 bool Fail(QString *error, const QString &message)
 {
@@ -118,7 +118,8 @@ void HostModules::SeedHistory(int days)
     const int seeded = AlarmHistorySeeder::Seed(*m_database, days, channels, AlarmTypesOf(sources),
                                                 kHistorySeed);
     tql::VkPrintLog::instance().Log(__FILE__, __LINE__, "VarnelHost::HostModules::SeedHistory", "",
-                                    tql::VK_LOG_INFO, "%d events seeded over %d days", seeded, days);
+                                    tql::VK_LOG_INFO, "%d events seeded over %d days", seeded,
+                                    days);
 }
 
 } // namespace VarnelHost

@@ -67,11 +67,11 @@ private:
     void SeedHistory(int days);
 
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
-    std::unique_ptr<Rkm::Standin::RealStreamComponent> m_streams;  // after m_devices: it asks them
+    std::unique_ptr<Rkm::Standin::RealStreamComponent> m_streams; // after m_devices: it asks them
     KelvoModel::Standin::UserDataManager m_userData;
     QSharedPointer<AlarmSchemeManagerStandin> m_schemes;
-    AlarmEventDBManager *m_database;            // owned by m_events
-    AlarmEventStatusManager *m_status;          // owned by m_events
+    AlarmEventDBManager *m_database;   // owned by m_events
+    AlarmEventStatusManager *m_status; // owned by m_events
     QSharedPointer<AlarmEventManagerStandin> m_events;
     QString m_dataFolder;
 };

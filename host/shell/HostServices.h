@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace TqPluginAPI { class IAbstractResourceManager; }
+namespace TqPluginAPI {
+class IAbstractResourceManager;
+}
 
 namespace VarnelHost {
 
@@ -35,8 +37,8 @@ public:
     std::vector<TqPluginAPI::IAbstractResourceManager *> ResourceManagers();
 
 private:
-    TqPluginAPI::UserInfoProvider m_userInfo;      // first: registered in the manager below
-    HostModules m_modules;                          // likewise
+    TqPluginAPI::UserInfoProvider m_userInfo; // first: registered in the manager below
+    HostModules m_modules;                    // likewise
     TqPluginAPI::RanzPluginManager m_pluginManager;
 };
 

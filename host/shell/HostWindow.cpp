@@ -32,7 +32,9 @@ HostWindow::HostWindow(QWidget *parent)
     auto *notify = TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance();
     connect(
         notify, &TqGUI::TqMessageNotify::SignalNotificationAdded, this,
-        [this](TqGUI::TqMessageNotify::Kind, const QString &title, const QString &text) { ShowNotification(title, text); },
+        [this](TqGUI::TqMessageNotify::Kind, const QString &title, const QString &text) {
+            ShowNotification(title, text);
+        },
         Qt::QueuedConnection);
     // Made now, so the tab's size does not change when the first notification comes.
     statusBar();
@@ -59,7 +61,8 @@ void HostWindow::DeleteTabs()
 
 void HostWindow::ShowNotification(const QString &title, const QString &text)
 {
-    statusBar()->showMessage(title.isEmpty() ? text : title + QStringLiteral(": ") + text, kNotificationMs);
+    statusBar()->showMessage(title.isEmpty() ? text : title + QStringLiteral(": ") + text,
+                             kNotificationMs);
 }
 
 } // namespace VarnelHost

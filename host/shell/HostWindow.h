@@ -4,7 +4,9 @@
 class QMenu;
 class QTabWidget;
 
-namespace TqPluginAPI { class IAbstractWidget; }
+namespace TqPluginAPI {
+class IAbstractWidget;
+}
 
 namespace VarnelHost {
 
@@ -31,8 +33,8 @@ public:
 private:
     void ShowNotification(const QString &title, const QString &text);
 
-    QTabWidget *m_tabs;   // central widget
-    QMenu *m_hostMenu;    // child of the menu bar; the host's commands go here
+    QTabWidget *m_tabs; // central widget
+    QMenu *m_hostMenu;  // child of the menu bar; the host's commands go here
 };
 
 } // namespace VarnelHost

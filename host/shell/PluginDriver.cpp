@@ -49,15 +49,19 @@ bool PluginDriver::Load()
         // The loader reads the plug-in data from the file before it tries to load the library.
         const bool isPlugin = !m_loader.metaData().isEmpty();
         return Fail(isPlugin ? Failure::LoadError : Failure::NotAPlugin,
-                    (isPlugin ? QStringLiteral("the plug-in's library does not load: ") : QStringLiteral("not a Qt plug-in: "))
+                    (isPlugin ? QStringLiteral("the plug-in's library does not load: ")
+                              : QStringLiteral("not a Qt plug-in: "))
                         + m_path + QStringLiteral(" (") + m_loader.errorString() + QLatin1Char(')'));
     }
     m_instance = m_loader.instance();
     if (!m_instance)
-        return Fail(Failure::NotAPlugin, QStringLiteral("the plug-in gives no plug-in object: ") + m_path);
+        return Fail(Failure::NotAPlugin,
+                    QStringLiteral("the plug-in gives no plug-in object: ") + m_path);
     if (!plugin()) {
         return Fail(Failure::WrongInterface,
-                    QStringLiteral("the plug-in does not implement " TqPluginAPI_IClientUIPluginAPI_iid ": ") + m_path);
+                    QStringLiteral(
+                        "the plug-in does not implement " TqPluginAPI_IClientUIPluginAPI_iid ": ")
+                        + m_path);
     }
     return true;
 }
@@ -73,7 +77,8 @@ bool PluginDriver::Start(const std::vector<TqPluginAPI::IAbstractResourceManager
     for (TqPluginAPI::IAbstractResourceManager *manager : managers)
         client->AddResourceManager(manager);
     if (!client->Initialize())
-        return Fail(Failure::Refused, QStringLiteral("the plug-in refused to initialise: ") + m_path);
+        return Fail(Failure::Refused,
+                    QStringLiteral("the plug-in refused to initialise: ") + m_path);
     if (!client->Start())
         return Fail(Failure::Refused, QStringLiteral("the plug-in refused to start: ") + m_path);
     client->CreateUI();

@@ -28,11 +28,11 @@ class PluginDriver
 public:
     enum class Failure {
         None,
-        FileMissing,     // no file at the path
-        NotAPlugin,      // the file carries no Qt plug-in data, or gives no plug-in object
-        LoadError,       // a Qt plug-in whose library does not load (a missing symbol or library)
-        WrongInterface,  // the plug-in object is no IClientUIPluginAPI
-        Refused,         // Initialize or Start answered false
+        FileMissing,    // no file at the path
+        NotAPlugin,     // the file carries no Qt plug-in data, or gives no plug-in object
+        LoadError,      // a Qt plug-in whose library does not load (a missing symbol or library)
+        WrongInterface, // the plug-in object is no IClientUIPluginAPI
+        Refused,        // Initialize or Start answered false
     };
 
     explicit PluginDriver(const QString &libraryPath);
@@ -67,7 +67,7 @@ public:
     struct Tab
     {
         TqPluginAPI::IAbstractWidget *provider = nullptr;
-        QWidget *page = nullptr;  // owned by the caller from then on
+        QWidget *page = nullptr; // owned by the caller from then on
     };
     // TabProvider, then the provider's GetWidget. Both null when there is no tab provider; the
     // page alone is null when the provider hands out no widget.
@@ -90,7 +90,7 @@ private:
 
     QString m_path;
     QPluginLoader m_loader;
-    QPointer<QObject> m_instance;  // owned by the library's entry, deleted by DeleteInstance
+    QPointer<QObject> m_instance; // owned by the library's entry, deleted by DeleteInstance
     Failure m_failure = Failure::None;
     QString m_error;
     bool m_started = false;

@@ -20,13 +20,14 @@ struct SchemeSource
     int channelNo = 0;
     int unitType = 0;
     int alarmType = -1;
-    QString schemeKey;          // "<device id>$1$0$<channel id>", as the scheme has it
-    QString deviceName;         // UTF-8 names of the device manager
+    QString schemeKey;  // "<device id>$1$0$<channel id>", as the scheme has it
+    QString deviceName; // UTF-8 names of the device manager
     QString channelName;
 };
 
 // Every scheme whose channel the device manager knows, in the order of the scheme keys. Any thread.
-QVector<SchemeSource> SchemeSources(AlarmSchemeManager &schemes, KelvoLogic::IDeviceManager &devices);
+QVector<SchemeSource> SchemeSources(AlarmSchemeManager &schemes,
+                                    KelvoLogic::IDeviceManager &devices);
 
 // The distinct alarm types of the sources, ascending.
 QVector<int> AlarmTypesOf(const QVector<SchemeSource> &sources);

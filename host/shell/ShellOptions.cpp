@@ -22,29 +22,33 @@ QString Absolute(const QString &path)
 struct HostModuleOptions
 {
     const QCommandLineOption data{QStringLiteral("data"),
-                                  QStringLiteral("The host's data folder: alarm database, settings, log and "
-                                                 "snapshots (default: the user's application data folder)."),
+                                  QStringLiteral(
+                                      "The host's data folder: alarm database, settings, log and "
+                                      "snapshots (default: the user's application data folder)."),
                                   QStringLiteral("DIR")};
-    const QCommandLineOption fixture{QStringLiteral("fixture"),
-                                     QStringLiteral("A JSON file with the host's \"devices\" and \"alarmSchemes\" "
-                                                    "(default: built-in ones)."),
-                                     QStringLiteral("FILE")};
-    const QCommandLineOption seedHistory{QStringLiteral("seed-history"),
-                                         QStringLiteral("Fill this many days before today (at most 366) with an "
-                                                        "alarm history when the database has none."),
-                                         QStringLiteral("DAYS")};
+    const QCommandLineOption
+        fixture{QStringLiteral("fixture"),
+                QStringLiteral("A JSON file with the host's \"devices\" and \"alarmSchemes\" "
+                               "(default: built-in ones)."),
+                QStringLiteral("FILE")};
+    const QCommandLineOption
+        seedHistory{QStringLiteral("seed-history"),
+                    QStringLiteral("Fill this many days before today (at most 366) with an "
+                                   "alarm history when the database has none."),
+                    QStringLiteral("DAYS")};
     const QCommandLineOption rate{QStringLiteral("rate"),
-                                  QStringLiteral("Alarm events per second that the host raises, at most 1000 "
-                                                 "(default: 0.5; 0: none)."),
+                                  QStringLiteral(
+                                      "Alarm events per second that the host raises, at most 1000 "
+                                      "(default: 0.5; 0: none)."),
                                   QStringLiteral("N")};
 
     QList<QCommandLineOption> All() const { return {data, fixture, seedHistory, rate}; }
 
     bool Read(const QCommandLineParser &parser, ShellOptions &options, QString &message) const
     {
-        options.dataFolder = Absolute(parser.isSet(data)
-                                          ? parser.value(data)
-                                          : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        options.dataFolder = Absolute(
+            parser.isSet(data) ? parser.value(data)
+                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         if (parser.isSet(data) && parser.value(data).isEmpty()) {
             message = QStringLiteral("--data takes a folder");
             return false;
@@ -60,13 +64,15 @@ struct HostModuleOptions
         if (parser.isSet(seedHistory))
             options.seedHistoryDays = parser.value(seedHistory).toInt(&ok);
         if (!ok || options.seedHistoryDays < 0 || options.seedHistoryDays > 366) {
-            message = QStringLiteral("--seed-history takes a number of days from 0 to 366: ") + parser.value(seedHistory);
+            message = QStringLiteral("--seed-history takes a number of days from 0 to 366: ")
+                      + parser.value(seedHistory);
             return false;
         }
         if (parser.isSet(rate))
             options.alarmRate = parser.value(rate).toDouble(&ok);
         if (!ok || !(options.alarmRate >= 0 && options.alarmRate <= 1000)) {
-            message = QStringLiteral("--rate takes a number of events per second from 0 to 1000: ") + parser.value(rate);
+            message = QStringLiteral("--rate takes a number of events per second from 0 to 1000: ")
+                      + parser.value(rate);
             return false;
         }
         return true;
@@ -88,23 +94,28 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
     parser.addOption(help);
-    const QCommandLineOption plugin(QStringLiteral("plugin"),
-                                    QStringLiteral("The client plug-in to load (default: plugins/libVarnelUI.so "
-                                                   "in the shell's folder)."),
-                                    QStringLiteral("PATH"));
+    const QCommandLineOption
+        plugin(QStringLiteral("plugin"),
+               QStringLiteral("The client plug-in to load (default: plugins/libVarnelUI.so "
+                              "in the shell's folder)."),
+               QStringLiteral("PATH"));
     const QCommandLineOption skin(QStringLiteral("skin"),
-                                  QStringLiteral("The skin version, a folder under Skin/ (default: White)."),
+                                  QStringLiteral(
+                                      "The skin version, a folder under Skin/ (default: White)."),
                                   QStringLiteral("VERSION"), QStringLiteral("White"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Write the window to this PNG file and exit."),
+                                        QStringLiteral(
+                                            "Write the window to this PNG file and exit."),
                                         QStringLiteral("FILE"));
     const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
-                                       QStringLiteral("Exit after this many milliseconds (with --screenshot: "
-                                                      "take it then; default 1500)."),
+                                       QStringLiteral(
+                                           "Exit after this many milliseconds (with --screenshot: "
+                                           "take it then; default 1500)."),
                                        QStringLiteral("MS"));
-    const QCommandLineOption user(QStringLiteral("user"),
-                                  QStringLiteral("The operator's name the host hands out (default: the login name)."),
-                                  QStringLiteral("NAME"));
+    const QCommandLineOption
+        user(QStringLiteral("user"),
+             QStringLiteral("The operator's name the host hands out (default: the login name)."),
+             QStringLiteral("NAME"));
     parser.addOptions({plugin, skin, screenshot, quitAfter, user});
     const HostModuleOptions hostOptions;
     parser.addOptions(hostOptions.All());
@@ -118,7 +129,8 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
         return ParseOutcome::Exit;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        message = QStringLiteral("unexpected argument: ") + parser.positionalArguments().constFirst();
+        message = QStringLiteral("unexpected argument: ")
+                  + parser.positionalArguments().constFirst();
         return ParseOutcome::Error;
     }
 
@@ -133,17 +145,20 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
 
     options.userNameSet = parser.isSet(user);
     options.userName = parser.value(user);
-    options.pluginPath = Absolute(parser.isSet(plugin) ? parser.value(plugin) : DefaultPluginPath(clientFolder));
+    options.pluginPath = Absolute(parser.isSet(plugin) ? parser.value(plugin)
+                                                       : DefaultPluginPath(clientFolder));
     if (parser.isSet(screenshot) && parser.value(screenshot).isEmpty()) {
         message = QStringLiteral("--screenshot takes a file name");
         return ParseOutcome::Error;
     }
-    options.screenshotPath = parser.isSet(screenshot) ? Absolute(parser.value(screenshot)) : QString();
+    options.screenshotPath = parser.isSet(screenshot) ? Absolute(parser.value(screenshot))
+                                                      : QString();
     if (parser.isSet(quitAfter)) {
         bool ok = false;
         options.quitAfterMs = parser.value(quitAfter).toInt(&ok);
         if (!ok || options.quitAfterMs < 0) {
-            message = QStringLiteral("--quit-after takes a number of milliseconds: ") + parser.value(quitAfter);
+            message = QStringLiteral("--quit-after takes a number of milliseconds: ")
+                      + parser.value(quitAfter);
             return ParseOutcome::Error;
         }
     } else {

@@ -13,16 +13,16 @@ struct ShellOptions
     int quitAfterMs = -1;     // -1: run until the window is closed
     bool userNameSet = false; // --user given: the operator is userName, else the login name
     QString userName;
-    QString dataFolder;       // absolute: the host's alarm database, settings, log and snapshots
-    QString fixturePath;      // absolute; empty: the built-in devices and alarm schemes
-    int seedHistoryDays = 0;  // 0 to 366 days before today
-    double alarmRate = 0.5;   // alarm events per second that the host's devices raise; 0 none
+    QString dataFolder;      // absolute: the host's alarm database, settings, log and snapshots
+    QString fixturePath;     // absolute; empty: the built-in devices and alarm schemes
+    int seedHistoryDays = 0; // 0 to 366 days before today
+    double alarmRate = 0.5;  // alarm events per second that the host's devices raise; 0 none
 };
 
 enum class ParseOutcome {
-    Run,    // the options are filled in
-    Exit,   // help was asked for: print the message to stdout and exit 0
-    Error,  // print the message to stderr and exit with a usage error
+    Run,   // the options are filled in
+    Exit,  // help was asked for: print the message to stdout and exit 0
+    Error, // print the message to stderr and exit with a usage error
 };
 
 // Parses the shell's arguments. Relative paths are taken from the current directory at the time

@@ -19,12 +19,8 @@ QPainterPath Shape(int alarmType, const QRectF &box)
 {
     QPainterPath path;
     switch (alarmType % 3) {
-    case 0:
-        path.addEllipse(box);
-        break;
-    case 1:
-        path.addRoundedRect(box, 12, 12);
-        break;
+    case 0: path.addEllipse(box); break;
+    case 1: path.addRoundedRect(box, 12, 12); break;
     default:
         path.moveTo(box.center().x(), box.top());
         path.lineTo(box.bottomRight());
@@ -65,12 +61,15 @@ QImage PaintSnapshot(const SnapshotScene &scene)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(12, 4, image.width() - 24, 26), Qt::AlignLeft | Qt::AlignVCenter, scene.cameraName);
+    painter.drawText(QRect(12, 4, image.width() - 24, 26), Qt::AlignLeft | Qt::AlignVCenter,
+                     scene.cameraName);
     font.setBold(false);
     font.setPixelSize(16);
     painter.setFont(font);
-    painter.drawText(QRect(12, 30, image.width() - 24, 24), Qt::AlignLeft | Qt::AlignVCenter, scene.timeText);
-    painter.drawText(QRect(12, 30, image.width() - 24, 24), Qt::AlignRight | Qt::AlignVCenter, scene.alarmName);
+    painter.drawText(QRect(12, 30, image.width() - 24, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     scene.timeText);
+    painter.drawText(QRect(12, 30, image.width() - 24, 24), Qt::AlignRight | Qt::AlignVCenter,
+                     scene.alarmName);
     return image;
 }
 

@@ -10,8 +10,8 @@ struct SnapshotScene
     QString cameraName;
     QString timeText;
     QString alarmName;
-    int alarmType = 0;          // chooses the shape and its place
-    uint sourceHash = 0;        // chooses the colours: one look per camera
+    int alarmType = 0;   // chooses the shape and its place
+    uint sourceHash = 0; // chooses the colours: one look per camera
 };
 
 // Paints the shell's stand-in for a camera picture. Any thread: it uses images only.

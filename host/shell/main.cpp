@@ -19,7 +19,14 @@
 
 namespace {
 
-enum ExitCode { kExitDone = 0, kExitNoPlugin = 1, kExitUsage = 2, kExitNoTab = 3, kExitScreenshot = 4, kExitNoHost = 5 };
+enum ExitCode {
+    kExitDone = 0,
+    kExitNoPlugin = 1,
+    kExitUsage = 2,
+    kExitNoTab = 3,
+    kExitScreenshot = 4,
+    kExitNoHost = 5
+};
 
 void Complain(const QString &message)
 {
@@ -52,15 +59,11 @@ int main(int argc, char **argv)
 
     VarnelHost::ShellOptions options;
     QString message;
-    switch (VarnelHost::ParseShellOptions(arguments, QCoreApplication::applicationDirPath(), options, message)) {
-    case VarnelHost::ParseOutcome::Exit:
-        std::fputs(qPrintable(message), stdout);
-        return kExitDone;
-    case VarnelHost::ParseOutcome::Error:
-        Complain(message);
-        return kExitUsage;
-    case VarnelHost::ParseOutcome::Run:
-        break;
+    switch (VarnelHost::ParseShellOptions(arguments, QCoreApplication::applicationDirPath(),
+                                          options, message)) {
+    case VarnelHost::ParseOutcome::Exit: std::fputs(qPrintable(message), stdout); return kExitDone;
+    case VarnelHost::ParseOutcome::Error: Complain(message); return kExitUsage;
+    case VarnelHost::ParseOutcome::Run: break;
     }
 
     // The client runs in its own folder: the module addresses its skin as "./Skin/<version>/...".
@@ -103,7 +106,8 @@ int main(int argc, char **argv)
     window.resize(1280, 860);
     window.show();
     // The host's devices start raising alarms once the tab is up.
-    const QString snapshots = QDir(services.Modules().DataFolder()).filePath(QStringLiteral("snapshots"));
+    const QString snapshots = QDir(services.Modules().DataFolder())
+                                  .filePath(QStringLiteral("snapshots"));
     VarnelHost::AlarmSource alarms(services.Modules(), snapshots);
     VarnelHost::AddAlarmHostMenu(window.HostMenu(), services.Modules(), alarms);
     alarms.SetRate(options.alarmRate);
@@ -111,7 +115,8 @@ int main(int argc, char **argv)
     if (options.quitAfterMs >= 0) {
         QTimer::singleShot(options.quitAfterMs, &window, [&window, &options] {
             int code = kExitDone;
-            if (!options.screenshotPath.isEmpty() && !window.grab().save(options.screenshotPath, "PNG")) {
+            if (!options.screenshotPath.isEmpty()
+                && !window.grab().save(options.screenshotPath, "PNG")) {
                 Complain(QStringLiteral("cannot write the screenshot: ") + options.screenshotPath);
                 code = kExitScreenshot;
             }

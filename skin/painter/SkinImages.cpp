@@ -88,10 +88,13 @@ Paint NoVideo(const SkinPalette &s)
         const QPointF c = r.center();
         const qreal u = r.height() / 10;
         p.setBrush(s.line);
-        p.drawRoundedRect(QRectF(c.x() - 2.5 * u, c.y() - 1.5 * u, 3.6 * u, 3 * u), 0.4 * u, 0.4 * u);
+        p.drawRoundedRect(QRectF(c.x() - 2.5 * u, c.y() - 1.5 * u, 3.6 * u, 3 * u), 0.4 * u,
+                          0.4 * u);
         QPolygonF lens;
-        lens << QPointF(c.x() + 1.3 * u, c.y() - 0.4 * u) << QPointF(c.x() + 2.5 * u, c.y() - 1.2 * u)
-             << QPointF(c.x() + 2.5 * u, c.y() + 1.2 * u) << QPointF(c.x() + 1.3 * u, c.y() + 0.4 * u);
+        lens << QPointF(c.x() + 1.3 * u, c.y() - 0.4 * u)
+             << QPointF(c.x() + 2.5 * u, c.y() - 1.2 * u)
+             << QPointF(c.x() + 2.5 * u, c.y() + 1.2 * u)
+             << QPointF(c.x() + 1.3 * u, c.y() + 0.4 * u);
         p.drawPolygon(lens);
     };
 }
@@ -104,7 +107,8 @@ Paint PlayButton(const SkinPalette &s)
         p.drawEllipse(r.adjusted(1, 1, -1, -1));
         const qreal u = r.width() / 10;
         QPolygonF play;
-        play << QPointF(r.left() + 4 * u, r.top() + 3 * u) << QPointF(r.left() + 7.2 * u, r.center().y())
+        play << QPointF(r.left() + 4 * u, r.top() + 3 * u)
+             << QPointF(r.left() + 7.2 * u, r.center().y())
              << QPointF(r.left() + 4 * u, r.bottom() - 3 * u);
         p.setBrush(Qt::white);
         p.drawPolygon(play);
@@ -166,9 +170,11 @@ std::vector<SkinImage> PaintSkinImages()
     std::vector<SkinImage> images;
     const auto addTo = [&images](const QString &version, const QString &folder, const QString &file,
                                  QSize size, const Paint &paint) {
-        images.push_back({version + QLatin1Char('/') + folder + QLatin1Char('/') + file, Draw(size, paint)});
+        images.push_back(
+            {version + QLatin1Char('/') + folder + QLatin1Char('/') + file, Draw(size, paint)});
     };
-    const auto add = [&addTo](const QString &version, const QString &file, QSize size, const Paint &paint) {
+    const auto add = [&addTo](const QString &version, const QString &file, QSize size,
+                              const Paint &paint) {
         addTo(version, QStringLiteral("VarnelUI"), file, size, paint);
     };
 
@@ -184,7 +190,8 @@ std::vector<SkinImage> PaintSkinImages()
         add(s.version, QStringLiteral("handle-p.png"), QSize(20, 20), HandleMark(s.accentDark));
         add(s.version, QStringLiteral("handle-d.png"), QSize(20, 20), HandleMark(s.disabled));
         // The host's own folder; the settings popup draws it behind its boxes.
-        addTo(s.version, QStringLiteral("main"), QStringLiteral("maindlg.png"), QSize(64, 64), DialogPanel(s));
+        addTo(s.version, QStringLiteral("main"), QStringLiteral("maindlg.png"), QSize(64, 64),
+              DialogPanel(s));
     }
 
     const SkinPalette &white = palettes.front();

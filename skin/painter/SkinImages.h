@@ -10,12 +10,12 @@ namespace VarnelSkin {
 // The colours one skin version draws with.
 struct SkinPalette
 {
-    QString version;    // folder name under Skin/, as the host's skin version names it
-    QColor panel;       // picture placeholders
-    QColor video;       // the empty video frame
-    QColor line;        // outlines and glyphs at rest
-    QColor accent;      // hover, selection, the active tab icon
-    QColor accentDark;  // pressed
+    QString version;   // folder name under Skin/, as the host's skin version names it
+    QColor panel;      // picture placeholders
+    QColor video;      // the empty video frame
+    QColor line;       // outlines and glyphs at rest
+    QColor accent;     // hover, selection, the active tab icon
+    QColor accentDark; // pressed
     QColor disabled;
 };
 

@@ -75,7 +75,8 @@ bool runOnFile(const QString &path, const QString &statement)
 {
     bool ran = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("other"));
         db.setDatabaseName(path);
         ran = db.open() && QSqlQuery(db).exec(statement);
     }

@@ -35,8 +35,7 @@ AlarmEventHandleInfo_t makeEvent(const QString &sourceId, int type, qint64 time,
                                  int action = 1);
 QVector<AlarmEventHandleInfo_t> fixtureEvents();
 // The day's window with these lists and channel.
-AlarmQueryCondition dayCondition(const char *devices = "", const char *types = "",
-                                 int channel = -1);
+AlarmQueryCondition dayCondition(const char *devices = "", const char *types = "", int channel = -1);
 
 using VarnelTest::CountsText;
 // CountsText of the database's answer to the condition, or "query failed".

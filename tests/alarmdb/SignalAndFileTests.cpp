@@ -216,7 +216,8 @@ void tst_AlarmDb::concurrentCallersStayConsistent()
 
     QCOMPARE(failures.load(), 0);
     QCOMPARE(warnings, QStringList());
-    QCOMPARE(countsText(*m_db, dayCondition(devices)), QStringLiteral("600:0/160 601:0/160 602:0/160"));
+    QCOMPARE(countsText(*m_db, dayCondition(devices)),
+             QStringLiteral("600:0/160 601:0/160 602:0/160"));
     QList<AlarmEventHandleInfo_t> all;
     QCOMPARE(m_db->QueryAlarmCurDayDate(dayCondition(devices), -1, all), 0);
     const QVector<int> ids = idsOf(all);

@@ -29,9 +29,11 @@ void tst_AlarmDb::handleInfoCountsMatchingEvents_data()
     QTest::newRow("empty lists mean all, disappear records count")
         << QByteArray() << QByteArray() << -1 << FixtureDayCounts;
     QTest::newRow("one device") << QByteArray("(12)") << QByteArray() << -1 << "302:2/1 303:2/0";
-    QTest::newRow("two devices") << QByteArray("(12,345)") << QByteArray() << -1 << "5:0/1 302:3/1 303:2/0";
+    QTest::newRow("two devices") << QByteArray("(12,345)") << QByteArray() << -1
+                                 << "5:0/1 302:3/1 303:2/0";
     QTest::newRow("one channel") << QByteArray("(12)") << QByteArray() << 2 << "303:1/0";
-    QTest::newRow("type list") << QByteArray("(12,345)") << QByteArray("(302,5)") << -1 << "5:0/1 302:3/1";
+    QTest::newRow("type list") << QByteArray("(12,345)") << QByteArray("(302,5)") << -1
+                               << "5:0/1 302:3/1";
     QTest::newRow("device -1 matches nothing") << QByteArray("(-1)") << QByteArray() << -1 << "";
     QTest::newRow("unknown type") << QByteArray() << QByteArray("(1080)") << -1 << "";
 }
@@ -53,9 +55,11 @@ void tst_AlarmDb::dayListHoldsMatchingEventsNewestFirst_data()
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("dealType");
     QTest::addColumn<QVector<int>>("expected");
-    QTest::newRow("unhandled, window ends inclusive") << QByteArray() << -1 << 16 << QVector<int>{7, 9, 8, 4, 3, 1};
+    QTest::newRow("unhandled, window ends inclusive")
+        << QByteArray() << -1 << 16 << QVector<int>{7, 9, 8, 4, 3, 1};
     QTest::newRow("handled") << QByteArray() << -1 << 2 << QVector<int>{5, 2};
-    QTest::newRow("either state of one channel") << QByteArray("(12)") << 1 << -1 << QVector<int>{7, 9, 2, 1};
+    QTest::newRow("either state of one channel")
+        << QByteArray("(12)") << 1 << -1 << QVector<int>{7, 9, 2, 1};
     QTest::newRow("nothing matches") << QByteArray("(4040)") << -1 << 16 << QVector<int>{};
 }
 
@@ -127,7 +131,7 @@ void tst_AlarmDb::storedEventReadsBackWhole()
     event.bValid = true;
     event.bSkipAcs = true;
     event.strTimeText = QStringLiteral("2024-03-10 00:00:10");
-    std::memset(event.szInfo, 'x', sizeof event.szInfo);   // no NUL anywhere
+    std::memset(event.szInfo, 'x', sizeof event.szInfo); // no NUL anywhere
     QCOMPARE(m_db->InsertAlarmEvent(event), 0);
 
     QList<AlarmEventHandleInfo_t> found;
@@ -252,7 +256,7 @@ void tst_AlarmDb::batchHandlingWritesResults()
         event.strRemark = QStringLiteral("false alarm ' ; --");
         event.dtHandleTime = handleTime;
     }
-    unhandled.append(makeEvent("12$1$0$1", 302, DayStart, 2));   // id 0: not stored, skipped
+    unhandled.append(makeEvent("12$1$0$1", 302, DayStart, 2)); // id 0: not stored, skipped
     QCOMPARE(m_db->BatchHandleAlarmInfoFinished(unhandled), 0);
 
     QCOMPARE(countsText(*m_db, dayCondition("(12)")), QStringLiteral("302:0/3 303:0/2"));
@@ -282,8 +286,9 @@ void tst_AlarmDb::failedBatchRollsBackWholeBatch()
     const QString path = folder.filePath(QStringLiteral("alarms.db"));
     m_db.reset(new AlarmEventDBManager);
     openFixture(*m_db, path);
-    QVERIFY(runOnFile(path, QStringLiteral("CREATE TRIGGER fault BEFORE UPDATE ON alarm_event "
-                                   "WHEN NEW.event_id = 4 BEGIN SELECT RAISE(ABORT, 'disk'); END")));
+    QVERIFY(runOnFile(path, QStringLiteral(
+                                "CREATE TRIGGER fault BEFORE UPDATE ON alarm_event "
+                                "WHEN NEW.event_id = 4 BEGIN SELECT RAISE(ABORT, 'disk'); END")));
     QList<AlarmEventHandleInfo_t> batch;
     for (int id : {1, 3, 4}) {
         AlarmEventHandleInfo_t result = fixtureEvents()[id - 1];

@@ -34,7 +34,8 @@ ListFixture::ListFixture()
 {
     VarnelTest::ModuleHost::FixClock(QDateTime(Day, QTime(12, 0)));
     m_list.reset(new VarnelUI::QAlarmEventListsView);
-    m_published.reset(new QSignalSpy(m_list.get(), &VarnelUI::QAlarmEventListsView::SignalAlarmNumberChanged));
+    m_published.reset(
+        new QSignalSpy(m_list.get(), &VarnelUI::QAlarmEventListsView::SignalAlarmNumberChanged));
     m_list->InitDeviceCombo(&m_host->Context());
 }
 
@@ -66,7 +67,8 @@ QList<int> ListFixture::ListedIds() const
 
 QList<QGraphicsItem *> ListFixture::Cards() const
 {
-    return m_list->findChild<SystemCommon::CustomItemViewWidget *>("wgtAlarmEventView")->GetGraphicsItems();
+    return m_list->findChild<SystemCommon::CustomItemViewWidget *>("wgtAlarmEventView")
+        ->GetGraphicsItems();
 }
 
 QList<int> ListFixture::CardIds() const

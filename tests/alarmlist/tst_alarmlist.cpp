@@ -34,7 +34,8 @@ QByteArray SnapshotJpeg()
     image.fill(QColor(30, 60, 90));
     QPainter painter(&image);
     for (int i = 0; i < 12; ++i)
-        painter.fillRect(QRect(i * 150, (i * 97) % 900, 300, 180), QColor::fromHsv(i * 30, 200, 220));
+        painter.fillRect(QRect(i * 150, (i * 97) % 900, 300, 180),
+                         QColor::fromHsv(i * 30, 200, 220));
     painter.end();
     QByteArray data;
     QBuffer buffer(&data);
@@ -52,7 +53,8 @@ bool WriteFile(const QString &path, const QByteArray &data)
 // What the list shows for a snapshot: the whole picture scaled into 112 x 82.
 QImage ExpectedThumbnail(const QString &path)
 {
-    return QImage(path).scaled(112, 82, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+    return QImage(path)
+        .scaled(112, 82, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -106,9 +108,12 @@ void tst_AlarmList::ignoredTypeChangesNothing()
 void tst_AlarmList::otherDaysListedButNotCounted()
 {
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("|refresh|reset page"));
-    m_fixture->List().AddAlarmEvent(ListFixture::Event(1, 303, ListFixture::At(ListFixture::Day.addDays(-1), 23, 59, 59)));
-    m_fixture->List().AddAlarmEvent(ListFixture::Event(2, 302, ListFixture::At(ListFixture::Day, 0)));
-    m_fixture->List().AddAlarmEvent(ListFixture::Event(3, 5, ListFixture::At(ListFixture::Day.addDays(1), 0)));
+    m_fixture->List().AddAlarmEvent(
+        ListFixture::Event(1, 303, ListFixture::At(ListFixture::Day.addDays(-1), 23, 59, 59)));
+    m_fixture->List().AddAlarmEvent(
+        ListFixture::Event(2, 302, ListFixture::At(ListFixture::Day, 0)));
+    m_fixture->List().AddAlarmEvent(
+        ListFixture::Event(3, 5, ListFixture::At(ListFixture::Day.addDays(1), 0)));
     QCOMPARE(m_fixture->ListedIds(), QList<int>({3, 2, 1}));
     QVERIFY(m_fixture->ComboData().contains("303"));
     QVERIFY(m_fixture->ComboData().contains("5"));
@@ -125,23 +130,32 @@ void tst_AlarmList::recordOfAnEvent_data()
     QTest::addColumn<QString>("remark");
     QTest::addColumn<QString>("infoAfter");
 
-    const QByteArray fullField(256, 'x');   // no NUL anywhere
+    const QByteArray fullField(256, 'x'); // no NUL anywhere
     const QString eAcute = QString::fromUtf8("\xc3\xa9");
-    QTest::newRow("arming") << 49 << 1 << QByteArray() << "current state: Arming" << "";
-    QTest::newRow("zone bypass") << 50 << 6 << QByteArray() << "current state: Bypass" << "";
-    QTest::newRow("subsystem disarmed") << 52 << 2 << QByteArray() << "current state: Disarm" << "";
-    QTest::newRow("arming, state unknown") << 53 << 0 << QByteArray() << "current state: " << "";
-    QTest::newRow("status keyword") << 42 << 1 << QByteArray("Fault") << "current state: Fault" << "Fault";
-    QTest::newRow("status keyword 47") << 47 << 0 << QByteArray("Online") << "current state: Online" << "Online";
+    QTest::newRow("arming") << 49 << 1 << QByteArray() << "current state: Arming"
+                            << "";
+    QTest::newRow("zone bypass") << 50 << 6 << QByteArray() << "current state: Bypass"
+                                 << "";
+    QTest::newRow("subsystem disarmed") << 52 << 2 << QByteArray() << "current state: Disarm"
+                                        << "";
+    QTest::newRow("arming, state unknown") << 53 << 0 << QByteArray() << "current state: "
+                                           << "";
+    QTest::newRow("status keyword") << 42 << 1 << QByteArray("Fault") << "current state: Fault"
+                                    << "Fault";
+    QTest::newRow("status keyword 47") << 47 << 0 << QByteArray("Online") << "current state: Online"
+                                       << "Online";
     QTest::newRow("status text filling its field")
         << 55 << 0 << fullField << "current state: " + QString(fullField) << QString(fullField);
-    QTest::newRow("plain alarm keeps no remark") << 302 << 1 << QByteArray("human") << "" << "human";
-    QTest::newRow("car speed") << 562 << 0 << QByteArray("Gate 3$80") << "" << "Gate 3;Car Speed:80";
+    QTest::newRow("plain alarm keeps no remark") << 302 << 1 << QByteArray("human") << ""
+                                                 << "human";
+    QTest::newRow("car speed") << 562 << 0 << QByteArray("Gate 3$80") << ""
+                               << "Gate 3;Car Speed:80";
     QTest::newRow("person at a door, non-ASCII")
         << 579 << 0 << QByteArray("Door|17|Zo\xc3\xab \xc3\x85ngstr\xc3\xb6m") << ""
         << QString::fromUtf8("Door;User ID:17;Person Name:Zo\xc3\xab \xc3\x85ngstr\xc3\xb6m");
     QTest::newRow("temperature") << 183 << 0 << QByteArray("$36.5$0$1") << ""
-                                 << QString::fromUtf8("Temperature:36.5\xc2\xb0" "C");
+                                 << QString::fromUtf8("Temperature:36.5\xc2\xb0"
+                                                      "C");
     // 24 bytes of labels, then two-byte letters: 255 bytes would end inside one.
     QTest::newRow("overlong text cut between characters")
         << 579 << 0 << QByteArray("x|1|") + QString(126, eAcute.at(0)).toUtf8() << ""
@@ -223,12 +237,16 @@ void tst_AlarmList::lateAndBrokenSnapshotsRetried()
     QTRY_VERIFY_WITH_TIMEOUT(m_fixture->List().GetAlarmList().value(0).bPicLoaded, 1500);
     record = m_fixture->List().GetAlarmList().value(0);
     QCOMPARE(Rgb(record.pixPicture), ExpectedThumbnail(path));
-    auto *view = m_fixture->List().findChild<SystemCommon::CustomItemViewWidget *>("wgtAlarmEventView");
-    QTRY_VERIFY_WITH_TIMEOUT(m_fixture->Cards().size() == 1 && [&] {
-        std::vector<QPixmap> shown;
-        view->GetPicPixmap(m_fixture->Cards().first(), shown);
-        return !shown.empty() && Rgb(shown.front()) == ExpectedThumbnail(path);
-    }(), 1500);
+    auto *view = m_fixture->List().findChild<SystemCommon::CustomItemViewWidget *>(
+        "wgtAlarmEventView");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_fixture->Cards().size() == 1 &&
+            [&] {
+                std::vector<QPixmap> shown;
+                view->GetPicPixmap(m_fixture->Cards().first(), shown);
+                return !shown.empty() && Rgb(shown.front()) == ExpectedThumbnail(path);
+            }(),
+        1500);
 }
 
 void tst_AlarmList::stoppedRefreshTakesInButDrawsOnResume()
@@ -246,7 +264,7 @@ void tst_AlarmList::stoppedRefreshTakesInButDrawsOnResume()
     QCOMPARE(m_fixture->ListedIds().size(), 11);
     QCOMPARE(m_fixture->CardIds(), QList<int>({1}));
     QCOMPARE(reports.count(), 0);
-    QVERIFY(m_fixture->Published().count() >= 1);     // statistics still go out
+    QVERIFY(m_fixture->Published().count() >= 1); // statistics still go out
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:11/0|no refresh|same page"));
 
     m_fixture->List().SetRefreshStopped(false);
@@ -268,11 +286,14 @@ void tst_AlarmList::operatorNameReadBoundedToItsField_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("read");
     const QChar ae(0xE6);
-    QTest::newRow("plain") << false << "operator" << "operator";
-    QTest::newRow("non-ASCII") << false << QString::fromUtf8("B\xc3\xa6rbel") << QString::fromUtf8("B\xc3\xa6rbel");
+    QTest::newRow("plain") << false << "operator"
+                           << "operator";
+    QTest::newRow("non-ASCII") << false << QString::fromUtf8("B\xc3\xa6rbel")
+                               << QString::fromUtf8("B\xc3\xa6rbel");
     QTest::newRow("longer than the field: cut between characters, terminated")
         << false << QString(300, ae) << QString(107, ae);
-    QTest::newRow("none") << false << "" << "";
+    QTest::newRow("none") << false << ""
+                          << "";
     QTest::newRow("a host that fills the field without terminator")
         << true << QString(216, 'n') << QString(216, 'n');
 }
@@ -283,7 +304,10 @@ namespace {
 class RawUserInfo : public TqPluginAPI::IUserInfoProvider
 {
 public:
-    explicit RawUserInfo(const QByteArray &bytes) : m_bytes(bytes) {}
+    explicit RawUserInfo(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+    }
     int GetCurrentUserInfo(TqPluginAPI::UserInfoRecord *info) override
     {
         std::memcpy(info->szUserName, m_bytes.constData(),
@@ -304,7 +328,8 @@ void tst_AlarmList::operatorNameReadBoundedToItsField()
     QFETCH(QString, read);
     RawUserInfo rawHost(name.toUtf8());
     if (raw)
-        VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::UserInfoProviderIndex, &rawHost);
+        VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::UserInfoProviderIndex,
+                                                 &rawHost);
     else
         m_fixture->Host().Services().UserInfo().SetUserName(name);
     QCOMPARE(VarnelUI::ReadOperatorName(), read);
@@ -319,7 +344,8 @@ void tst_AlarmList::feedEventsReachTheListInTheTab()
     window.SetResourceManagerList(&host.Context());
     auto *list = window.findChild<VarnelUI::QAlarmEventListsView *>("wgtAlarmList");
     QVERIFY(list);
-    AlarmEvent_t event = VarnelTest::MakeAlarmEvent(5000000001, 1, 302, QDateTime::currentSecsSinceEpoch());
+    AlarmEvent_t event = VarnelTest::MakeAlarmEvent(5000000001, 1, 302,
+                                                    QDateTime::currentSecsSinceEpoch());
     host.Services().Modules().AlarmEvents().RaiseAlarmEvent(event);
     host.Services().Modules().AlarmEvents().Flush();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetAlarmList().size(), 1, 2000);

@@ -29,8 +29,8 @@ QVector<AlarmEventHandleInfo_t> CountedDay(const QDate &day)
         MakeAlarmEvent(12, 2, 5, at(11)),
         MakeAlarmEvent(5000000001, 1, 302, at(12)),
         MakeAlarmEvent(5000000001, 1, 302, at(13), 2),
-        MakeAlarmEvent(12, 2, 303, at(14)),             // not a type of its source
-        MakeAlarmEvent(12, 1, 999, at(15)),             // configured nowhere
+        MakeAlarmEvent(12, 2, 303, at(14)), // not a type of its source
+        MakeAlarmEvent(12, 1, 999, at(15)), // configured nowhere
         MakeAlarmEvent(12, 1, 302, ListFixture::At(day.addDays(-1), 23)),
     };
 }
@@ -63,14 +63,15 @@ void tst_AlarmList::statisticsAddSourcesOfOneType()
     m_fixture->Published().clear();
     m_fixture->List().QueryAlarmStatistic(resetPage);
     QCOMPARE(m_fixture->Published().count(), 1);
-    QCOMPARE(m_fixture->LastPublished(),
-             QStringLiteral("5:1/0 302:2/2 303:1/0|refresh|") + (resetPage ? "reset page" : "same page"));
+    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0 302:2/2 303:1/0|refresh|")
+                                             + (resetPage ? "reset page" : "same page"));
 
     // Counted on from there as events come in, and published at the next tick.
     m_fixture->List().AddAlarmEvent(ListFixture::Event(0, 303));
     m_fixture->List().AddAlarmEvent(ListFixture::Event(0, 777));
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->LastPublished(),
-                              QStringLiteral("5:1/0 302:2/2 303:2/0 777:1/0|no refresh|same page"), 2000);
+                              QStringLiteral("5:1/0 302:2/2 303:2/0 777:1/0|no refresh|same page"),
+                              2000);
 }
 
 void tst_AlarmList::largeCountRequeryFromLimitOn_data()
@@ -86,12 +87,14 @@ void tst_AlarmList::largeCountRequeryFromLimitOn()
     QFETCH(int, stored);
     QFETCH(bool, requeried);
     StoreMany(*m_fixture, stored - 1, ListFixture::Day);
-    QVector<AlarmEventHandleInfo_t> others{VarnelTest::MakeAlarmEvent(12, 1, 999, ListFixture::At(ListFixture::Day, 7))};
+    QVector<AlarmEventHandleInfo_t> others{
+        VarnelTest::MakeAlarmEvent(12, 1, 999, ListFixture::At(ListFixture::Day, 7))};
     m_fixture->Host().Store(others);
     m_fixture->List().QueryAlarmStatistic(false);
     // The last of them comes in through the list.
     m_fixture->List().AddAlarmEvent(ListFixture::Event(0, 302));
-    QVector<AlarmEventHandleInfo_t> last{VarnelTest::MakeAlarmEvent(12, 1, 302, ListFixture::At(ListFixture::Day, 9))};
+    QVector<AlarmEventHandleInfo_t> last{
+        VarnelTest::MakeAlarmEvent(12, 1, 302, ListFixture::At(ListFixture::Day, 9))};
     m_fixture->Host().Store(last);
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->LastPublished(),
                               QStringLiteral("302:%1/0|no refresh|same page").arg(stored), 2000);
@@ -104,14 +107,16 @@ void tst_AlarmList::largeCountRequeryFromLimitOn()
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Published().count(), 1, 2000);
-    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:%1/0 999:1/0|refresh|same page").arg(stored));
+    QCOMPARE(m_fixture->LastPublished(),
+             QStringLiteral("302:%1/0 999:1/0|refresh|same page").arg(stored));
 }
 
 void tst_AlarmList::lateRequeryOfEndedDayDropped()
 {
     const QDate nextDay = ListFixture::Day.addDays(1);
     StoreMany(*m_fixture, 100000, ListFixture::Day);
-    QVector<AlarmEventHandleInfo_t> newDay{VarnelTest::MakeAlarmEvent(12, 2, 5, ListFixture::At(nextDay, 0))};
+    QVector<AlarmEventHandleInfo_t> newDay{
+        VarnelTest::MakeAlarmEvent(12, 2, 5, ListFixture::At(nextDay, 0))};
     m_fixture->Host().Store(newDay);
     VarnelTest::ModuleHost::FixClock(QDateTime(ListFixture::Day, QTime(23, 59, 59)));
     m_fixture->List().QueryAlarmStatistic(false);
@@ -127,7 +132,8 @@ void tst_AlarmList::lateRequeryOfEndedDayDropped()
     m_fixture->Published().clear();
     QTest::qWait(200);
     for (const QList<QVariant> &published : qAsConst(m_fixture->Published()))
-        QCOMPARE(VarnelTest::CountsText(published.at(0).value<QMap<int, QPair<int, int>>>()), QStringLiteral("5:1/0"));
+        QCOMPARE(VarnelTest::CountsText(published.at(0).value<QMap<int, QPair<int, int>>>()),
+                 QStringLiteral("5:1/0"));
     m_fixture->List().RefreshAlarmStatisticData();
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0|no refresh|same page"));
 }
@@ -139,13 +145,14 @@ void tst_AlarmList::midnightEmptiesListAndReloads()
     m_fixture->Host().Store(events);
     VarnelTest::ModuleHost::FixClock(QDateTime(ListFixture::Day, QTime(23, 59, 59)));
     for (int id = 1; id <= 60; ++id)
-        m_fixture->List().AddAlarmEvent(ListFixture::Event(id, 302, ListFixture::At(ListFixture::Day, 23)));
+        m_fixture->List().AddAlarmEvent(
+            ListFixture::Event(id, 302, ListFixture::At(ListFixture::Day, 23)));
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Database().UnHandleNum(), 60, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->CardIds().size(), 18, 2000);
     QSignalSpy dayChanged(&m_fixture->List(), &VarnelUI::QAlarmEventListsView::SignalClearDate);
 
     QCOMPARE(ThreadTimerStandin::TickNow(kDayCheckMs), 1);
-    QCOMPARE(dayChanged.count(), 0);            // the same day still
+    QCOMPARE(dayChanged.count(), 0); // the same day still
     m_fixture->Published().clear();
     VarnelTest::ModuleHost::FixClock(QDateTime(nextDay, QTime(0, 0)));
     QCOMPARE(ThreadTimerStandin::TickNow(kDayCheckMs), 1);
@@ -155,7 +162,8 @@ void tst_AlarmList::midnightEmptiesListAndReloads()
     QVERIFY(m_fixture->CardIds().isEmpty());
     QCOMPARE(m_fixture->Database().UnHandleNum(), 0);
     QCOMPARE(m_fixture->Published().count(), 1);
-    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0 302:2/2 303:1/0|refresh|reset page"));
+    QCOMPARE(m_fixture->LastPublished(),
+             QStringLiteral("5:1/0 302:2/2 303:1/0|refresh|reset page"));
 
     // Once only: the next check sees the new day.
     QCOMPARE(ThreadTimerStandin::TickNow(kDayCheckMs), 1);
@@ -167,15 +175,17 @@ void tst_AlarmList::listEndsWhileTimerThreadsRun()
     StoreMany(*m_fixture, 100000, ListFixture::Day);
     m_fixture->List().QueryAlarmStatistic(false);
     std::atomic<int> dayChanges{0};
-    QObject::connect(&m_fixture->List(), &VarnelUI::QAlarmEventListsView::SignalClearDate, &m_fixture->List(),
-                     [&dayChanges] { ++dayChanges; }, Qt::DirectConnection);
+    QObject::connect(
+        &m_fixture->List(), &VarnelUI::QAlarmEventListsView::SignalClearDate, &m_fixture->List(),
+        [&dayChanges] { ++dayChanges; }, Qt::DirectConnection);
 
     // Both threads tick without pause, the day changing at every check, while the list goes:
     // its end waits for their slots (a re-query takes the statistics lock) and stops them.
     std::atomic<bool> stop{false};
     std::thread host([&stop] {
         for (int round = 0; !stop; ++round) {
-            VarnelTest::ModuleHost::FixClock(QDateTime(ListFixture::Day.addDays(round % 2), QTime(12, 0)));
+            VarnelTest::ModuleHost::FixClock(
+                QDateTime(ListFixture::Day.addDays(round % 2), QTime(12, 0)));
             ThreadTimerStandin::TickNow(kDayCheckMs);
             ThreadTimerStandin::TickNow(kRequeryMs);
         }

@@ -122,8 +122,9 @@ void ListViewFixture::Wheel(bool down)
 {
     QWidget *viewport = View().viewport();
     const QPointF at = viewport->rect().center();
-    QWheelEvent wheel(at, viewport->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, down ? -120 : 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at.toPoint()), QPoint(),
+                      QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(viewport, &wheel);
 }
 
@@ -133,7 +134,7 @@ void ListViewFixture::ClickTypes(const QStringList &types)
     box->showPopup();
     QAbstractItemView *popup = box->view();
     QTRY_VERIFY(popup->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);   // a combo box ignores early releases
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // a combo box ignores early releases
     for (const QString &type : types) {
         const QModelIndexList found = box->model()->match(box->model()->index(0, 0), Qt::UserRole,
                                                           type, 1, Qt::MatchExactly);

@@ -11,7 +11,9 @@
 #include <memory>
 
 class QGraphicsItem;
-namespace SystemCommon { class CustomItemViewWidget; }
+namespace SystemCommon {
+class CustomItemViewWidget;
+}
 
 // One alarm list on show over its own stand-in host, driven as the operator drives it. Devices:
 // 12 "Gate" (type 3; channels 1 "Entry" and 2 "Exit", channel ids 3 and 4), 77 "Platform"

@@ -25,7 +25,8 @@ void tst_AlarmListView::pageMoveOnScroll_data()
 
     // 40 records: 0 -> 18 -> 22 (the last page shows 22 to 39) -> 4 -> 0.
     QTest::newRow("40: bottom of the first page") << 0 << 40 << 0 << 600 << 600 << true << 18 << 2;
-    QTest::newRow("40: bottom of the second page, last page is full") << 18 << 40 << 0 << 600 << 600 << true << 22 << 2;
+    QTest::newRow("40: bottom of the second page, last page is full")
+        << 18 << 40 << 0 << 600 << 600 << true << 22 << 2;
     QTest::newRow("40: bottom of the last page") << 22 << 40 << 0 << 600 << 600 << false << 22 << 0;
     QTest::newRow("40: top of the last page") << 22 << 40 << 0 << 600 << 0 << true << 4 << 598;
     QTest::newRow("40: top of the page at 4") << 4 << 40 << 0 << 600 << 0 << true << 0 << 598;
@@ -49,8 +50,8 @@ void tst_AlarmListView::pageMoveOnScroll()
     QFETCH(int, value);
     QFETCH(bool, paged);
 
-    const QAlarmEventPager::Move move =
-        QAlarmEventPager::OnScroll(minimum, maximum, value, pageStart, matched);
+    const QAlarmEventPager::Move move = QAlarmEventPager::OnScroll(minimum, maximum, value,
+                                                                   pageStart, matched);
     QCOMPARE(move.paged, paged);
     if (!paged)
         return;
@@ -72,26 +73,41 @@ void tst_AlarmListView::filterPassesEvent_data()
     const QVariantList all{QStringLiteral("-1")};
     const QVariantList t302{QStringLiteral("302")};
 
-    QTest::newRow("nothing checked hides every event") << every << QVariantList() << "7$1$0$2" << 302 << false;
-    QTest::newRow("nothing checked beats a matching device") << channel72 << QVariantList() << "7$1$0$2" << 302 << false;
+    QTest::newRow("nothing checked hides every event")
+        << every << QVariantList() << "7$1$0$2" << 302 << false;
+    QTest::newRow("nothing checked beats a matching device")
+        << channel72 << QVariantList() << "7$1$0$2" << 302 << false;
     QTest::newRow("All alone passes any type") << every << all << "7$1$0$2" << 999 << true;
-    QTest::newRow("a checked type passes") << every << QVariantList{QStringLiteral("303"), QStringLiteral("302")} << "7$1$0$2" << 302 << true;
-    QTest::newRow("an unchecked type is hidden") << every << QVariantList{QStringLiteral("303")} << "7$1$0$2" << 302 << false;
-    QTest::newRow("item data held as int") << every << QVariantList{302} << "7$1$0$2" << 302 << true;
-    QTest::newRow("item data that is no number reads 0") << every << QVariantList{QStringLiteral("x")} << "7$1$0$2" << 0 << true;
+    QTest::newRow("a checked type passes")
+        << every << QVariantList{QStringLiteral("303"), QStringLiteral("302")} << "7$1$0$2" << 302
+        << true;
+    QTest::newRow("an unchecked type is hidden")
+        << every << QVariantList{QStringLiteral("303")} << "7$1$0$2" << 302 << false;
+    QTest::newRow("item data held as int")
+        << every << QVariantList{302} << "7$1$0$2" << 302 << true;
+    QTest::newRow("item data that is no number reads 0")
+        << every << QVariantList{QStringLiteral("x")} << "7$1$0$2" << 0 << true;
     QTest::newRow("checked channel passes") << channel72 << t302 << "7$1$0$2" << 302 << true;
-    QTest::newRow("another channel of it is hidden") << channel72 << t302 << "7$1$0$1" << 302 << false;
+    QTest::newRow("another channel of it is hidden")
+        << channel72 << t302 << "7$1$0$1" << 302 << false;
     QTest::newRow("another device is hidden") << channel72 << t302 << "8$1$0$2" << 302 << false;
-    QTest::newRow("whole device passes its own events") << device7 << t302 << "7$1$0$0" << 302 << true;
-    QTest::newRow("whole device is no channel of it") << device7 << t302 << "7$1$0$2" << 302 << false;
-    QTest::newRow("door event 24 on any pair of its device") << channel72 << all << "7$1$0$5" << 24 << true;
-    QTest::newRow("door event 25 on any pair of its device") << device7 << all << "7$1$0$5" << 25 << true;
+    QTest::newRow("whole device passes its own events")
+        << device7 << t302 << "7$1$0$0" << 302 << true;
+    QTest::newRow("whole device is no channel of it")
+        << device7 << t302 << "7$1$0$2" << 302 << false;
+    QTest::newRow("door event 24 on any pair of its device")
+        << channel72 << all << "7$1$0$5" << 24 << true;
+    QTest::newRow("door event 25 on any pair of its device")
+        << device7 << all << "7$1$0$5" << 25 << true;
     QTest::newRow("door event of another device") << channel72 << all << "8$1$0$2" << 24 << false;
-    QTest::newRow("other access-control types match exactly") << channel72 << all << "7$1$0$5" << 579 << false;
+    QTest::newRow("other access-control types match exactly")
+        << channel72 << all << "7$1$0$5" << 579 << false;
     QTest::newRow("device id beyond 32 bits")
-        << QAlarmEventFilter::DeviceSet{qMakePair(int64_t(5000000001), 1)} << all << "5000000001$1$0$1" << 5 << true;
+        << QAlarmEventFilter::DeviceSet{qMakePair(int64_t(5000000001), 1)} << all
+        << "5000000001$1$0$1" << 5 << true;
     QTest::newRow("device id beyond 32 bits is not its low half")
-        << QAlarmEventFilter::DeviceSet{qMakePair(int64_t(705032705), 1)} << all << "5000000001$1$0$1" << 5 << false;
+        << QAlarmEventFilter::DeviceSet{qMakePair(int64_t(705032705), 1)} << all
+        << "5000000001$1$0$1" << 5 << false;
 }
 
 void tst_AlarmListView::filterPassesEvent()

@@ -144,9 +144,9 @@ void tst_AlarmListView::cardColoursOfSkin_data()
     QTest::addColumn<QColor>("badge");
 
     const QList<QColor> light{QColor(255, 255, 255), QColor(228, 231, 236), QColor(228, 231, 236),
-                              QColor(0, 0, 0), QColor(152, 159, 167), QColor(255, 255, 255),
+                              QColor(0, 0, 0),       QColor(152, 159, 167), QColor(255, 255, 255),
                               QColor(89, 114, 145)};
-    const QList<QColor> dark{QColor(35, 38, 41), QColor(63, 67, 72), QColor(46, 50, 54),
+    const QList<QColor> dark{QColor(35, 38, 41),    QColor(63, 67, 72),    QColor(46, 50, 54),
                              QColor(255, 255, 255), QColor(240, 248, 255), QColor(0, 0, 0),
                              QColor(89, 114, 145)};
     const auto row = [](const char *name, const QString &skin, const QList<QColor> &c) {
@@ -198,15 +198,19 @@ void tst_AlarmListView::cardLayout_data()
     QTest::addColumn<int>("handleState");
     QTest::addColumn<int>("cardWidth");
     QTest::addColumn<bool>("toggleShown");
-    QTest::addColumn<QPoint>("handleAt");      // (-1, -1): hidden, "Handled" drawn instead
+    QTest::addColumn<QPoint>("handleAt"); // (-1, -1): hidden, "Handled" drawn instead
     QTest::addColumn<int>("titleX");
 
     const QPoint hidden(-1, -1);
-    QTest::newRow("wide, batch mode, unhandled") << 540 << true << 16 << 500 << true << QPoint(450, 48) << 161;
-    QTest::newRow("wide, unhandled") << 540 << false << 16 << 500 << false << QPoint(450, 48) << 132;
+    QTest::newRow("wide, batch mode, unhandled")
+        << 540 << true << 16 << 500 << true << QPoint(450, 48) << 161;
+    QTest::newRow("wide, unhandled")
+        << 540 << false << 16 << 500 << false << QPoint(450, 48) << 132;
     QTest::newRow("wide, batch mode, handled") << 540 << true << 2 << 500 << false << hidden << 132;
-    QTest::newRow("exactly 500 is wide") << 500 << false << 16 << 500 << false << QPoint(450, 48) << 132;
-    QTest::newRow("400 wide, batch mode, unhandled") << 400 << true << 16 << 370 << true << QPoint(340, 48) << 161;
+    QTest::newRow("exactly 500 is wide")
+        << 500 << false << 16 << 500 << false << QPoint(450, 48) << 132;
+    QTest::newRow("400 wide, batch mode, unhandled")
+        << 400 << true << 16 << 370 << true << QPoint(340, 48) << 161;
     QTest::newRow("400 wide, handled") << 400 << false << 2 << 370 << false << hidden << 132;
 }
 
@@ -256,11 +260,16 @@ void tst_AlarmListView::cardTitleOfShortSourceId_data()
     QTest::addColumn<QString>("sourceId");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("four fields: device and channel") << "12$1$0$1" << "Gate(Entry)";
-    QTest::newRow("device and channel fields only") << "12$1" << "Gate(Entry)";
-    QTest::newRow("a whole device id") << "12" << "Gate";
-    QTest::newRow("an unknown device") << "99$1" << "";
-    QTest::newRow("no source at all") << "" << "";
+    QTest::newRow("four fields: device and channel") << "12$1$0$1"
+                                                     << "Gate(Entry)";
+    QTest::newRow("device and channel fields only") << "12$1"
+                                                    << "Gate(Entry)";
+    QTest::newRow("a whole device id") << "12"
+                                       << "Gate";
+    QTest::newRow("an unknown device") << "99$1"
+                                       << "";
+    QTest::newRow("no source at all") << ""
+                                      << "";
 }
 
 void tst_AlarmListView::cardTitleOfShortSourceId()

@@ -79,7 +79,8 @@ void tst_AlarmListView::pagingByScrolling_data()
     QTest::newRow("up to the first page") << QStringList{"down", "down", "up", "up"} << 0;
     QTest::newRow("past the first page") << QStringList{"down", "down", "up", "up", "up"} << 0;
     QTest::newRow("no range: the first page stays") << QStringList{"grow", "wheel", "wheel"} << 0;
-    QTest::newRow("no range: the last page stays") << QStringList{"down", "down", "grow", "wheel"} << 22;
+    QTest::newRow("no range: the last page stays")
+        << QStringList{"down", "down", "grow", "wheel"} << 22;
     QTest::newRow("no range: a middle page goes up") << QStringList{"down", "grow"} << 0;
 }
 
@@ -127,18 +128,19 @@ void tst_AlarmListView::shorterPageLeavesNoStaleCard()
     fixture.ClickTypes({"302"});
     QCOMPARE(fixture.CardIds(), Descending(25, 21));
     QCOMPARE(VisibleCardsInScene(fixture.View()), 5);
-    QTest::qWait(20);   // and once the dropped cards are deleted
+    QTest::qWait(20); // and once the dropped cards are deleted
     QCOMPARE(VisibleCardsInScene(fixture.View()), 5);
 }
 
 void tst_AlarmListView::typeFilter_data()
 {
-    QTest::addColumn<QStringList>("clicks");   // items of the type box, by data; "-1" is "All"
+    QTest::addColumn<QStringList>("clicks"); // items of the type box, by data; "-1" is "All"
     QTest::addColumn<QList<int>>("cards");
 
     QTest::newRow("every type checked at first") << QStringList() << Descending(5, 1);
     QTest::newRow("nothing checked shows no card") << QStringList{"-1"} << QList<int>();
-    QTest::newRow("All checked again shows every card") << QStringList{"-1", "-1"} << Descending(5, 1);
+    QTest::newRow("All checked again shows every card")
+        << QStringList{"-1", "-1"} << Descending(5, 1);
     QTest::newRow("one type unchecked") << QStringList{"302"} << QList<int>{5, 4};
     QTest::newRow("only that type checked") << QStringList{"-1", "302"} << QList<int>{3, 2, 1};
 }
@@ -158,8 +160,8 @@ void tst_AlarmListView::typeFilter()
 
 void tst_AlarmListView::deviceFilter_data()
 {
-    QTest::addColumn<QStringList>("nodes");    // checked in the selector's tree, then "OK"
-    QTest::addColumn<bool>("cancelAfter");     // then "Cancel"
+    QTest::addColumn<QStringList>("nodes"); // checked in the selector's tree, then "OK"
+    QTest::addColumn<bool>("cancelAfter");  // then "Cancel"
     QTest::addColumn<QList<int>>("cards");
     QTest::addColumn<QString>("boxText");
 
@@ -167,10 +169,14 @@ void tst_AlarmListView::deviceFilter_data()
     // channel 1, 5 Platform itself.
     const QList<int> every = Descending(5, 1);
     QTest::newRow("a channel") << QStringList{"3:3"} << false << QList<int>{1} << "Gate:Entry";
-    QTest::newRow("a device with its channels") << QStringList{"2:12"} << false << QList<int>{3, 2, 1} << "";
-    QTest::newRow("a device of type 12 is not channel 0") << QStringList{"2:77"} << false << QList<int>{4} << "";
-    QTest::newRow("OK with nothing checked passes every device") << QStringList() << false << every << "Device";
-    QTest::newRow("Cancel empties the selection") << QStringList{"3:3"} << true << every << "Device";
+    QTest::newRow("a device with its channels")
+        << QStringList{"2:12"} << false << QList<int>{3, 2, 1} << "";
+    QTest::newRow("a device of type 12 is not channel 0")
+        << QStringList{"2:77"} << false << QList<int>{4} << "";
+    QTest::newRow("OK with nothing checked passes every device")
+        << QStringList() << false << every << "Device";
+    QTest::newRow("Cancel empties the selection")
+        << QStringList{"3:3"} << true << every << "Device";
 }
 
 void tst_AlarmListView::deviceFilter()
@@ -213,17 +219,24 @@ void tst_AlarmListView::allBoxAndToggles_data()
     allBut20.removeOne(20);
     QList<int> allBut18 = every;
     allBut18.removeOne(18);
-    QTest::newRow("All marks every event, on other pages too") << QStringList{"all"} << int(Qt::Checked) << every;
-    QTest::newRow("All again clears every mark") << QStringList{"all", "all"} << int(Qt::Unchecked) << QList<int>();
-    QTest::newRow("a card unchecked after All") << QStringList{"all", "card0"} << int(Qt::PartiallyChecked) << allBut20;
+    QTest::newRow("All marks every event, on other pages too")
+        << QStringList{"all"} << int(Qt::Checked) << every;
+    QTest::newRow("All again clears every mark")
+        << QStringList{"all", "all"} << int(Qt::Unchecked) << QList<int>();
+    QTest::newRow("a card unchecked after All")
+        << QStringList{"all", "card0"} << int(Qt::PartiallyChecked) << allBut20;
     QTest::newRow("All after a partial box marks everything")
         << QStringList{"all", "card0", "all"} << int(Qt::Checked) << every;
     QTest::newRow("once partial, All still goes from unchecked to checked")
         << QStringList{"all", "card0", "all", "all", "all"} << int(Qt::Checked) << every;
-    QTest::newRow("toggles mark their own events") << QStringList{"card0", "card1"} << int(Qt::PartiallyChecked) << QList<int>{20, 19};
-    QTest::newRow("the last toggle off clears the box") << QStringList{"card0", "card0"} << int(Qt::Unchecked) << QList<int>();
-    QTest::newRow("every toggle of the page checks All") << QStringList{"cards"} << int(Qt::Checked) << every;
-    QTest::newRow("a card unchecked on another page") << QStringList{"all", "down", "card0"} << int(Qt::PartiallyChecked) << allBut18;
+    QTest::newRow("toggles mark their own events")
+        << QStringList{"card0", "card1"} << int(Qt::PartiallyChecked) << QList<int>{20, 19};
+    QTest::newRow("the last toggle off clears the box")
+        << QStringList{"card0", "card0"} << int(Qt::Unchecked) << QList<int>();
+    QTest::newRow("every toggle of the page checks All")
+        << QStringList{"cards"} << int(Qt::Checked) << every;
+    QTest::newRow("a card unchecked on another page")
+        << QStringList{"all", "down", "card0"} << int(Qt::PartiallyChecked) << allBut18;
     QTest::newRow("Cancel clears the box, the toggles and the marks")
         << QStringList{"card0", "cancel"} << int(Qt::Unchecked) << QList<int>();
 }
@@ -258,8 +271,8 @@ void tst_AlarmListView::allBoxAndToggles()
     QTEST(int(fixture.AllState()), "boxState");
     QCOMPARE(fixture.CheckedIds(), marked);
     // The toggles on show agree with the marks.
-    const QList<int> selected =
-        VarnelTest::CardEventIds(fixture.View(), fixture.View().GetAllSelectItems());
+    const QList<int> selected = VarnelTest::CardEventIds(fixture.View(),
+                                                         fixture.View().GetAllSelectItems());
     QList<int> markedOnShow;
     for (int id : fixture.CardIds()) {
         if (marked.contains(id))
@@ -289,7 +302,8 @@ void tst_AlarmListView::latePictureReachesCardOnShow()
     // The card on show takes the snapshot as soon as it is decoded, before the next page is
     // drawn; a card that the refresh replaced is not found any more.
     QTRY_VERIFY_WITH_TIMEOUT(fixture.View().GetPicPixmap(card, pictures)
-                                 && pictures.at(0).size() == QSize(112, 63), 2500);
+                                 && pictures.at(0).size() == QSize(112, 63),
+                             2500);
     QVERIFY(defaultSize != QSize(112, 63));
     QVariant data;
     QVERIFY(fixture.View().GetVariantItem(card, data));
@@ -355,7 +369,8 @@ void tst_AlarmListView::hostAlarmsAppearAsCardsInTheTab()
     tab->resize(1600, 900);
     tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(tab));
-    auto *view = tab->findChild<SystemCommon::CustomItemViewWidget *>(QStringLiteral("wgtAlarmEventView"));
+    auto *view = tab->findChild<SystemCommon::CustomItemViewWidget *>(
+        QStringLiteral("wgtAlarmEventView"));
     QVERIFY(view);
     QCOMPARE(view->GetGraphicsItems().size(), 0);
 

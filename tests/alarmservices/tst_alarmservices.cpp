@@ -98,7 +98,7 @@ AlarmEventManagerStandin *tst_AlarmServices::installEventManager(bool withDataba
 {
     AlarmEventDBManager *database = nullptr;
     if (withDatabase) {
-        database = new AlarmEventDBManager;          // owned by the manager from here on
+        database = new AlarmEventDBManager; // owned by the manager from here on
         if (!database->OpenInMemory())
             qFatal("the in-memory alarm database does not open");
     }
@@ -169,7 +169,7 @@ void tst_AlarmServices::eventIsStoredBeforeDelivery()
     m_events->RemoveAlarmEventListener(&listener);
 
     QCOMPARE(storedAtDelivery.load(), 1);
-    QVERIFY(listener.Calls().value(0).event.iEventId != 0);   // the database gave it its id
+    QVERIFY(listener.Calls().value(0).event.iEventId != 0); // the database gave it its id
 }
 
 void tst_AlarmServices::severalListenersGetEveryEventInOrder()
@@ -199,7 +199,7 @@ void tst_AlarmServices::registrationCodes()
     QCOMPARE(m_events->AddAlarmEventListener(nullptr), -1);
     QCOMPARE(m_events->AddAlarmEventListener(&listener), 0);
     QCOMPARE(m_events->AddAlarmEventListener(&listener), -1);
-    QCOMPARE(m_events->RemoveACSAlarmEventListener(&listener), -1);   // the registries are apart
+    QCOMPARE(m_events->RemoveACSAlarmEventListener(&listener), -1); // the registries are apart
     QCOMPARE(m_events->AddACSAlarmEventListener(&listener), 0);
     QCOMPARE(m_events->RemoveAlarmEventListener(&listener), 0);
     QCOMPARE(m_events->RemoveAlarmEventListener(&listener), -1);
@@ -257,7 +257,7 @@ void tst_AlarmServices::removeUnderLoad()
         for (int i = 0; i < 2000000 && !stop; ++i) {
             manager->RaiseAlarmEvent(makeEvent(302, 1 + i % 2));
             if (i % 64 == 0)
-                manager->Flush();                    // keeps the queue short
+                manager->Flush(); // keeps the queue short
         }
     });
 
@@ -266,7 +266,7 @@ void tst_AlarmServices::removeUnderLoad()
         std::atomic<bool> removed{false};
         std::atomic<int> lateCalls{0};
     };
-    std::vector<std::unique_ptr<Watch>> watches;   // outlive the listeners they watch
+    std::vector<std::unique_ptr<Watch>> watches; // outlive the listeners they watch
     int delivered = 0;
     for (int round = 0; round < 300; ++round) {
         std::unique_ptr<RecordingListener> listeners[2];
@@ -303,19 +303,20 @@ void tst_AlarmServices::removeUnderLoad()
 
 void tst_AlarmServices::destructionDeliversQueuedEvents()
 {
-    RecordingListener listener;                      // outlives the manager
+    RecordingListener listener; // outlives the manager
     m_events->AddAlarmEventListener(&listener);
     for (int id = 1; id <= 300; ++id)
         m_events->RaiseAlarmEvent(makeEvent(5, 1, kGateEntry, id));
     AlarmEventManagerStandin::Install(nullptr);
-    m_events.reset();                                // the last reference: no Flush before it
+    m_events.reset(); // the last reference: no Flush before it
     QCOMPARE(listener.Count(), 300);
     QCOMPARE(listener.Calls().last().event.iEventId, 300);
 }
 
 void tst_AlarmServices::hostWithoutAlarmServices()
 {
-    QCOMPARE(AlarmEventManager::Instance().data(), static_cast<AlarmEventManager *>(m_events.data()));
+    QCOMPARE(AlarmEventManager::Instance().data(),
+             static_cast<AlarmEventManager *>(m_events.data()));
     QCOMPARE(m_events->GetAlarmSchemeManagerPtr().data(),
              static_cast<AlarmSchemeManager *>(m_schemes.data()));
 
@@ -329,7 +330,7 @@ void tst_AlarmServices::hostWithoutAlarmServices()
     QVERIFY(!bare.GetAlarmEventStatusManager());
     RecordingListener listener;
     bare.AddAlarmEventListener(&listener);
-    bare.RaiseAlarmEvent(makeEvent(5, 1));            // nothing to store it in: delivered all the same
+    bare.RaiseAlarmEvent(makeEvent(5, 1)); // nothing to store it in: delivered all the same
     bare.Flush();
     bare.RemoveAlarmEventListener(&listener);
     QCOMPARE(listener.Count(), 1);
@@ -337,16 +338,21 @@ void tst_AlarmServices::hostWithoutAlarmServices()
 
 void tst_AlarmServices::statusSwitches_data()
 {
-    QTest::addColumn<QVariantList>("switches");     // true/false: StopRefreshDisplay, "link:b": DisableLinkVideo
+    QTest::addColumn<QVariantList>(
+        "switches"); // true/false: StopRefreshDisplay, "link:b": DisableLinkVideo
     QTest::addColumn<QVariantList>("emitted");
     QTest::addColumn<bool>("stopped");
     QTest::addColumn<bool>("linkDisabled");
     QTest::newRow("stop") << QVariantList{true} << QVariantList{true} << true << false;
-    QTest::newRow("stop twice signals once") << QVariantList{true, true} << QVariantList{true} << true << false;
-    QTest::newRow("stop and resume") << QVariantList{true, false} << QVariantList{true, false} << false << false;
-    QTest::newRow("resume while running") << QVariantList{false} << QVariantList{} << false << false;
+    QTest::newRow("stop twice signals once")
+        << QVariantList{true, true} << QVariantList{true} << true << false;
+    QTest::newRow("stop and resume")
+        << QVariantList{true, false} << QVariantList{true, false} << false << false;
+    QTest::newRow("resume while running")
+        << QVariantList{false} << QVariantList{} << false << false;
     QTest::newRow("link video alone") << QVariantList{"link:1"} << QVariantList{} << false << true;
-    QTest::newRow("link video back") << QVariantList{"link:1", true, "link:0"} << QVariantList{true} << true << false;
+    QTest::newRow("link video back")
+        << QVariantList{"link:1", true, "link:0"} << QVariantList{true} << true << false;
 }
 
 void tst_AlarmServices::statusSwitches()

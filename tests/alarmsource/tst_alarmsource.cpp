@@ -51,10 +51,22 @@ public:
         bool accessControl;
     };
 
-    int OnAlarmEventOccurCallback(const AlarmEvent_t *event) override { return Record(*event, false); }
-    int OnAlarmEventDisappearCallback(const AlarmEvent_t *event) override { return Record(*event, false); }
-    int OnACSAlarmEventOccurCallback(const AlarmEvent_t *event) override { return Record(*event, true); }
-    int OnACSAlarmEventDisappearCallback(const AlarmEvent_t *event) override { return Record(*event, true); }
+    int OnAlarmEventOccurCallback(const AlarmEvent_t *event) override
+    {
+        return Record(*event, false);
+    }
+    int OnAlarmEventDisappearCallback(const AlarmEvent_t *event) override
+    {
+        return Record(*event, false);
+    }
+    int OnACSAlarmEventOccurCallback(const AlarmEvent_t *event) override
+    {
+        return Record(*event, true);
+    }
+    int OnACSAlarmEventDisappearCallback(const AlarmEvent_t *event) override
+    {
+        return Record(*event, true);
+    }
 
     QVector<Call> Calls() const
     {
@@ -182,7 +194,8 @@ void tst_AlarmSource::hostAlarmReachesTheTab()
     }
     QVERIFY(feed);
     FeedProbe probe;
-    QVERIFY(QObject::connect(feed, SIGNAL(signalAlarmEventOccur(AlarmEvent_t)), &probe, SLOT(Take(AlarmEvent_t))));
+    QVERIFY(QObject::connect(feed, SIGNAL(signalAlarmEventOccur(AlarmEvent_t)), &probe,
+                             SLOT(Take(AlarmEvent_t))));
 
     QTemporaryDir data;
     HostModules &modules = kit.Services().Modules();
@@ -212,10 +225,11 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
     {
         AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 11);
         QCOMPARE(source.RaiseBurst(200), 200);
-        QTest::qWait(60);               // the disappearances follow
+        QTest::qWait(60); // the disappearances follow
         modules.AlarmEvents().Flush();
         for (const EventRecorder::Call &call : recorder.Calls())
-            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(call.event.strPicPath), qPrintable(call.event.strPicPath), 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(call.event.strPicPath),
+                                      qPrintable(call.event.strPicPath), 10000);
     }
 
     const QVector<EventRecorder::Call> calls = recorder.Calls();
@@ -225,9 +239,11 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
     int disappearances = 0;
     for (const EventRecorder::Call &call : calls) {
         const AlarmEvent_t &event = call.event;
-        QVERIFY2(IsConfigured(modules, event.strSourceKey, event.iAlarmType), qPrintable(event.strSourceKey));
+        QVERIFY2(IsConfigured(modules, event.strSourceKey, event.iAlarmType),
+                 qPrintable(event.strSourceKey));
         QVERIFY(!event.strSourceId.startsWith(QString::number(offline) + QLatin1Char('$')));
-        QCOMPARE(call.accessControl, event.iAlarmType == 24 || event.iAlarmType == 25 || event.iAlarmType == 579);
+        QCOMPARE(call.accessControl,
+                 event.iAlarmType == 24 || event.iAlarmType == 25 || event.iAlarmType == 579);
         QVERIFY(event.iEventId > 0);
         QVERIFY(event.iAction == 1 || event.iAction == 2);
         disappearances += event.iAction == 2;
@@ -241,7 +257,7 @@ void tst_AlarmSource::accessControlMarksComeBothWays()
 {
     QTemporaryDir data;
     HostModules modules;
-    TakeOffline(modules, {5000000006LL});   // the access controller alone
+    TakeOffline(modules, {5000000006LL}); // the access controller alone
     EventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
     {
@@ -261,7 +277,10 @@ void tst_AlarmSource::accessControlMarksComeBothWays()
         for (const bool valid : {false, true}) {
             for (const bool skip : {false, true})
                 QVERIFY2(seen.value(std::make_tuple(action, valid, skip)) > 0,
-                         qPrintable(QStringLiteral("action %1 valid %2 skip %3").arg(action).arg(valid).arg(skip)));
+                         qPrintable(QStringLiteral("action %1 valid %2 skip %3")
+                                        .arg(action)
+                                        .arg(valid)
+                                        .arg(skip)));
         }
     }
     QVERIFY(seen.value(std::make_tuple(1, true, false)) > recorder.Calls().size() / 2);
@@ -311,7 +330,7 @@ void tst_AlarmSource::hostMenuDrivesDevicesAndDisplay()
     FindAction(device, QStringLiteral("Delete"))->trigger();
     KelvoLogic::DeviceInfo info;
     QCOMPARE(modules.Devices().GetDeviceInfo(parking, info), -1);
-    QCOMPARE(TodaysEvents(modules.Database()), 1);   // the speeding alarm only
+    QCOMPARE(TodaysEvents(modules.Database()), 1); // the speeding alarm only
     QVERIFY(!FindAction(OpenSubmenu(&hostMenu, QStringLiteral("&Devices")),
                         QStringLiteral("Parking DVR (%1)").arg(parking)));
 }
@@ -325,7 +344,8 @@ void tst_AlarmSource::brokenFixtureIsRefused_data()
     QTest::newRow("no alarm schemes")
         << QByteArray(R"({"devices": [{"id": 7, "name": "Gate", "type": 20}]})") << "alarmSchemes";
     QTest::newRow("scheme without types")
-        << QByteArray(R"({"devices": [], "alarmSchemes": [{"deviceId": 7, "channelId": 70}]})") << "alarmTypes";
+        << QByteArray(R"({"devices": [], "alarmSchemes": [{"deviceId": 7, "channelId": 70}]})")
+        << "alarmTypes";
     QTest::newRow("no such file") << QByteArray() << "cannot be read";
 }
 
@@ -362,12 +382,14 @@ void tst_AlarmSource::shellRefusesToStartWithABrokenFixture()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     shell.setProcessEnvironment(environment);
     shell.start(QDir(qEnvironmentVariable("VARNEL_BIN_DIR")).filePath(QStringLiteral("varnel-host")),
-                {QStringLiteral("--fixture"), path, QStringLiteral("--data"), folder.filePath(QStringLiteral("data")),
-                 QStringLiteral("--quit-after"), QStringLiteral("0")});
+                {QStringLiteral("--fixture"), path, QStringLiteral("--data"),
+                 folder.filePath(QStringLiteral("data")), QStringLiteral("--quit-after"),
+                 QStringLiteral("0")});
     QVERIFY(shell.waitForFinished(60000));
     const QString complaint = QString::fromLocal8Bit(shell.readAllStandardError());
     QCOMPARE(shell.exitCode(), 5);
-    QVERIFY2(complaint.contains(path) && complaint.contains(QStringLiteral("JSON")), qPrintable(complaint));
+    QVERIFY2(complaint.contains(path) && complaint.contains(QStringLiteral("JSON")),
+             qPrintable(complaint));
 }
 
 void tst_AlarmSource::dataFolderKeepsTheAlarmsAcrossRuns()
@@ -402,7 +424,7 @@ void tst_AlarmSource::dataFolderKeepsTheAlarmsAcrossRuns()
     QCOMPARE(TodaysEvents(modules.Database()), 3);
     int history2 = 0;
     QCOMPARE(modules.Database().QueryAlarmDateNum(history, -1, history2, -1), 0);
-    QCOMPARE(history2, seeded);         // seeded once, not on every start
+    QCOMPARE(history2, seeded); // seeded once, not on every start
     QVERIFY(QFile::exists(data.filePath(QStringLiteral("varnel.log"))));
 }
 

@@ -57,7 +57,7 @@ public:
         Q_UNUSED(disambiguation)
         Q_UNUSED(n)
         return QLatin1Char('[') + QLatin1String(context) + QLatin1Char(']')
-            + QString::fromUtf8(sourceText);
+               + QString::fromUtf8(sourceText);
     }
 };
 
@@ -137,7 +137,11 @@ void tst_AlarmTexts::fullName_data()
     QTest::addColumn<QString>("expected");
 
     const QString tripwire = QStringLiteral("Tripwire Crossing");
-    const struct { const char *keyword; const char *text; } keywords[] = {
+    const struct
+    {
+        const char *keyword;
+        const char *text;
+    } keywords[] = {
         {"human", "Human"},
         {"vehicle", "Vehicle"},
         {"nonmotor", "Non-motor Vehicle"},
@@ -151,8 +155,7 @@ void tst_AlarmTexts::fullName_data()
     };
     for (const auto &keyword : keywords) {
         QTest::addRow("keyword %s", keyword.keyword)
-            << 302 << 1 << QByteArray(keyword.keyword)
-            << tripwire + "/" + keyword.text + "/Occur";
+            << 302 << 1 << QByteArray(keyword.keyword) << tripwire + "/" + keyword.text + "/Occur";
     }
     QTest::newRow("any keyword names the kind, whatever the type")
         << 856 << 1 << QByteArray("human") << QString("Crowd Density/Human/Occur");
@@ -208,7 +211,8 @@ void tst_AlarmTexts::fullName()
 void tst_AlarmTexts::fullNameFollowsHostRename()
 {
     AlarmSchemeCommonStandin::SetAlarmName(302, QStringLiteral("Line Cross"));
-    QCOMPARE(m_texts.GetAlarmFullName(makeEvent(302, 1, "human")), QString("Line Cross/Human/Occur"));
+    QCOMPARE(m_texts.GetAlarmFullName(makeEvent(302, 1, "human")),
+             QString("Line Cross/Human/Occur"));
 }
 
 void tst_AlarmTexts::objectText_data()
@@ -221,41 +225,52 @@ void tst_AlarmTexts::objectText_data()
     const QByteArray none;
     QTest::newRow("302 human") << 302 << QByteArray("human") << none << QString("Human");
     QTest::newRow("302 vehicle") << 302 << QByteArray("vehicle") << none << QString("Vehicle");
-    QTest::newRow("303 nonmotor") << 303 << QByteArray("nonmotor") << none << QString("Non-motor Vehicle");
-    QTest::newRow("303 motor is not nonmotor") << 303 << QByteArray("motor") << none << QString("Motor Vehicle");
-    QTest::newRow("302 counting keyword is not its own") << 302 << QByteArray("number_enter") << none << QString("N/A");
+    QTest::newRow("303 nonmotor") << 303 << QByteArray("nonmotor") << none
+                                  << QString("Non-motor Vehicle");
+    QTest::newRow("303 motor is not nonmotor")
+        << 303 << QByteArray("motor") << none << QString("Motor Vehicle");
+    QTest::newRow("302 counting keyword is not its own")
+        << 302 << QByteArray("number_enter") << none << QString("N/A");
     QTest::newRow("302 wrong case") << 302 << QByteArray("Human") << none << QString("N/A");
     QTest::newRow("302 no text") << 302 << QByteArray() << none << QString("N/A");
     QTest::newRow("316 enter") << 316 << QByteArray("number_enter") << none << QString("Enter");
     QTest::newRow("316 exit") << 316 << QByteArray("number_exit") << none << QString("Exit");
-    QTest::newRow("316 inside") << 316 << QByteArray("number_inside") << none << QString("number_inside");
-    QTest::newRow("316 object keyword is not its own") << 316 << QByteArray("human") << none << QString("N/A");
+    QTest::newRow("316 inside") << 316 << QByteArray("number_inside") << none
+                                << QString("number_inside");
+    QTest::newRow("316 object keyword is not its own")
+        << 316 << QByteArray("human") << none << QString("N/A");
     QTest::newRow("856 area") << 856 << QByteArray("crowd_exceed") << none << QString("crowd_area");
-    QTest::newRow("856 overall") << 856 << QByteArray("crowd_density") << none << QString("crowd_overall");
-    QTest::newRow("856 both") << 856 << QByteArray("crowd_density_exceed") << none << QString("area and overall");
+    QTest::newRow("856 overall") << 856 << QByteArray("crowd_density") << none
+                                 << QString("crowd_overall");
+    QTest::newRow("856 both") << 856 << QByteArray("crowd_density_exceed") << none
+                              << QString("area and overall");
     QTest::newRow("856 other text") << 856 << QByteArray("number_exit") << none << QString("N/A");
-    QTest::newRow("826 people count") << 826 << QByteArray("NumDetection$5") << none << QString("(5person)");
-    QTest::newRow("826 three parts stay") << 826 << QByteArray("NumDetection$5$6") << none << QString("NumDetection$5$6");
+    QTest::newRow("826 people count")
+        << 826 << QByteArray("NumDetection$5") << none << QString("(5person)");
+    QTest::newRow("826 three parts stay")
+        << 826 << QByteArray("NumDetection$5$6") << none << QString("NumDetection$5$6");
     QTest::newRow("826 other text stays") << 826 << QByteArray("queue") << none << QString("queue");
     QTest::newRow("826 no text") << 826 << QByteArray() << none << QString("N/A");
     QTest::newRow("183 no text is empty") << 183 << QByteArray() << none << QString("");
     QTest::newRow("183 reading") << 183 << QByteArray("$36.5$0$1") << none
                                  << QString("Temperature:36.5" + kDegree + "C");
     QTest::newRow("183 other text stays") << 183 << QByteArray("hot") << none << QString("hot");
-    QTest::newRow("184 reading from extra data") << 184 << QByteArray("mask") << temperatureData(280, 36.5f, 0)
-                                                 << QString("36.5" + kDegree + "C");
-    QTest::newRow("184 short extra data keeps the text") << 184 << QByteArray("mask")
-                                                         << temperatureData(279, 36.5f, 0) << QString("mask");
-    QTest::newRow("184 short extra data, no text") << 184 << QByteArray() << temperatureData(279, 36.5f, 0)
-                                                   << QString("N/A");
-    QTest::newRow("184 unknown unit keeps the text") << 184 << QByteArray("mask")
-                                                     << temperatureData(280, 36.5f, 5) << QString("mask");
-    QTest::newRow("other type shows its text") << 5 << QByteArray("left door") << none << QString("left door");
+    QTest::newRow("184 reading from extra data")
+        << 184 << QByteArray("mask") << temperatureData(280, 36.5f, 0)
+        << QString("36.5" + kDegree + "C");
+    QTest::newRow("184 short extra data keeps the text")
+        << 184 << QByteArray("mask") << temperatureData(279, 36.5f, 0) << QString("mask");
+    QTest::newRow("184 short extra data, no text")
+        << 184 << QByteArray() << temperatureData(279, 36.5f, 0) << QString("N/A");
+    QTest::newRow("184 unknown unit keeps the text")
+        << 184 << QByteArray("mask") << temperatureData(280, 36.5f, 5) << QString("mask");
+    QTest::newRow("other type shows its text")
+        << 5 << QByteArray("left door") << none << QString("left door");
     QTest::newRow("other type without text") << 5 << QByteArray() << none << QString("N/A");
-    QTest::newRow("other type, 256 bytes without NUL") << 5 << QByteArray(256, 'x') << none
-                                                       << QString(256, QLatin1Char('x'));
-    QTest::newRow("text is read as UTF-8") << 5 << QByteArray("T\xC3\xBCr") << none
-                                           << QString::fromUtf8("T\xC3\xBCr");
+    QTest::newRow("other type, 256 bytes without NUL")
+        << 5 << QByteArray(256, 'x') << none << QString(256, QLatin1Char('x'));
+    QTest::newRow("text is read as UTF-8")
+        << 5 << QByteArray("T\xC3\xBCr") << none << QString::fromUtf8("T\xC3\xBCr");
 }
 
 void tst_AlarmTexts::objectText()
@@ -275,15 +290,20 @@ void tst_AlarmTexts::temperatureMaskText_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("279 bytes") << temperatureData(279, 36.5f, 0) << QString();
-    QTest::newRow("280 bytes, Celsius") << temperatureData(280, 36.5f, 0) << QString("36.5" + kDegree + "C");
-    QTest::newRow("Fahrenheit") << temperatureData(281, 98.6f, 1) << QString("98.6" + kDegree + "F");
+    QTest::newRow("280 bytes, Celsius")
+        << temperatureData(280, 36.5f, 0) << QString("36.5" + kDegree + "C");
+    QTest::newRow("Fahrenheit") << temperatureData(281, 98.6f, 1)
+                                << QString("98.6" + kDegree + "F");
     QTest::newRow("kelvin") << temperatureData(281, 309.6f, 2) << QString("309.6K");
     QTest::newRow("unit 3") << temperatureData(281, 36.5f, 3) << QString();
     QTest::newRow("negative unit") << temperatureData(281, 36.5f, -1) << QString();
     QTest::newRow("no value") << temperatureData(281, 0.0f, 0) << QString();
-    QTest::newRow("below zero") << temperatureData(281, -12.5f, 0) << QString("-12.5" + kDegree + "C");
-    QTest::newRow("one decimal") << temperatureData(281, 37.04f, 0) << QString("37.0" + kDegree + "C");
-    QTest::newRow("long extra data") << temperatureData(4096, 36.5f, 0) << QString("36.5" + kDegree + "C");
+    QTest::newRow("below zero") << temperatureData(281, -12.5f, 0)
+                                << QString("-12.5" + kDegree + "C");
+    QTest::newRow("one decimal") << temperatureData(281, 37.04f, 0)
+                                 << QString("37.0" + kDegree + "C");
+    QTest::newRow("long extra data")
+        << temperatureData(4096, 36.5f, 0) << QString("36.5" + kDegree + "C");
     QTest::newRow("empty") << QByteArray() << QString();
 }
 
@@ -322,22 +342,29 @@ void tst_AlarmTexts::extraInfo_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("speed") << 562 << QString("$80") << QString("Car Speed:80");
-    QTest::newRow("speed with plate") << 562 << QString("AB123$80") << QString("AB123;Car Speed:80");
+    QTest::newRow("speed with plate")
+        << 562 << QString("AB123$80") << QString("AB123;Car Speed:80");
     QTest::newRow("speed without $") << 562 << QString("80") << QString("80");
     QTest::newRow("speed with two $") << 562 << QString("a$80$b") << QString("a$80$b");
-    QTest::newRow("face access") << 579 << QString("|1001|Alice") << QString("User ID:1001;Person Name:Alice");
-    QTest::newRow("face access with door") << 579 << QString("North|1001|Alice")
-                                           << QString("North;User ID:1001;Person Name:Alice");
-    QTest::newRow("face recognition") << 15 << QString("|7|Bob") << QString("User ID:7;Person Name:Bob");
+    QTest::newRow("face access") << 579 << QString("|1001|Alice")
+                                 << QString("User ID:1001;Person Name:Alice");
+    QTest::newRow("face access with door")
+        << 579 << QString("North|1001|Alice") << QString("North;User ID:1001;Person Name:Alice");
+    QTest::newRow("face recognition")
+        << 15 << QString("|7|Bob") << QString("User ID:7;Person Name:Bob");
     QTest::newRow("person with two parts") << 15 << QString("1001|Alice") << QString("1001|Alice");
-    QTest::newRow("person splits at | only") << 579 << QString("$1001$Alice") << QString("$1001$Alice");
-    QTest::newRow("temperature") << 183 << QString("$36.5$0$1") << QString("Temperature:36.5" + kDegree + "C");
-    QTest::newRow("temperature with zone") << 183 << QString("Zone 2$98.6$1$0")
-                                           << QString("Zone 2;Temperature:98.6" + kDegree + "F");
+    QTest::newRow("person splits at | only")
+        << 579 << QString("$1001$Alice") << QString("$1001$Alice");
+    QTest::newRow("temperature") << 183 << QString("$36.5$0$1")
+                                 << QString("Temperature:36.5" + kDegree + "C");
+    QTest::newRow("temperature with zone")
+        << 183 << QString("Zone 2$98.6$1$0") << QString("Zone 2;Temperature:98.6" + kDegree + "F");
     QTest::newRow("temperature without value") << 183 << QString("$0$0$1") << QString();
-    QTest::newRow("temperature, unknown unit") << 183 << QString("$36.5$7$1") << QString("Temperature:");
+    QTest::newRow("temperature, unknown unit")
+        << 183 << QString("$36.5$7$1") << QString("Temperature:");
     QTest::newRow("temperature, value not a number") << 183 << QString("$warm$0$1") << QString();
-    QTest::newRow("temperature with three parts") << 183 << QString("$36.5$0") << QString("$36.5$0");
+    QTest::newRow("temperature with three parts")
+        << 183 << QString("$36.5$0") << QString("$36.5$0");
     QTest::newRow("other type") << 302 << QString("$80") << QString("");
     QTest::newRow("other type, person text") << 24 << QString("|1|A") << QString("");
 }
@@ -389,18 +416,24 @@ void tst_AlarmTexts::sourceText_data()
     QTest::addColumn<QString>("expected");
 
     // The source key is always "KEY"; device 77 is unknown to the host.
-    QTest::newRow("door forced open: key although translatable") << 24 << "5000000001$1$0$1" << true << "KEY";
+    QTest::newRow("door forced open: key although translatable")
+        << 24 << "5000000001$1$0$1" << true << "KEY";
     QTest::newRow("door held open at a platform: key") << 25 << "5000000005$1$0$1" << true << "KEY";
-    QTest::newRow("access at an access controller: key") << 579 << "5000000006$3$3$1" << true << "KEY";
-    QTest::newRow("access elsewhere: translated") << 579 << "5000000001$7$7$2" << true << "5000000001$1$0$2";
+    QTest::newRow("access at an access controller: key")
+        << 579 << "5000000006$3$3$1" << true << "KEY";
+    QTest::newRow("access elsewhere: translated")
+        << 579 << "5000000001$7$7$2" << true << "5000000001$1$0$2";
     QTest::newRow("access at an unknown device: key") << 579 << "77$1$0$1" << true << "KEY";
     QTest::newRow("access with a word for source: key") << 579 << "gate" << true << "KEY";
-    QTest::newRow("alarm host zone: translated") << 54 << "5000000003$9$9$2" << true << "5000000003$1$0$2";
+    QTest::newRow("alarm host zone: translated")
+        << 54 << "5000000003$9$9$2" << true << "5000000003$1$0$2";
     QTest::newRow("alarm host zone, unknown device: key") << 54 << "77$1$0$2" << true << "KEY";
-    QTest::newRow("alarm host zone at a platform: as given") << 54 << "5000000005$9$9$1" << true
-                                                             << "5000000005$9$9$1";
-    QTest::newRow("video alarm: as given") << 302 << "5000000001$9$9$1" << true << "5000000001$9$9$1";
-    QTest::newRow("video alarm, unknown device: as given") << 302 << "77$1$0$1" << true << "77$1$0$1";
+    QTest::newRow("alarm host zone at a platform: as given")
+        << 54 << "5000000005$9$9$1" << true << "5000000005$9$9$1";
+    QTest::newRow("video alarm: as given")
+        << 302 << "5000000001$9$9$1" << true << "5000000001$9$9$1";
+    QTest::newRow("video alarm, unknown device: as given")
+        << 302 << "77$1$0$1" << true << "77$1$0$1";
     QTest::newRow("no device manager: access controller not recognised")
         << 579 << "5000000006$3$3$1" << false << "5000000006$1$0$1";
     QTest::newRow("no device manager: platform not recognised")
@@ -430,11 +463,14 @@ void tst_AlarmTexts::parseSourceId_data()
     const QStringList empty{QString(), QString(), QString()};
     QTest::newRow("camera channel") << "5000000001$1$0$2" << 302 << true
                                     << QStringList{"5000000001", "Main Gate NVR", "Gate Exit"};
-    QTest::newRow("door of an access controller") << "5000000006$1$0$2" << 579 << true
-                                                  << QStringList{"5000000006", "Staff Entrance Doors", "Staff Door South"};
-    QTest::newRow("unknown device with fields") << "77$1$0$1" << 302 << true << QStringList{"77", "", ""};
+    QTest::newRow("door of an access controller")
+        << "5000000006$1$0$2" << 579 << true
+        << QStringList{"5000000006", "Staff Entrance Doors", "Staff Door South"};
+    QTest::newRow("unknown device with fields")
+        << "77$1$0$1" << 302 << true << QStringList{"77", "", ""};
     QTest::newRow("lone $") << "$" << 302 << true << empty;
-    QTest::newRow("whole device id") << "5000000002" << 302 << true << QStringList{"", "Parking DVR", ""};
+    QTest::newRow("whole device id")
+        << "5000000002" << 302 << true << QStringList{"", "Parking DVR", ""};
     QTest::newRow("number that is no device") << "123" << 302 << true << empty;
     QTest::newRow("not a number") << "gate" << 302 << true << empty;
     QTest::newRow("empty") << "" << 302 << true << empty;
@@ -463,7 +499,9 @@ void tst_AlarmTexts::translationContexts()
     const QString noObject = m_texts.GetAlarmObjectText(makeEvent(302, 1));
     QCoreApplication::removeTranslator(&tagger);
 
-    QCOMPARE(fullName, QString("Tripwire Crossing/[VarnelUI::QAlarmCommon]Human/[VarnelUI::QAlarmCommon]Occur"));
+    QCOMPARE(fullName,
+             QString(
+                 "Tripwire Crossing/[VarnelUI::QAlarmCommon]Human/[VarnelUI::QAlarmCommon]Occur"));
     QCOMPARE(speed, QString("[VarnelUI::QAlarmCommon]Car Speed:80"));
     QCOMPARE(temperature, QString("[QObject]Temperature:36.5K"));
     QCOMPARE(arming, QString("[QObject]Arming"));

@@ -27,8 +27,8 @@ bool CardViewFixture::Show()
 void CardViewFixture::AddPage(const QList<int> &ids)
 {
     for (int i = ids.size() - 1; i >= 0; --i) {
-        QGraphicsItem *card = view.AddVariantItem(QVariant(ids.at(i)), {}, Buttons(), QString(),
-                                                  0, 0, false);
+        QGraphicsItem *card = view.AddVariantItem(QVariant(ids.at(i)), {}, Buttons(), QString(), 0,
+                                                  0, false);
         PlaceButtons(card);
     }
 }
@@ -96,8 +96,10 @@ void CardViewFixture::Mouse(QEvent::Type type, const QPoint &viewportPos)
 {
     QWidget *viewport = view.viewport();
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, viewportPos, viewport->mapToGlobal(viewportPos), button, held, Qt::NoModifier);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                     : Qt::MouseButtons(button);
+    QMouseEvent event(type, viewportPos, viewport->mapToGlobal(viewportPos), button, held,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &event);
 }
 
@@ -124,7 +126,8 @@ std::vector<CustomItemBtn> CardViewFixture::Buttons()
     toggle.bCheckable = true;
     CustomItemBtn handle;
     handle.iIndex = 1;
-    handle.vecPixmap = {Filled(Qt::gray), Filled(Qt::green), Filled(Qt::darkGreen), Filled(Qt::black)};
+    handle.vecPixmap = {Filled(Qt::gray), Filled(Qt::green), Filled(Qt::darkGreen),
+                        Filled(Qt::black)};
     return {toggle, handle};
 }
 

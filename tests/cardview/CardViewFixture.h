@@ -23,14 +23,14 @@ class CardViewFixture : public QObject
 public:
     CardViewFixture();
 
-    bool Show();                                   // shown and exposed
-    void AddPage(const QList<int> &ids);           // from the last id to the first
-    QList<int> Ids() const;                        // of the cards on show, in display order
+    bool Show();                         // shown and exposed
+    void AddPage(const QList<int> &ids); // from the last id to the first
+    QList<int> Ids() const;              // of the cards on show, in display order
     QGraphicsItem *Card(int id) const;
-    int SceneCards() const;                        // top-level items still in the scene
+    int SceneCards() const; // top-level items still in the scene
     CustomItemBtn Record(QGraphicsItem *card, int index) const;
 
-    QPoint ButtonPoint(QGraphicsItem *card, int index) const;   // viewport coordinates
+    QPoint ButtonPoint(QGraphicsItem *card, int index) const; // viewport coordinates
     QPoint CardPoint(QGraphicsItem *card, const QPointF &inCard) const;
     void Mouse(QEvent::Type type, const QPoint &viewportPos);
     void Click(const QPoint &viewportPos);
@@ -40,9 +40,9 @@ public:
     static QPixmap Filled(const QColor &colour, const QSize &size = QSize(24, 24));
 
     SystemCommon::CustomItemViewWidget view;
-    QList<int> painted;                            // ids, in paint order
-    QMutex *paintLock = nullptr;                   // tried by the painter when set
-    int paintedUnderLock = 0;                      // paints that found paintLock taken
+    QList<int> painted;          // ids, in paint order
+    QMutex *paintLock = nullptr; // tried by the painter when set
+    int paintedUnderLock = 0;    // paints that found paintLock taken
     std::function<void(QPainter *, QGraphicsItem *)> extraPaint;
 
 private slots:

@@ -106,7 +106,7 @@ void tst_CardView::newPageKeepsScrollPosition_data()
 {
     QTest::addColumn<bool>("reset");
     QTest::addColumn<int>("newCards");
-    QTest::addColumn<int>("expected");   // -1: the new maximum
+    QTest::addColumn<int>("expected"); // -1: the new maximum
     QTest::newRow("full page keeps the position") << false << 18 << 300;
     QTest::newRow("short page keeps what it can") << false << 3 << -1;
     QTest::newRow("reset goes to the top") << true << 18 << 0;
@@ -140,7 +140,7 @@ void tst_CardView::newPageKeepsScrollPosition()
 
 void tst_CardView::selectToggle_data()
 {
-    QTest::addColumn<QList<int>>("steps");   // 1 / 0: SetBtnChecked on / off, 2: a click
+    QTest::addColumn<QList<int>>("steps"); // 1 / 0: SetBtnChecked on / off, 2: a click
     QTest::addColumn<bool>("selected");
     QTest::addColumn<int>("clicks");
     QTest::newRow("SetBtnChecked selects silently") << QList<int>{1} << true << 0;
@@ -175,23 +175,24 @@ void tst_CardView::selectToggle()
     }
 
     QCOMPARE(f.view.GetItemIsSelected(card), selected);
-    QCOMPARE(f.view.GetAllSelectItems(), selected ? QList<QGraphicsItem *>{card} : QList<QGraphicsItem *>());
+    QCOMPARE(f.view.GetAllSelectItems(),
+             selected ? QList<QGraphicsItem *>{card} : QList<QGraphicsItem *>());
     QCOMPARE(reported.size(), 2 * clicks);
     for (int i = 0; i < reported.size(); i += 2)
         QCOMPARE((QList<int>{reported.at(i), reported.at(i + 1)}), (QList<int>{0, 2}));
     if (steps.last() == 2)
-        QCOMPARE(selectedInSlot.last(), selected);   // toggled before the signal
+        QCOMPARE(selectedInSlot.last(), selected); // toggled before the signal
     const CustomItemBtn toggle = f.Record(card, 0);
     QCOMPARE(toggle.iState, selected ? 1 : 0);
-    QVERIFY(toggle.bChanged);   // the painter must apply the image of the new state
-    QVERIFY(!f.view.SetBtnChecked(card, 1, true));   // the handle button does not toggle
+    QVERIFY(toggle.bChanged); // the painter must apply the image of the new state
+    QVERIFY(!f.view.SetBtnChecked(card, 1, true)); // the handle button does not toggle
     QVERIFY(!f.view.GetItemIsSelected(f.Card(1)));
 }
 
 void tst_CardView::buttonClick_data()
 {
-    QTest::addColumn<int>("button");       // -1: the card's body
-    QTest::addColumn<bool>("releaseOff");  // released off the pressed button
+    QTest::addColumn<int>("button");      // -1: the card's body
+    QTest::addColumn<bool>("releaseOff"); // released off the pressed button
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<int>("clicks");
     QTest::newRow("handle button") << 1 << false << false << 1;
@@ -211,7 +212,8 @@ void tst_CardView::buttonClick()
     QVERIFY(f.Show());
     f.AddPage({7, 8});
     QGraphicsItem *card = f.Card(8);
-    const QPoint press = button < 0 ? f.CardPoint(card, QPointF(250, 10)) : f.ButtonPoint(card, button);
+    const QPoint press = button < 0 ? f.CardPoint(card, QPointF(250, 10))
+                                    : f.ButtonPoint(card, button);
     if (hidden) {
         std::map<QGraphicsPixmapItem *, CustomItemBtn> items;
         f.view.GetOperateBtnItem(card, items);
@@ -224,19 +226,19 @@ void tst_CardView::buttonClick()
 
     f.Mouse(QEvent::MouseButtonPress, press);
     if (button == 1 && !hidden)
-        QCOMPARE(f.Record(card, 1).iState, 2);   // pressed
+        QCOMPARE(f.Record(card, 1).iState, 2); // pressed
     f.Mouse(QEvent::MouseButtonRelease, releaseOff ? f.CardPoint(card, QPointF(250, 10)) : press);
 
     QCOMPARE(reported.size(), 2 * clicks);
     if (clicks)
         QCOMPARE(reported, (QList<int>{button, 8}));
     if (button == 1)
-        QCOMPARE(f.Record(card, 1).iState, releaseOff || hidden ? 0 : 1);   // normal or hover
+        QCOMPARE(f.Record(card, 1).iState, releaseOff || hidden ? 0 : 1); // normal or hover
 }
 
 void tst_CardView::doubleClick_data()
 {
-    QTest::addColumn<int>("target");       // -1: the card's body, else a button
+    QTest::addColumn<int>("target"); // -1: the card's body, else a button
     QTest::addColumn<int>("doubleClicks");
     QTest::addColumn<int>("buttonClicks");
     QTest::newRow("card body") << -1 << 1 << 0;
@@ -260,7 +262,8 @@ void tst_CardView::doubleClick()
     connect(&f.view, &SystemCommon::CustomItemViewWidget::SignalBtnClick, this,
             [&](int, QVariant &) { ++clicked; });
 
-    const QPoint at = target < 0 ? f.CardPoint(card, QPointF(250, 10)) : f.ButtonPoint(card, target);
+    const QPoint at = target < 0 ? f.CardPoint(card, QPointF(250, 10))
+                                 : f.ButtonPoint(card, target);
     f.Mouse(QEvent::MouseButtonPress, at);
     f.Mouse(QEvent::MouseButtonRelease, at);
     f.Mouse(QEvent::MouseButtonDblClick, at);
@@ -299,7 +302,7 @@ void tst_CardView::hoverFollowsMouse()
 
     f.Mouse(QEvent::MouseMove, f.CardPoint(first, QPointF(250, 10)));
     f.view.ReLayout();
-    QVERIFY(!f.view.GetMouseHover(first));   // a dropped card is under no mouse
+    QVERIFY(!f.view.GetMouseHover(first)); // a dropped card is under no mouse
     QVERIFY(!f.view.GetMouseHover(nullptr));
 }
 
@@ -343,7 +346,7 @@ void tst_CardView::drawSignalInCardCoordinates()
 void tst_CardView::changesRepaintLater_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<int>("repainted");   // the id of a card painted afterwards
+    QTest::addColumn<int>("repainted"); // the id of a card painted afterwards
     QTest::newRow("UpdateItemInfo") << "UpdateItemInfo" << 11;
     QTest::newRow("LoadPicPath") << "LoadPicPath" << 1;
     QTest::newRow("SetBtnChecked") << "SetBtnChecked" << 1;
@@ -371,7 +374,10 @@ void tst_CardView::changesRepaintLater()
     if (change == "UpdateItemInfo")
         f.view.UpdateItemInfo(card, QVariant(11));
     else if (change == "LoadPicPath")
-        f.view.LoadPicPath(card, {CustomItemPic{QString(), 112, 82, true, CardViewFixture::Filled(Qt::red, QSize(8, 8))}}, QString());
+        f.view.LoadPicPath(card,
+                           {CustomItemPic{QString(), 112, 82, true,
+                                          CardViewFixture::Filled(Qt::red, QSize(8, 8))}},
+                           QString());
     else if (change == "SetBtnChecked")
         f.view.SetBtnChecked(card, 0, true);
     else if (change == "SetBtnShow")
@@ -437,7 +443,7 @@ void tst_CardView::clickSlotMayDropItsCard()
     }
 
     QCOMPARE(readBack, 1);
-    QCOMPARE(sceneCardsInSlot, 18 + (newPage ? 18 : 0));   // the dropped page still exists
+    QCOMPARE(sceneCardsInSlot, 18 + (newPage ? 18 : 0)); // the dropped page still exists
     QTRY_COMPARE(f.SceneCards(), newPage ? 18 : 0);
 }
 

@@ -36,7 +36,8 @@ QStringList texts(const std::vector<QVariant> &values)
 // "All" and three alarm types, everything checked, as the alarm list fills its type filter.
 void fillTypes(UICommonMdl::CCheckComboBox &box)
 {
-    box.AppendItem(QStringLiteral("All"), QStringLiteral("-1"), UICommonMdl::CCheckComboBox::SelectAllItem, Qt::Unchecked);
+    box.AppendItem(QStringLiteral("All"), QStringLiteral("-1"),
+                   UICommonMdl::CCheckComboBox::SelectAllItem, Qt::Unchecked);
     box.SetAllCheckState(true);
     box.AppendItem(QStringLiteral("Motion"), QStringLiteral("302"), 0, Qt::Checked);
     box.AppendItem(QStringLiteral("Tamper"), QStringLiteral("303"), 0, Qt::Checked);
@@ -49,7 +50,7 @@ void tst_CardView::pictures_data()
 {
     QTest::addColumn<bool>("isPicture");
     QTest::addColumn<QPixmap>("given");
-    QTest::addColumn<QString>("file");       // in the test's folder
+    QTest::addColumn<QString>("file"); // in the test's folder
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QColor>("shownColour");
     QTest::addColumn<QSize>("shownSize");
@@ -60,18 +61,17 @@ void tst_CardView::pictures_data()
     const QPixmap blue = CardViewFixture::Filled(Qt::blue, QSize(20, 20));
     // default.png is 224 x 164 and green, snapshot.png 400 x 200 and yellow.
     const QSize defaultIn114x84 = QSize(224, 164).scaled(114, 84, Qt::KeepAspectRatio);
-    QTest::newRow("given picture") << true << red << "" << QSize(112, 82)
-                                   << QColor(Qt::red) << QSize(40, 30) << true
-                                   << QColor(Qt::red) << QSize(40, 30);
-    QTest::newRow("no picture yet: the default") << true << QPixmap() << "" << QSize(112, 82)
-                                                 << QColor(Qt::green) << QSize(112, 82) << true
-                                                 << QColor(Qt::green) << QSize(112, 82);
-    QTest::newRow("stand-in until the file is read") << false << blue << "snapshot.png" << QSize(114, 84)
-                                                     << QColor(Qt::blue) << QSize(20, 20) << false
-                                                     << QColor(Qt::yellow) << QSize(114, 57);
-    QTest::newRow("missing file: the default") << false << blue << "missing.png" << QSize(114, 84)
-                                               << QColor(Qt::blue) << QSize(20, 20) << false
-                                               << QColor(Qt::green) << defaultIn114x84;
+    QTest::newRow("given picture") << true << red << "" << QSize(112, 82) << QColor(Qt::red)
+                                   << QSize(40, 30) << true << QColor(Qt::red) << QSize(40, 30);
+    QTest::newRow("no picture yet: the default")
+        << true << QPixmap() << "" << QSize(112, 82) << QColor(Qt::green) << QSize(112, 82) << true
+        << QColor(Qt::green) << QSize(112, 82);
+    QTest::newRow("stand-in until the file is read")
+        << false << blue << "snapshot.png" << QSize(114, 84) << QColor(Qt::blue) << QSize(20, 20)
+        << false << QColor(Qt::yellow) << QSize(114, 57);
+    QTest::newRow("missing file: the default")
+        << false << blue << "missing.png" << QSize(114, 84) << QColor(Qt::blue) << QSize(20, 20)
+        << false << QColor(Qt::green) << defaultIn114x84;
 }
 
 void tst_CardView::pictures()
@@ -90,9 +90,11 @@ void tst_CardView::pictures()
     QVERIFY(CardViewFixture::Filled(Qt::green, QSize(224, 164)).save(dir.filePath("default.png")));
     QVERIFY(CardViewFixture::Filled(Qt::yellow, QSize(400, 200)).save(dir.filePath("snapshot.png")));
     const std::vector<CustomItemPic> descriptor{
-        CustomItemPic{file.isEmpty() ? QString() : dir.filePath(file), size.width(), size.height(), isPicture, given}};
+        CustomItemPic{file.isEmpty() ? QString() : dir.filePath(file), size.width(), size.height(),
+                      isPicture, given}};
     CardViewFixture f;
-    QGraphicsItem *card = f.view.AddVariantItem(QVariant(1), descriptor, {}, dir.filePath("default.png"), 0, 0, false);
+    QGraphicsItem *card = f.view.AddVariantItem(QVariant(1), descriptor, {},
+                                                dir.filePath("default.png"), 0, 0, false);
 
     auto check = [&](const QColor &colour, const QSize &expectedSize) {
         std::vector<QPixmap> pictures;
@@ -131,7 +133,7 @@ void tst_CardView::textItemsPerCard()
     QCOMPARE(text, nullptr);
 
     f.view.ReLayout();
-    QVERIFY(!f.view.GetTextItem(card, 0, &text));   // a dropped card has none
+    QVERIFY(!f.view.GetTextItem(card, 0, &text)); // a dropped card has none
     QCOMPARE(text, nullptr);
 }
 
@@ -149,7 +151,7 @@ void tst_CardView::textItemBox()
     QFETCH(QString, text);
     QFETCH(int, boxWidth);
     QGraphicsScene scene(0, 0, 300, 60);
-    auto *item = new TqGUI::TqSimpleTextItem;   // owned by the scene
+    auto *item = new TqGUI::TqSimpleTextItem; // owned by the scene
     scene.addItem(item);
     item->setPos(10, 10);
     item->SetRect(QRectF(0, 0, boxWidth, 40));
@@ -172,7 +174,8 @@ void tst_CardView::textItemBox()
         }
     }
     QVERIFY(!inked.isEmpty());
-    QVERIFY2(inked.left() >= 10 && inked.right() < 10 + boxWidth, qPrintable(QString::number(inked.right())));
+    QVERIFY2(inked.left() >= 10 && inked.right() < 10 + boxWidth,
+             qPrintable(QString::number(inked.right())));
     QVERIFY2(qAbs(inked.center().y() - 30) <= 3, qPrintable(QString::number(inked.center().y())));
 }
 
@@ -205,7 +208,7 @@ void tst_CardView::suitableText()
 
 void tst_CardView::checkComboClicks_data()
 {
-    QTest::addColumn<QList<int>>("rows");   // clicked in the drop-down; 0 is "All"
+    QTest::addColumn<QList<int>>("rows"); // clicked in the drop-down; 0 is "All"
     QTest::addColumn<QStringList>("checked");
     const QStringList everything{"-1", "302", "303", "304"};
     QTest::newRow("everything checked at first") << QList<int>() << everything;
@@ -229,15 +232,16 @@ void tst_CardView::checkComboClicks()
     box.showPopup();
     QAbstractItemView *list = box.view();
     QTRY_VERIFY(list->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);   // a combo box ignores early releases
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // a combo box ignores early releases
     QSignalSpy clicked(&box, &UICommonMdl::CCheckComboBox::SignalItemClicked);
 
     QStringList clickedTexts;
     for (int row : qAsConst(rows)) {
         const QModelIndex index = box.model()->index(row, 0);
         clickedTexts.append(index.data().toString());
-        list->setCurrentIndex(index);   // as the mouse moving onto the item does
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+        list->setCurrentIndex(index); // as the mouse moving onto the item does
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(index).center());
     }
 
     std::vector<QVariant> data;
@@ -247,15 +251,16 @@ void tst_CardView::checkComboClicks()
     for (const QList<QVariant> &signal : qAsConst(clicked))
         reported.append(signal.at(0).toString());
     QCOMPARE(reported, clickedTexts);
-    QVERIFY(list->isVisible());   // several items can be checked in one go
+    QVERIFY(list->isVisible()); // several items can be checked in one go
 }
 
 void tst_CardView::checkComboAppend_data()
 {
-    QTest::addColumn<QList<int>>("appended");   // check states of types appended after "All"
+    QTest::addColumn<QList<int>>("appended"); // check states of types appended after "All"
     QTest::addColumn<QStringList>("checked");
     QTest::newRow("only All, set checked") << QList<int>() << QStringList{"-1"};
-    QTest::newRow("a checked type keeps All") << QList<int>{Qt::Checked} << QStringList{"-1", "100"};
+    QTest::newRow("a checked type keeps All")
+        << QList<int>{Qt::Checked} << QStringList{"-1", "100"};
     QTest::newRow("an unchecked type unchecks All")
         << QList<int>{Qt::Checked, Qt::Unchecked} << QStringList{"100"};
 }
@@ -265,7 +270,8 @@ void tst_CardView::checkComboAppend()
     QFETCH(QList<int>, appended);
     QFETCH(QStringList, checked);
     UICommonMdl::CCheckComboBox box;
-    box.AppendItem(QStringLiteral("All"), QStringLiteral("-1"), UICommonMdl::CCheckComboBox::SelectAllItem, Qt::Unchecked);
+    box.AppendItem(QStringLiteral("All"), QStringLiteral("-1"),
+                   UICommonMdl::CCheckComboBox::SelectAllItem, Qt::Unchecked);
     box.SetAllCheckState(true);
     QStringList all{"-1"};
     for (int i = 0; i < appended.size(); ++i) {

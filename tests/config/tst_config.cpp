@@ -78,7 +78,8 @@ void tst_Config::InstallHost(bool statusManager)
 
 bool tst_Config::HostState(const QString &box) const
 {
-    return box == kRefreshBox ? m_status->IsDisplayRefreshStoped() : m_status->IsLinkVideoDisabled();
+    return box == kRefreshBox ? m_status->IsDisplayRefreshStoped()
+                              : m_status->IsLinkVideoDisabled();
 }
 
 void tst_Config::SetHostState(const QString &box, bool on)
@@ -196,9 +197,11 @@ void tst_Config::backgroundComesFromTheSettingsSkin_data()
     QTest::addColumn<QString>("skinName");
     QTest::addColumn<QString>("pictureAt");
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("picture of the skin") << "Probe" << "Skin/Probe/main/maindlg.png" << true;
+    QTest::newRow("picture of the skin") << "Probe"
+                                         << "Skin/Probe/main/maindlg.png" << true;
     QTest::newRow("no picture") << "Probe" << QString() << false;
-    QTest::newRow("skin name leaving the skin folder") << "../Probe" << "Probe/main/maindlg.png" << false;
+    QTest::newRow("skin name leaving the skin folder") << "../Probe"
+                                                       << "Probe/main/maindlg.png" << false;
 }
 
 void tst_Config::backgroundComesFromTheSettingsSkin()

@@ -89,7 +89,8 @@ QString Text(const Sources &sources)
         QStringList types;
         for (const int type : source.second)
             types << QString::number(type);
-        lines << QString::fromStdString(source.first) + QLatin1Char(':') + types.join(QLatin1Char(','));
+        lines << QString::fromStdString(source.first) + QLatin1Char(':')
+                     + types.join(QLatin1Char(','));
     }
     return lines.join(QLatin1Char(' '));
 }
@@ -157,8 +158,10 @@ void tst_DayQuery::deviceListNamesEveryDevice_data()
     QTest::addColumn<bool>("withDeviceManager");
     QTest::addColumn<QByteArray>("devices");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("every device, 64-bit ids whole") << true << QByteArray() << "(12,345,5000000001)";
-    QTest::newRow("no devices: left as it was") << true << QByteArray(R"({"devices": [], "alarmSchemes": []})") << "";
+    QTest::newRow("every device, 64-bit ids whole")
+        << true << QByteArray() << "(12,345,5000000001)";
+    QTest::newRow("no devices: left as it was")
+        << true << QByteArray(R"({"devices": [], "alarmSchemes": []})") << "";
     QTest::newRow("no device manager: left as it was") << false << QByteArray() << "";
 }
 
@@ -196,13 +199,15 @@ void tst_DayQuery::sourceConditionNamesDeviceAndChannel_data()
     QTest::addColumn<QString>("devices");
     QTest::addColumn<int>("channel");
     QTest::newRow("channel id to its number") << true << "12$1$0$4" << true << "(12)" << 2;
-    QTest::newRow("64-bit device and channel ids") << true << "5000000001$1$0$500000000101"
-                                                   << true << "(5000000001)" << 1;
-    QTest::newRow("unknown channel id stands for itself") << true << "12$1$0$77" << true << "(12)" << 77;
+    QTest::newRow("64-bit device and channel ids")
+        << true << "5000000001$1$0$500000000101" << true << "(5000000001)" << 1;
+    QTest::newRow("unknown channel id stands for itself")
+        << true << "12$1$0$77" << true << "(12)" << 77;
     QTest::newRow("unknown channel id beyond int names none")
         << true << "12$1$0$9999999999" << false << "(old)" << 6;
     QTest::newRow("text that does not split") << true << "gate" << true << "(-1)" << -1;
-    QTest::newRow("no device manager: the channel id") << false << "12$1$0$4" << true << "(12)" << 4;
+    QTest::newRow("no device manager: the channel id")
+        << false << "12$1$0$4" << true << "(12)" << 4;
 }
 
 void tst_DayQuery::sourceConditionNamesDeviceAndChannel()

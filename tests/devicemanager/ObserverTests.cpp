@@ -17,19 +17,25 @@ using namespace DeviceManagerTest;
 
 void tst_DeviceManager::notifications_data()
 {
-    QTest::addColumn<QString>("action");         // "online", "offline" or "delete"
+    QTest::addColumn<QString>("action"); // "online", "offline" or "delete"
     QTest::addColumn<qint64>("deviceId");
     QTest::addColumn<bool>("expectMessage");
     QTest::addColumn<bool>("response");
     QTest::addColumn<int>("msgType");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("online");
-    QTest::newRow("online device goes offline") << "offline" << qint64(kBigId) << true << false << 1040 << 0 << false;
-    QTest::newRow("offline device comes online") << "online" << qint64(7) << true << false << 1040 << 0 << true;
-    QTest::newRow("same state is no news") << "online" << qint64(kBigId) << false << false << 0 << 0 << false;
-    QTest::newRow("unknown device state is no news") << "offline" << qint64(12345) << false << false << 0 << 0 << false;
-    QTest::newRow("device deleted") << "delete" << qint64(kBigId) << true << true << 1020 << 0 << false;
-    QTest::newRow("unknown device not deleted") << "delete" << qint64(12345) << true << true << 1020 << -1 << false;
+    QTest::newRow("online device goes offline")
+        << "offline" << qint64(kBigId) << true << false << 1040 << 0 << false;
+    QTest::newRow("offline device comes online")
+        << "online" << qint64(7) << true << false << 1040 << 0 << true;
+    QTest::newRow("same state is no news")
+        << "online" << qint64(kBigId) << false << false << 0 << 0 << false;
+    QTest::newRow("unknown device state is no news")
+        << "offline" << qint64(12345) << false << false << 0 << 0 << false;
+    QTest::newRow("device deleted")
+        << "delete" << qint64(kBigId) << true << true << 1020 << 0 << false;
+    QTest::newRow("unknown device not deleted")
+        << "delete" << qint64(12345) << true << true << 1020 << -1 << false;
 }
 
 void tst_DeviceManager::notifications()
@@ -104,7 +110,7 @@ void tst_DeviceManager::removeObserverWaitsForRunningCallback()
     QCOMPARE(manager.AddObserver(&observer), -1);
 
     manager.SetDeviceOnline(kBigId, false);
-    manager.SetDeviceOnline(kBigId, true);                    // queued behind the blocked callback
+    manager.SetDeviceOnline(kBigId, true); // queued behind the blocked callback
     QVERIFY(observer.WaitEntered());
 
     std::atomic<bool> returned{false};
@@ -123,7 +129,7 @@ void tst_DeviceManager::removeObserverWaitsForRunningCallback()
 
     manager.DeleteDevice(kBigId);
     QVERIFY(manager.WaitForNotifications());
-    QCOMPARE(observer.Messages().size(), size_t(1));          // nothing after the removal
+    QCOMPARE(observer.Messages().size(), size_t(1)); // nothing after the removal
 }
 
 // The message is on its way through the list when the second observer leaves: it must not

@@ -23,8 +23,14 @@ struct Received
 class RecordingObserver : public KelvoLogic::IKelvoLogicObserver
 {
 public:
-    int OnLogicResponse(const KelvoLogic::LogicMessage &message) override { return Record(true, message); }
-    int OnLogicNotify(const KelvoLogic::LogicMessage &message) override { return Record(false, message); }
+    int OnLogicResponse(const KelvoLogic::LogicMessage &message) override
+    {
+        return Record(true, message);
+    }
+    int OnLogicNotify(const KelvoLogic::LogicMessage &message) override
+    {
+        return Record(false, message);
+    }
 
     std::vector<Received> Messages() const
     {
@@ -85,7 +91,10 @@ private:
 class SelfRemovingObserver : public RecordingObserver
 {
 public:
-    explicit SelfRemovingObserver(KelvoLogic::IDeviceManager &manager) : m_manager(manager) {}
+    explicit SelfRemovingObserver(KelvoLogic::IDeviceManager &manager)
+        : m_manager(manager)
+    {
+    }
 
 protected:
     int Record(bool response, const KelvoLogic::LogicMessage &message) override
@@ -103,7 +112,10 @@ private:
 class ReentrantObserver : public RecordingObserver
 {
 public:
-    explicit ReentrantObserver(KelvoLogic::IDeviceManager &manager) : m_manager(manager) {}
+    explicit ReentrantObserver(KelvoLogic::IDeviceManager &manager)
+        : m_manager(manager)
+    {
+    }
 
 protected:
     int Record(bool response, const KelvoLogic::LogicMessage &message) override

@@ -58,24 +58,31 @@ void tst_DeviceManager::init()
 
 void tst_DeviceManager::loadFixture_data()
 {
-    QTest::addColumn<QByteArray>("content");     // null: no file at all
-    QTest::addColumn<QString>("problem");        // empty: the load succeeds
+    QTest::addColumn<QByteArray>("content"); // null: no file at all
+    QTest::addColumn<QString>("problem");    // empty: the load succeeds
 
     QTest::newRow("good file") << kGoodFixture << QString();
     QTest::newRow("missing file") << QByteArray() << "cannot be read";
-    QTest::newRow("malformed JSON") << QByteArray(R"({"devices": [ {"id": 1,)") << "malformed JSON at byte";
+    QTest::newRow("malformed JSON")
+        << QByteArray(R"({"devices": [ {"id": 1,)") << "malformed JSON at byte";
     QTest::newRow("top level is an array") << QByteArray("[]") << "not a JSON object";
-    QTest::newRow("no devices key") << QByteArray(R"({"alarmSchemes": []})") << "\"devices\" is missing";
-    QTest::newRow("devices is an object") << QByteArray(R"({"devices": {}})") << "\"devices\" must be an array";
-    QTest::newRow("device is a number") << QByteArray(R"({"devices": [3]})") << "devices[0]: must be an object";
-    QTest::newRow("id as text")
-        << QByteArray(R"({"devices": [{"id": "5", "name": "a", "type": 1}]})") << "devices[0]: \"id\" must be an integer";
+    QTest::newRow("no devices key")
+        << QByteArray(R"({"alarmSchemes": []})") << "\"devices\" is missing";
+    QTest::newRow("devices is an object")
+        << QByteArray(R"({"devices": {}})") << "\"devices\" must be an array";
+    QTest::newRow("device is a number")
+        << QByteArray(R"({"devices": [3]})") << "devices[0]: must be an object";
+    QTest::newRow("id as text") << QByteArray(
+        R"({"devices": [{"id": "5", "name": "a", "type": 1}]})")
+                                << "devices[0]: \"id\" must be an integer";
     QTest::newRow("fractional id")
-        << QByteArray(R"({"devices": [{"id": 5.5, "name": "a", "type": 1}]})") << "devices[0]: \"id\" must be an integer";
+        << QByteArray(R"({"devices": [{"id": 5.5, "name": "a", "type": 1}]})")
+        << "devices[0]: \"id\" must be an integer";
     QTest::newRow("name as number")
-        << QByteArray(R"({"devices": [{"id": 5, "name": 5, "type": 1}]})") << "devices[0]: \"name\" must be a string";
-    QTest::newRow("type missing")
-        << QByteArray(R"({"devices": [{"id": 5, "name": "a"}]})") << "devices[0]: \"type\" is missing";
+        << QByteArray(R"({"devices": [{"id": 5, "name": 5, "type": 1}]})")
+        << "devices[0]: \"name\" must be a string";
+    QTest::newRow("type missing") << QByteArray(R"({"devices": [{"id": 5, "name": "a"}]})")
+                                  << "devices[0]: \"type\" is missing";
     QTest::newRow("online as text")
         << QByteArray(R"({"devices": [{"id": 5, "name": "a", "type": 1, "online": "yes"}]})")
         << "devices[0]: \"online\" must be true or false";
@@ -90,14 +97,15 @@ void tst_DeviceManager::loadFixture_data()
         << QByteArray(R"({"devices": [{"id": 5, "name": "a", "type": 1,
                           "channels": [{"id": 1, "number": 4294967296, "name": "c"}]}]})")
         << "devices[0].channels[0]: \"number\" is out of range";
-    QTest::newRow("name of 128 bytes")
-        << QByteArray(R"({"devices": [{"id": 5, "type": 1, "name": ")" + QByteArray(128, 'n') + "\"}]}")
-        << "devices[0]: \"name\" is longer than 127 bytes";
-    QTest::newRow("device id twice")
-        << QByteArray(R"({"devices": [{"id": 5, "name": "a", "type": 1}, {"id": 5, "name": "b", "type": 1}]})")
-        << "devices[1]: device id 5 is listed twice";
+    QTest::newRow("name of 128 bytes") << QByteArray(
+        R"({"devices": [{"id": 5, "type": 1, "name": ")" + QByteArray(128, 'n') + "\"}]}")
+                                       << "devices[0]: \"name\" is longer than 127 bytes";
+    QTest::newRow("device id twice") << QByteArray(
+        R"({"devices": [{"id": 5, "name": "a", "type": 1}, {"id": 5, "name": "b", "type": 1}]})")
+                                     << "devices[1]: device id 5 is listed twice";
     QTest::newRow("channel id twice across devices")
-        << QByteArray(R"({"devices": [{"id": 5, "name": "a", "type": 1, "channels": [{"id": 9, "number": 1, "name": "c"}]},
+        << QByteArray(
+               R"({"devices": [{"id": 5, "name": "a", "type": 1, "channels": [{"id": 9, "number": 1, "name": "c"}]},
                                       {"id": 6, "name": "b", "type": 1, "channels": [{"id": 9, "number": 1, "name": "d"}]}]})")
         << "devices[1].channels[0]: channel id 9 is listed twice";
     QTest::newRow("unit and number twice")
@@ -113,9 +121,12 @@ void tst_DeviceManager::loadFixture()
 
     DeviceManager manager;
     QString error;
-    QVERIFY(manager.LoadFixture(WriteFile(m_dir, "before.json", R"({"devices": [{"id": 99, "name": "old", "type": 1}]})"), &error));
+    QVERIFY(manager.LoadFixture(WriteFile(m_dir, "before.json",
+                                          R"({"devices": [{"id": 99, "name": "old", "type": 1}]})"),
+                                &error));
 
-    const QString path = content.isNull() ? m_dir.filePath("absent.json") : WriteFile(m_dir, "fixture.json", content);
+    const QString path = content.isNull() ? m_dir.filePath("absent.json")
+                                          : WriteFile(m_dir, "fixture.json", content);
     const bool loaded = manager.LoadFixture(path, &error);
 
     if (problem.isEmpty()) {
@@ -126,7 +137,7 @@ void tst_DeviceManager::loadFixture()
     QVERIFY(!loaded);
     QVERIFY2(error.startsWith(path + ": "), qPrintable(error));
     QVERIFY2(error.contains(problem), qPrintable(error));
-    QCOMPARE(AllIds(manager), std::vector<int64_t>{99});       // a failed load changes nothing
+    QCOMPARE(AllIds(manager), std::vector<int64_t>{99}); // a failed load changes nothing
 }
 
 void tst_DeviceManager::fixtureRecordsAreReadWhole()
@@ -140,7 +151,7 @@ void tst_DeviceManager::fixtureRecordsAreReadWhole()
     QCOMPARE(QString::fromStdString(device.Name()), QString::fromUtf8("Café Nord 北门"));
     QCOMPARE(device.iDeviceType, 12);
     QCOMPARE(device.iChannelCount, 3);
-    QVERIFY(device.bOnline);                                   // online unless the file says not
+    QVERIFY(device.bOnline); // online unless the file says not
     QCOMPARE(manager.GetDeviceType(kBigId), 12);
     QCOMPARE(manager.GetChannelCount(kBigId, kUnitTypeVideo), 2);
     QCOMPARE(manager.GetChannelCount(kBigId, kUnitTypePlatformVideo), 1);
@@ -187,7 +198,8 @@ void tst_DeviceManager::channelState_data()
     QTest::addColumn<qint64>("deviceId");
     QTest::addColumn<int>("channelNo");
     QTest::addColumn<int>("expected");
-    QTest::newRow("first listed of a shared number") << qint64(kBigId) << 1 << kChannelStateOpenable;
+    QTest::newRow("first listed of a shared number")
+        << qint64(kBigId) << 1 << kChannelStateOpenable;
     QTest::newRow("channel that lost its video") << qint64(kBigId) << 2 << 1;
     QTest::newRow("channel of an offline device") << qint64(7) << 1 << kChannelStateOffline;
     QTest::newRow("no such channel number") << qint64(kBigId) << 3 << kChannelStateUnknown;
@@ -251,7 +263,7 @@ void tst_DeviceManager::defaultFixtureServesTheShell()
         offline += device.bOnline ? 0 : 1;
     }
     QVERIFY(types.size() >= 4);
-    QVERIFY(types.count(21));                                  // the access controller
+    QVERIFY(types.count(21)); // the access controller
     QCOMPARE(offline, 1);
 }
 
@@ -263,11 +275,13 @@ void tst_DeviceManager::accessPairing_data()
     QTest::addColumn<bool>("endAccess");
     QTest::addColumn<int>("devicesOut");
     QTest::addColumn<int>("channelsOut");
-    QTest::newRow("every loan given back") << qint64(kBigId) << kUnitTypeVideo << true << true << 0 << 0;
+    QTest::newRow("every loan given back")
+        << qint64(kBigId) << kUnitTypeVideo << true << true << 0 << 0;
     QTest::newRow("device kept") << qint64(kBigId) << kUnitTypeVideo << true << false << 1 << 0;
     QTest::newRow("channel kept") << qint64(kBigId) << kUnitTypeVideo << false << true << 0 << 1;
     QTest::newRow("no channel lends none") << qint64(kBigId) << 3 << true << true << 0 << 0;
-    QTest::newRow("unknown device lends none") << qint64(12345) << kUnitTypeVideo << true << true << 0 << 0;
+    QTest::newRow("unknown device lends none")
+        << qint64(12345) << kUnitTypeVideo << true << true << 0 << 0;
 }
 
 void tst_DeviceManager::accessPairing()
@@ -326,7 +340,12 @@ void tst_DeviceManager::concurrentCallsStayConsistent()
         for (int d = 1; d <= 8; ++d) {
             json += QStringLiteral(R"(%1{"id": %2, "name": "%3", "type": %4, "channels": [
                 {"id": %5, "number": 1, "name": "%3"}, {"id": %6, "number": 2, "name": "%3"}]})")
-                        .arg(d > 1 ? "," : "").arg(d).arg(tag).arg(type).arg(d * 10 + 1).arg(d * 10 + 2)
+                        .arg(d > 1 ? "," : "")
+                        .arg(d)
+                        .arg(tag)
+                        .arg(type)
+                        .arg(d * 10 + 1)
+                        .arg(d * 10 + 2)
                         .toUtf8();
         }
         return json + "]}";
@@ -352,7 +371,8 @@ void tst_DeviceManager::concurrentCallsStayConsistent()
                         ++torn;
                 }
                 ChannelInfo channel;
-                if (manager.GetChannelInfo(id * 10 + 2, channel) == 0 && (channel.iDeviceId != id || channel.iChannelNo != 2))
+                if (manager.GetChannelInfo(id * 10 + 2, channel) == 0
+                    && (channel.iDeviceId != id || channel.iChannelNo != 2))
                     ++torn;
                 manager.GetChannelState(id, 1);
                 if (IDeviceObject *object = manager.GetDeviceObject(id)) {
@@ -389,7 +409,7 @@ void tst_DeviceManager::concurrentCallsStayConsistent()
     QCOMPARE(counts.deviceObjects, lent.load());
     QCOMPARE(counts.DevicesNotGivenBack(), 0);
     QCOMPARE(counts.ChannelsNotGivenBack(), 0);
-    QCOMPARE(counts.channelObjects, lent.load());              // every device has channels 1 and 2
+    QCOMPARE(counts.channelObjects, lent.load()); // every device has channels 1 and 2
     QVERIFY(!observer.Messages().empty());
 }
 

@@ -24,13 +24,14 @@ std::vector<int64_t> AllIds(KelvoLogic::IDeviceManager &manager);
 } // namespace DeviceManagerTest
 
 // Loads the good fixture or fails the test.
-#define LOAD_GOOD_FIXTURE(manager, dir)                                                        \
-    do {                                                                                       \
-        QString loadError;                                                                     \
-        QVERIFY2((manager).LoadFixture(DeviceManagerTest::WriteFile((dir), "good.json",         \
-                                                                    DeviceManagerTest::kGoodFixture), \
-                                       &loadError),                                            \
-                 qPrintable(loadError));                                                       \
+#define LOAD_GOOD_FIXTURE(manager, dir) \
+    do { \
+        QString loadError; \
+        QVERIFY2((manager) \
+                     .LoadFixture(DeviceManagerTest::WriteFile((dir), "good.json", \
+                                                               DeviceManagerTest::kGoodFixture), \
+                                  &loadError), \
+                 qPrintable(loadError)); \
     } while (false)
 
 class tst_DeviceManager : public QObject

@@ -178,7 +178,7 @@ void tst_Feed::hostEventsArriveOnTheGuiThreadInOrder()
     for (int i = 0; i < count; ++i) {
         const AlarmEvent_t &event = recorder.occurred.at(i);
         QCOMPARE(event.iEventId, i + 1);
-        QCOMPARE(event.iAction, (i + 1) % 2 ? 1 : 2);   // disappearances leave the same way
+        QCOMPARE(event.iAction, (i + 1) % 2 ? 1 : 2); // disappearances leave the same way
         if ((i + 1) % 4 < 2)
             QCOMPARE(event.strTimeText, QString("as the host wrote it"));
     }
@@ -248,31 +248,32 @@ void tst_Feed::accessControlTimeFollowsTheDeviceClock_data()
     QTest::addColumn<qint64>("time");
     QTest::addColumn<qint64>("expectedTime");
     QTest::addColumn<QString>("expectedText");
-    const qint64 t = 1700000000;      // 2023-11-14 22:13:20 UTC
-    QTest::newRow("device before the first $") << true << 1 << "15$1$0$2" << qint64(15) << 3600 << t
-                                               << t + 3600 << "2023-11-14 23:13:20";
-    QTest::newRow("disappearance shifted too") << true << 2 << "15$1$0$2" << qint64(15) << 3600 << t
-                                               << t + 3600 << "2023-11-14 23:13:20";
-    QTest::newRow("64-bit device id") << true << 1 << "5000000001$1$0$1" << qint64(5000000001LL) << -7200
-                                      << t << t - 7200 << "2023-11-14 20:13:20";
-    QTest::newRow("no $: the whole id") << true << 1 << "15" << qint64(15) << 3600 << t << t + 3600
-                                        << "2023-11-14 23:13:20";
-    QTest::newRow("not a number: device 0") << true << 1 << "door-7$1$0$1" << qint64(0) << 120 << t
-                                            << t + 120 << "2023-11-14 22:15:20";
-    QTest::newRow("another device's offset") << true << 1 << "16$1$0$1" << qint64(15) << 3600 << t << t
-                                             << "2023-11-14 22:13:20";
+    const qint64 t = 1700000000; // 2023-11-14 22:13:20 UTC
+    QTest::newRow("device before the first $")
+        << true << 1 << "15$1$0$2" << qint64(15) << 3600 << t << t + 3600 << "2023-11-14 23:13:20";
+    QTest::newRow("disappearance shifted too")
+        << true << 2 << "15$1$0$2" << qint64(15) << 3600 << t << t + 3600 << "2023-11-14 23:13:20";
+    QTest::newRow("64-bit device id") << true << 1 << "5000000001$1$0$1" << qint64(5000000001LL)
+                                      << -7200 << t << t - 7200 << "2023-11-14 20:13:20";
+    QTest::newRow("no $: the whole id")
+        << true << 1 << "15" << qint64(15) << 3600 << t << t + 3600 << "2023-11-14 23:13:20";
+    QTest::newRow("not a number: device 0")
+        << true << 1 << "door-7$1$0$1" << qint64(0) << 120 << t << t + 120 << "2023-11-14 22:15:20";
+    QTest::newRow("another device's offset")
+        << true << 1 << "16$1$0$1" << qint64(15) << 3600 << t << t << "2023-11-14 22:13:20";
     QTest::newRow("before 1970") << true << 1 << "15$1$0$2" << qint64(15) << -3700 << qint64(100)
                                  << qint64(-3600) << "1969-12-31 23:00:00";
-    QTest::newRow("after 2106") << true << 1 << "15$1$0$2" << qint64(15) << 0 << qint64(5000000000LL)
-                                << qint64(5000000000LL) << "2128-06-11 08:53:20";
-    QTest::newRow("end of the range holds") << true << 1 << "15$1$0$2" << qint64(15) << 60
-                                            << std::numeric_limits<qint64>::max() - 10
-                                            << std::numeric_limits<qint64>::max() << QString();
-    QTest::newRow("start of the range holds") << true << 1 << "15$1$0$2" << qint64(15) << -60
-                                              << std::numeric_limits<qint64>::min() + 10
-                                              << std::numeric_limits<qint64>::min() << QString();
-    QTest::newRow("plain event untouched") << false << 1 << "15$1$0$2" << qint64(15) << 3600 << t << t
-                                           << "as the host wrote it";
+    QTest::newRow("after 2106") << true << 1 << "15$1$0$2" << qint64(15) << 0
+                                << qint64(5000000000LL) << qint64(5000000000LL)
+                                << "2128-06-11 08:53:20";
+    QTest::newRow("end of the range holds")
+        << true << 1 << "15$1$0$2" << qint64(15) << 60 << std::numeric_limits<qint64>::max() - 10
+        << std::numeric_limits<qint64>::max() << QString();
+    QTest::newRow("start of the range holds")
+        << true << 1 << "15$1$0$2" << qint64(15) << -60 << std::numeric_limits<qint64>::min() + 10
+        << std::numeric_limits<qint64>::min() << QString();
+    QTest::newRow("plain event untouched")
+        << false << 1 << "15$1$0$2" << qint64(15) << 3600 << t << t << "as the host wrote it";
 }
 
 void tst_Feed::accessControlTimeFollowsTheDeviceClock()
@@ -324,7 +325,9 @@ void tst_Feed::displayRefreshSwitch()
     QVERIFY(recorder.statusChanges.isEmpty());
 
     if (switchedOnHostThread)
-        std::thread([this, stoppedAtStart] { m_status->StopRefreshDisplay(!stoppedAtStart); }).join();
+        std::thread([this, stoppedAtStart] {
+            m_status->StopRefreshDisplay(!stoppedAtStart);
+        }).join();
     else
         m_status->StopRefreshDisplay(!stoppedAtStart);
     QTRY_COMPARE(recorder.statusChanges, QVector<bool>{!stoppedAtStart});

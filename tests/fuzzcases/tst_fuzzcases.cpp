@@ -22,7 +22,8 @@ private:
 void tst_FuzzCases::initTestCase()
 {
     const QDir corpus(QStringLiteral(VARNEL_ALARMTEXTS_CORPUS));
-    QVERIFY2(!corpus.entryList(QDir::Files).isEmpty(), qPrintable("no kept inputs in " + corpus.path()));
+    QVERIFY2(!corpus.entryList(QDir::Files).isEmpty(),
+             qPrintable("no kept inputs in " + corpus.path()));
 }
 
 void tst_FuzzCases::alarmTexts_data()

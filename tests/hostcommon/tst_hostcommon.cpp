@@ -105,7 +105,8 @@ void tst_HostCommon::defaultSchemesNameDeviceManagerChannels()
         KelvoLogic::ChannelInfo channel;
         QVERIFY2(m_devices.GetChannelInfo(channelId, channel) == 0, key.constData());
         QCOMPARE(channel.iDeviceId, deviceId);
-        QVERIFY2(!AlarmSchemeCommon::GetAlarmNameByType(it.key().iAlarmType, false, 0).startsWith("Alarm type"),
+        QVERIFY2(!AlarmSchemeCommon::GetAlarmNameByType(it.key().iAlarmType, false, 0)
+                      .startsWith("Alarm type"),
                  qPrintable(QString::number(it.key().iAlarmType)));
     }
 }
@@ -127,8 +128,10 @@ void tst_HostCommon::queryAlarmLink_data()
     QTest::newRow("no channel field") << true << "5000000001" << 302 << -1 << false;
     QTest::newRow("not numbers") << true << "gate$1$0$one" << 302 << -1 << false;
     QTest::newRow("unknown channel id read as number") << true << "12$1$0$3" << 5 << 0 << true;
-    QTest::newRow("no device manager: channel id read as number") << false << "12$1$0$3" << 5 << 0 << true;
-    QTest::newRow("no device manager: channel ids unresolved") << false << kGateEntry << 302 << -1 << false;
+    QTest::newRow("no device manager: channel id read as number")
+        << false << "12$1$0$3" << 5 << 0 << true;
+    QTest::newRow("no device manager: channel ids unresolved")
+        << false << kGateEntry << 302 << -1 << false;
 }
 
 void tst_HostCommon::queryAlarmLink()
@@ -147,7 +150,7 @@ void tst_HostCommon::queryAlarmLink()
         QCommonStandin::SetDeviceManager(nullptr);
 
     SchemeLinkQuery query;
-    query.iStreamType = 7;                           // shows whether the query was touched
+    query.iStreamType = 7; // shows whether the query was touched
     QCOMPARE(m_schemes->QueryAlarmLink(makeEvent(type, source), query), result);
     QCOMPARE(query.bLinkHandleDlg, dialog);
     QCOMPARE(query.iStreamType, result == 0 ? 2 : 7);
@@ -159,27 +162,29 @@ void tst_HostCommon::fixtureRejected_data()
     QTest::addColumn<QString>("problem");
     QTest::newRow("not JSON") << QByteArray("{") << "not JSON";
     QTest::newRow("top level array") << QByteArray("[]") << "top level";
-    QTest::newRow("no schemes") << QByteArray(R"({"devices": []})") << "\"alarmSchemes\" must be an array";
-    QTest::newRow("entry not an object") << QByteArray(R"({"alarmSchemes": [1]})") << "alarmSchemes[0]: must be an object";
+    QTest::newRow("no schemes") << QByteArray(R"({"devices": []})")
+                                << "\"alarmSchemes\" must be an array";
+    QTest::newRow("entry not an object")
+        << QByteArray(R"({"alarmSchemes": [1]})") << "alarmSchemes[0]: must be an object";
     QTest::newRow("device id as text")
         << QByteArray(R"({"alarmSchemes": [{"deviceId": "1", "channelId": 1, "alarmTypes": [5]}]})")
         << "alarmSchemes[0]: \"deviceId\"";
     QTest::newRow("fractional channel id")
         << QByteArray(R"({"alarmSchemes": [{"deviceId": 1, "channelId": 1.5, "alarmTypes": [5]}]})")
         << "\"channelId\"";
-    QTest::newRow("no types")
-        << QByteArray(R"({"alarmSchemes": [{"deviceId": 1, "channelId": 1, "alarmTypes": []}]})")
-        << "\"alarmTypes\" must be a non-empty array";
-    QTest::newRow("type beyond int")
-        << QByteArray(R"({"alarmSchemes": [{"deviceId": 1, "channelId": 1, "alarmTypes": [4294967296]}]})")
-        << "\"alarmTypes\" must hold integers";
-    QTest::newRow("enabled as number")
-        << QByteArray(R"({"alarmSchemes": [{"deviceId": 1, "channelId": 1, "alarmTypes": [5], "enabled": 1}]})")
-        << "\"enabled\" must be true or false";
-    QTest::newRow("listed twice")
-        << QByteArray(R"({"alarmSchemes": [{"deviceId": 1, "channelId": 2, "alarmTypes": [5]},
+    QTest::newRow("no types") << QByteArray(
+        R"({"alarmSchemes": [{"deviceId": 1, "channelId": 1, "alarmTypes": []}]})")
+                              << "\"alarmTypes\" must be a non-empty array";
+    QTest::newRow("type beyond int") << QByteArray(
+        R"({"alarmSchemes": [{"deviceId": 1, "channelId": 1, "alarmTypes": [4294967296]}]})")
+                                     << "\"alarmTypes\" must hold integers";
+    QTest::newRow("enabled as number") << QByteArray(
+        R"({"alarmSchemes": [{"deviceId": 1, "channelId": 1, "alarmTypes": [5], "enabled": 1}]})")
+                                       << "\"enabled\" must be true or false";
+    QTest::newRow("listed twice") << QByteArray(
+        R"({"alarmSchemes": [{"deviceId": 1, "channelId": 2, "alarmTypes": [5]},
                                            {"deviceId": 1, "channelId": 2, "alarmTypes": [6, 5]}]})")
-        << "alarmSchemes[1]: source 1$1$0$2 type 5 is listed twice";
+                                  << "alarmSchemes[1]: source 1$1$0$2 type 5 is listed twice";
 }
 
 void tst_HostCommon::fixtureRejected()
@@ -191,7 +196,8 @@ void tst_HostCommon::fixtureRejected()
     m_schemes->QueryAllAlarmScheme(before);
     QString error;
     QVERIFY(!m_schemes->LoadFixtureJson(json, QStringLiteral("site.json"), &error));
-    QVERIFY2(error.startsWith(QLatin1String("site.json: ")) && error.contains(problem), qPrintable(error));
+    QVERIFY2(error.startsWith(QLatin1String("site.json: ")) && error.contains(problem),
+             qPrintable(error));
     QMap<AlarmSchemeKey, AlarmSchemeRecord> after;
     m_schemes->QueryAllAlarmScheme(after);
     QCOMPARE(after.keys(), before.keys());
@@ -232,7 +238,7 @@ void tst_HostCommon::schemeChangedFlag()
     schemes.SetSchemeChanged(false);
     QVERIFY(!schemes.LoadFixtureJson("{", QStringLiteral("bad")));
     schemes.IsSchemeChanged(changed);
-    QVERIFY(!changed);                               // a refused load changes nothing
+    QVERIFY(!changed); // a refused load changes nothing
     schemes.RemoveScheme({kGateEntry, 302});
     schemes.IsSchemeChanged(changed);
     QVERIFY(changed);
@@ -240,11 +246,13 @@ void tst_HostCommon::schemeChangedFlag()
 
 void tst_HostCommon::alarmNames()
 {
-    QCOMPARE(AlarmSchemeCommon::GetAlarmNameByType(9999, false, 0), QStringLiteral("Alarm type 9999"));
+    QCOMPARE(AlarmSchemeCommon::GetAlarmNameByType(9999, false, 0),
+             QStringLiteral("Alarm type 9999"));
     QCOMPARE(AlarmSchemeCommon::GetAlarmNameByType(-1, false, 0), QStringLiteral("Alarm type -1"));
 
     // Every type that the module's texts and lists treat apart has a name of its own.
-    QList<int> named{5, 15, 24, 25, 49, 50, 52, 53, 54, 104, 183, 184, 302, 303, 316, 562, 579, 826, 856};
+    QList<int> named{5,   15,  24,  25,  49,  50,  52,  53,  54, 104,
+                     183, 184, 302, 303, 316, 562, 579, 826, 856};
     named += AlarmSchemeCommon::DeviceError();
     QSet<QString> names;
     for (int type : named) {
@@ -252,14 +260,15 @@ void tst_HostCommon::alarmNames()
         QVERIFY2(!name.startsWith(QLatin1String("Alarm type")), qPrintable(name));
         names.insert(name);
     }
-    QCOMPARE(names.size(), QSet<int>(named.begin(), named.end()).size());   // no two alike
+    QCOMPARE(names.size(), QSet<int>(named.begin(), named.end()).size()); // no two alike
 
     for (int type : {24, 25})
         QVERIFY(AlarmSchemeCommon::IsTypeBelongACSModule(type));
     for (int type : {49, 50, 52, 53})
         QVERIFY(AlarmSchemeCommon::IsTypeBelongAlarmModule(type));
     for (int type : named)
-        QVERIFY(!(AlarmSchemeCommon::IsTypeBelongACSModule(type) && AlarmSchemeCommon::IsTypeBelongAlarmModule(type)));
+        QVERIFY(!(AlarmSchemeCommon::IsTypeBelongACSModule(type)
+                  && AlarmSchemeCommon::IsTypeBelongAlarmModule(type)));
 
     AlarmSchemeCommonStandin::SetAlarmName(302, QStringLiteral("Fence Line"));
     QCOMPARE(AlarmSchemeCommon::GetAlarmNameByType(302, false, 0), QStringLiteral("Fence Line"));
@@ -272,17 +281,20 @@ void tst_HostCommon::parseStrId_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("video channel") << "5000000001$1$0$2" << 302
-                                   << QStringList{"5000000001", "Main Gate NVR", "Gate Exit"};
-    QTest::newRow("alarm input shares the number") << "5000000003$1$0$1" << 54
-                                                   << QStringList{"5000000003", "Lobby Camera", "Lobby Door Contact"};
-    QTest::newRow("video shares the number") << "5000000003$1$0$1" << 302
-                                             << QStringList{"5000000003", "Lobby Camera", "Lobby"};
+    QTest::newRow("video channel")
+        << "5000000001$1$0$2" << 302 << QStringList{"5000000001", "Main Gate NVR", "Gate Exit"};
+    QTest::newRow("alarm input shares the number")
+        << "5000000003$1$0$1" << 54
+        << QStringList{"5000000003", "Lobby Camera", "Lobby Door Contact"};
+    QTest::newRow("video shares the number")
+        << "5000000003$1$0$1" << 302 << QStringList{"5000000003", "Lobby Camera", "Lobby"};
     QTest::newRow("door") << "5000000006$1$0$2" << 24
                           << QStringList{"5000000006", "Staff Entrance Doors", "Staff Door South"};
-    QTest::newRow("platform channel") << "5000000005$1$0$3" << 302
-                                      << QStringList{"5000000005", "Control Room Platform", "Platform Camera 3"};
-    QTest::newRow("unknown channel") << "5000000001$1$0$9" << 302 << QStringList{"5000000001", "Main Gate NVR", ""};
+    QTest::newRow("platform channel")
+        << "5000000005$1$0$3" << 302
+        << QStringList{"5000000005", "Control Room Platform", "Platform Camera 3"};
+    QTest::newRow("unknown channel")
+        << "5000000001$1$0$9" << 302 << QStringList{"5000000001", "Main Gate NVR", ""};
     QTest::newRow("unknown device") << "77$1$0$1" << 302 << QStringList{"77", "", ""};
     QTest::newRow("not numbers") << "gate$door" << 24 << QStringList{"gate", "", ""};
     QTest::newRow("empty") << "" << 302 << QStringList{"", "", ""};
@@ -305,19 +317,27 @@ void tst_HostCommon::devIdAndChannelId_data()
     QTest::addColumn<int>("resultInt");
     QTest::addColumn<int>("deviceInt");
     QTest::addColumn<int>("channelInt");
-    QTest::newRow("camera id") << QByteArray("12$1$0$3") << 0 << qint64(12) << qint64(3) << 0 << 12 << 3;
-    QTest::newRow("ids beyond 32 bits") << QByteArray("5000000001$1$0$500000000101")
-                                        << 0 << qint64(5000000001) << qint64(500000000101) << -1 << -1 << -1;
-    QTest::newRow("device beyond 32 bits, channel number") << QByteArray("5000000001$1$0$2")
-                                                           << 0 << qint64(5000000001) << qint64(2) << -1 << -1 << -1;
-    QTest::newRow("two fields") << QByteArray("12$3") << 0 << qint64(12) << qint64(3) << 0 << 12 << 3;
-    QTest::newRow("negative") << QByteArray("-5$0$-1") << 0 << qint64(-5) << qint64(-1) << 0 << -5 << -1;
-    QTest::newRow("no dollar") << QByteArray("12") << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
-    QTest::newRow("last field text") << QByteArray("12$1$0$x") << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
-    QTest::newRow("blank in field") << QByteArray("12$1$0$ 3") << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
-    QTest::newRow("plus sign") << QByteArray("+12$3") << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
-    QTest::newRow("beyond 64 bits") << QByteArray("99999999999999999999$1") << -1 << qint64(-1) << qint64(-1)
-                                    << -1 << -1 << -1;
+    QTest::newRow("camera id") << QByteArray("12$1$0$3") << 0 << qint64(12) << qint64(3) << 0 << 12
+                               << 3;
+    QTest::newRow("ids beyond 32 bits")
+        << QByteArray("5000000001$1$0$500000000101") << 0 << qint64(5000000001)
+        << qint64(500000000101) << -1 << -1 << -1;
+    QTest::newRow("device beyond 32 bits, channel number")
+        << QByteArray("5000000001$1$0$2") << 0 << qint64(5000000001) << qint64(2) << -1 << -1 << -1;
+    QTest::newRow("two fields") << QByteArray("12$3") << 0 << qint64(12) << qint64(3) << 0 << 12
+                                << 3;
+    QTest::newRow("negative") << QByteArray("-5$0$-1") << 0 << qint64(-5) << qint64(-1) << 0 << -5
+                              << -1;
+    QTest::newRow("no dollar") << QByteArray("12") << -1 << qint64(-1) << qint64(-1) << -1 << -1
+                               << -1;
+    QTest::newRow("last field text")
+        << QByteArray("12$1$0$x") << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
+    QTest::newRow("blank in field")
+        << QByteArray("12$1$0$ 3") << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
+    QTest::newRow("plus sign") << QByteArray("+12$3") << -1 << qint64(-1) << qint64(-1) << -1 << -1
+                               << -1;
+    QTest::newRow("beyond 64 bits")
+        << QByteArray("99999999999999999999$1") << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
     QTest::newRow("empty") << QByteArray("") << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
     QTest::newRow("null") << QByteArray() << -1 << qint64(-1) << qint64(-1) << -1 << -1 << -1;
 }
@@ -443,7 +463,7 @@ void tst_HostCommon::systemSettingsUnwritable()
 {
     QSystem *system = QSystem::GetInstance();
     QSystemStandin::SetDataFolder(QString());
-    QVERIFY(!system->WriteVarnelConfig());           // no data folder named
+    QVERIFY(!system->WriteVarnelConfig()); // no data folder named
 
     QTemporaryDir folder;
     const QString notAFolder = folder.filePath(QStringLiteral("plain-file"));
@@ -453,7 +473,7 @@ void tst_HostCommon::systemSettingsUnwritable()
     QSystemStandin::SetDataFolder(notAFolder);
     system->SetVarnelSplitCount(1);
     QVERIFY(!system->WriteVarnelConfig());
-    QCOMPARE(system->GetVarnelSplitCount(), 1);      // kept in memory all the same
+    QCOMPARE(system->GetVarnelSplitCount(), 1); // kept in memory all the same
 }
 
 QTEST_MAIN(tst_HostCommon)

@@ -12,7 +12,10 @@ inline QString CountsText(const QMap<int, QPair<int, int>> &counts)
 {
     QStringList parts;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts << QStringLiteral("%1:%2/%3").arg(it.key()).arg(it.value().first).arg(it.value().second);
+        parts << QStringLiteral("%1:%2/%3")
+                     .arg(it.key())
+                     .arg(it.value().first)
+                     .arg(it.value().second);
     return parts.join(QLatin1Char(' '));
 }
 

@@ -2,7 +2,9 @@
 #include <QList>
 
 class QGraphicsItem;
-namespace SystemCommon { class CustomItemViewWidget; }
+namespace SystemCommon {
+class CustomItemViewWidget;
+}
 
 namespace VarnelTest {
 

@@ -22,7 +22,8 @@ HostKit::~HostKit()
 
 QString HostKit::PluginPath()
 {
-    const QString dir = qEnvironmentVariable("VARNEL_PLUGIN_DIR", QDir::current().filePath(QStringLiteral("plugins")));
+    const QString dir = qEnvironmentVariable("VARNEL_PLUGIN_DIR",
+                                             QDir::current().filePath(QStringLiteral("plugins")));
     return QDir(dir).filePath(QStringLiteral("libVarnelUI.so"));
 }
 

@@ -64,7 +64,7 @@ public:
     void Quit();
 
 private:
-    VarnelHost::HostServices m_services;  // outlives the driver: the plug-in borrows it
+    VarnelHost::HostServices m_services; // outlives the driver: the plug-in borrows it
     VarnelHost::PluginDriver m_driver;
     QList<QPointer<QWidget>> m_tabs;
 };

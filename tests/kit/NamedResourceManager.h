@@ -10,7 +10,10 @@ namespace VarnelTest {
 class NamedResourceManager : public TqPluginAPI::IAbstractResourceManager
 {
 public:
-    explicit NamedResourceManager(std::string name) : m_name(std::move(name)) {}
+    explicit NamedResourceManager(std::string name)
+        : m_name(std::move(name))
+    {
+    }
     std::string GetName() override { return m_name; }
 
 private:

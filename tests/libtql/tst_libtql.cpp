@@ -68,8 +68,8 @@ void tst_LibTql::cleanup()
 
 void tst_LibTql::boundedCopy_data()
 {
-    QTest::addColumn<QByteArray>("source");     // held in a buffer of exactly its size, no NUL after
-    QTest::addColumn<int>("sourceBound");       // -1: strcpy_x on a NUL-terminated copy
+    QTest::addColumn<QByteArray>("source"); // held in a buffer of exactly its size, no NUL after
+    QTest::addColumn<int>("sourceBound");   // -1: strcpy_x on a NUL-terminated copy
     QTest::addColumn<int>("size");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("fits") << QByteArray("abc") << -1 << 8 << QByteArray("abc");
@@ -79,7 +79,8 @@ void tst_LibTql::boundedCopy_data()
     QTest::newRow("size zero writes nothing") << QByteArray("abc") << -1 << 0 << QByteArray();
     QTest::newRow("field without NUL") << QByteArray("abcdef") << 6 << 8 << QByteArray("abcdef");
     QTest::newRow("field cut by its bound") << QByteArray("abcdef") << 3 << 8 << QByteArray("abc");
-    QTest::newRow("field cut by the destination") << QByteArray("abcdef") << 6 << 4 << QByteArray("abc");
+    QTest::newRow("field cut by the destination")
+        << QByteArray("abcdef") << 6 << 4 << QByteArray("abc");
     QTest::newRow("NUL inside the field") << QByteArray("ab\0cd", 5) << 5 << 8 << QByteArray("ab");
 }
 
@@ -115,7 +116,8 @@ void tst_LibTql::boundedFormat_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("fits") << 16 << QByteArray("cam") << QByteArray("cam$1$0$7");
     QTest::newRow("cut") << 6 << QByteArray("cam") << QByteArray("cam$1");
-    QTest::newRow("hostile text stays text") << 16 << QByteArray("%s%n") << QByteArray("%s%n$1$0$7");
+    QTest::newRow("hostile text stays text")
+        << 16 << QByteArray("%s%n") << QByteArray("%s%n$1$0$7");
     QTest::newRow("size one") << 1 << QByteArray("cam") << QByteArray("");
     QTest::newRow("size zero writes nothing") << 0 << QByteArray("cam") << QByteArray();
 }
@@ -175,7 +177,8 @@ void tst_LibTql::logKeepsLevelsApart()
     log.SetLevel(maxLevel);
     log.Log(__FILE__, __LINE__, "tst_LibTql::logKeepsLevelsApart", "", level, "marker %d", 1234);
     log.SetLogFolder(std::string());
-    QCOMPARE(readFile(folder.filePath(QStringLiteral("varnel.log"))).contains("marker 1234"), written);
+    QCOMPARE(readFile(folder.filePath(QStringLiteral("varnel.log"))).contains("marker 1234"),
+             written);
 }
 
 void tst_LibTql::logLinesStayWholeAcrossThreads()
@@ -189,14 +192,16 @@ void tst_LibTql::logLinesStayWholeAcrossThreads()
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 200; ++i)
-                log.Log(__FILE__, __LINE__, "writer", "", 4, "thread %d line %d %s end", t, i, payload.c_str());
+                log.Log(__FILE__, __LINE__, "writer", "", 4, "thread %d line %d %s end", t, i,
+                        payload.c_str());
         });
     }
     for (std::thread &thread : threads)
         thread.join();
     log.SetLogFolder(std::string());
 
-    const QList<QByteArray> lines = readFile(folder.filePath(QStringLiteral("varnel.log"))).split('\n');
+    const QList<QByteArray> lines = readFile(folder.filePath(QStringLiteral("varnel.log")))
+                                        .split('\n');
     const QRegularExpression whole(QStringLiteral("thread [0-7] line \\d+ x{300} end$"));
     int complete = 0;
     for (const QByteArray &line : lines) {
@@ -214,7 +219,8 @@ void tst_LibTql::logFolderThatCannotBeOpened()
     QVERIFY(!log.SetLogFolder("/nonexistent-folder/for/the/log"));
     QVERIFY(log.LogFilePath().empty());
     log.SetStderrLevel(0);
-    log.Log(__FILE__, __LINE__, "tst_LibTql::logFolderThatCannotBeOpened", "", 2, "still %s", "fine");
+    log.Log(__FILE__, __LINE__, "tst_LibTql::logFolderThatCannotBeOpened", "", 2, "still %s",
+            "fine");
 }
 
 void tst_LibTql::mutexGuardIsRecursive()
@@ -222,7 +228,7 @@ void tst_LibTql::mutexGuardIsRecursive()
     tql::VkMutex mutex;
     {
         tql::VkMutexGuard outer(mutex);
-        tql::VkMutexGuard inner(mutex);              // the host takes it again on nested paths
+        tql::VkMutexGuard inner(mutex); // the host takes it again on nested paths
         bool takenElsewhere = true;
         std::thread([&] { takenElsewhere = mutex.TryLock(); }).join();
         QVERIFY(!takenElsewhere);

@@ -40,14 +40,22 @@ void tst_MainWnd::formPlacesEachPart_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
-    QTest::newRow("main") << "wgtMain" << "QAlarmEventMainWnd";
-    QTest::newRow("statistics strip") << "wgtAlarmStatistic" << "wgtMain";
-    QTest::newRow("view") << "wgtView" << "wgtMain";
-    QTest::newRow("live-view frame") << "wgtRealPlay" << "wgtView";
-    QTest::newRow("live-view area") << "RealPlayWin" << "wgtRealPlay";
-    QTest::newRow("bar") << "wgtBar" << "wgtView";
-    QTest::newRow("shrink box") << "chkShrinkBar" << "wgtBar";
-    QTest::newRow("alarm list") << "wgtAlarmList" << "wgtView";
+    QTest::newRow("main") << "wgtMain"
+                          << "QAlarmEventMainWnd";
+    QTest::newRow("statistics strip") << "wgtAlarmStatistic"
+                                      << "wgtMain";
+    QTest::newRow("view") << "wgtView"
+                          << "wgtMain";
+    QTest::newRow("live-view frame") << "wgtRealPlay"
+                                     << "wgtView";
+    QTest::newRow("live-view area") << "RealPlayWin"
+                                    << "wgtRealPlay";
+    QTest::newRow("bar") << "wgtBar"
+                         << "wgtView";
+    QTest::newRow("shrink box") << "chkShrinkBar"
+                                << "wgtBar";
+    QTest::newRow("alarm list") << "wgtAlarmList"
+                                << "wgtView";
 }
 
 void tst_MainWnd::formPlacesEachPart()
@@ -91,11 +99,16 @@ void tst_MainWnd::skinPathFollowsTheSkinVersion_data()
     QTest::addColumn<QString>("skin");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("file") << "White" << "QAlarmEventMainWnd.qss"
+    QTest::newRow("file") << "White"
+                          << "QAlarmEventMainWnd.qss"
                           << "./Skin/White/VarnelUI/QAlarmEventMainWnd.qss";
-    QTest::newRow("dark skin") << "Black" << "x.png" << "./Skin/Black/VarnelUI/x.png";
+    QTest::newRow("dark skin") << "Black"
+                               << "x.png"
+                               << "./Skin/Black/VarnelUI/x.png";
     QTest::newRow("folder only") << "Black" << QString() << "./Skin/Black/VarnelUI/";
-    QTest::newRow("placeholder in skin name") << "%2" << "a.qss" << "./Skin/%2/VarnelUI/a.qss";
+    QTest::newRow("placeholder in skin name") << "%2"
+                                              << "a.qss"
+                                              << "./Skin/%2/VarnelUI/a.qss";
 }
 
 void tst_MainWnd::skinPathFollowsTheSkinVersion()

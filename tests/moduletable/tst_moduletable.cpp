@@ -109,9 +109,9 @@ void tst_ModuleTable::addRefusesAPointerAlreadyListed()
 
 void tst_ModuleTable::findMatchesTheWholeNameExactly_data()
 {
-    QTest::addColumn<QStringList>("names");   // "<null>" lists a null pointer
+    QTest::addColumn<QStringList>("names"); // "<null>" lists a null pointer
     QTest::addColumn<QString>("wanted");
-    QTest::addColumn<int>("expected");        // position in names, -1 none
+    QTest::addColumn<int>("expected"); // position in names, -1 none
     QTest::newRow("exact") << QStringList{"Other", "Ranz"} << "Ranz" << 1;
     QTest::newRow("letter case differs") << QStringList{"ranz"} << "Ranz" << -1;
     QTest::newRow("longer name") << QStringList{"Ranz2"} << "Ranz" << -1;
@@ -129,8 +129,9 @@ void tst_ModuleTable::findMatchesTheWholeNameExactly()
     std::vector<std::unique_ptr<NamedResourceManager>> managers;
     ResourceManagerList list;
     for (const QString &name : qAsConst(names)) {
-        managers.push_back(name == "<null>" ? nullptr
-                                            : std::make_unique<NamedResourceManager>(name.toStdString()));
+        managers.push_back(name == "<null>"
+                               ? nullptr
+                               : std::make_unique<NamedResourceManager>(name.toStdString()));
         list.AddResourceManager(managers.back().get());
     }
     TqPluginAPI::IAbstractResourceManager *found = list.FindResourceManager(wanted.toStdString());
@@ -186,7 +187,7 @@ void tst_ModuleTable::fillTakesEveryEntryFromTheRightManager_data()
     // "RanzPluginManager", "case" one named "ranzPluginManager", "plain" a resource manager of
     // that name that is no IRanzManager, "null" a null pointer.
     QTest::addColumn<QStringList>("managers");
-    QTest::addColumn<QString>("source");      // the manager every entry comes from; "" none
+    QTest::addColumn<QString>("source"); // the manager every entry comes from; "" none
     QTest::newRow("empty list") << QStringList{} << "";
     QTest::newRow("the plug-in manager") << QStringList{"A"} << "A";
     QTest::newRow("two of that name: first wins") << QStringList{"A", "B"} << "A";
@@ -204,8 +205,11 @@ void tst_ModuleTable::fillTakesEveryEntryFromTheRightManager()
     QFETCH(QString, source);
     StockedManager a, b, otherCase("ranzPluginManager");
     NamedResourceManager plain("RanzPluginManager");
-    const QMap<QString, TqPluginAPI::IAbstractResourceManager *> byName = {
-        {"A", &a}, {"B", &b}, {"case", &otherCase}, {"plain", &plain}, {"null", nullptr}};
+    const QMap<QString, TqPluginAPI::IAbstractResourceManager *> byName = {{"A", &a},
+                                                                           {"B", &b},
+                                                                           {"case", &otherCase},
+                                                                           {"plain", &plain},
+                                                                           {"null", nullptr}};
     ResourceManagerList list;
     for (const QString &name : qAsConst(managers))
         list.AddResourceManager(byName.value(name));

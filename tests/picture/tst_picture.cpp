@@ -42,11 +42,13 @@ QImage CoordinateImage(QSize size)
     return image;
 }
 
-void SendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+void SendMouse(QWidget *widget, QEvent::Type type, QPoint pos,
+               Qt::MouseButton button = Qt::LeftButton)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      held, Qt::NoModifier);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                     : Qt::MouseButtons(button);
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -166,9 +168,11 @@ void tst_Picture::defaultSnapshotStaysInTheSkinFolder_data()
     QTest::addColumn<QString>("skin");
     QTest::addColumn<QString>("pictureAt");
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("snapshot of the skin") << "Probe" << "Skin/Probe/VarnelUI/default_ivsPic.png" << true;
+    QTest::newRow("snapshot of the skin") << "Probe"
+                                          << "Skin/Probe/VarnelUI/default_ivsPic.png" << true;
     QTest::newRow("skin version leaving the skin folder")
-        << "../Probe" << "Probe/VarnelUI/default_ivsPic.png" << false;
+        << "../Probe"
+        << "Probe/VarnelUI/default_ivsPic.png" << false;
 }
 
 void tst_Picture::defaultSnapshotStaysInTheSkinFolder()
@@ -199,14 +203,15 @@ void tst_Picture::defaultSnapshotStaysInTheSkinFolder()
 
 void tst_Picture::pictureFillsView()
 {
-    QImage picture(400, 300, QImage::Format_RGB32);     // 4:3 in a wider view
+    QImage picture(400, 300, QImage::Format_RGB32); // 4:3 in a wider view
     picture.fill(Qt::red);
     QAlarmPicture view;
     view.resize(kViewSize);
     view.SetImage(WritePicture(picture).toStdString());
 
     const QImage shown = view.grab().toImage();
-    for (const QPoint &probe : {QPoint(0, 0), QPoint(539, 0), QPoint(0, 361), QPoint(539, 361), QPoint(270, 181)})
+    for (const QPoint &probe :
+         {QPoint(0, 0), QPoint(539, 0), QPoint(0, 361), QPoint(539, 361), QPoint(270, 181)})
         QCOMPARE(shown.pixelColor(probe), QColor(Qt::red));
 }
 
@@ -221,9 +226,12 @@ void tst_Picture::magnifierAtCorners_data()
         << QPoint(10, 10) << QPoint(25, 25) << QPoint(0, 0) << QPoint(39, 39);
     QTest::newRow("bottom right: label flips, square cut to 29x31")
         << QPoint(530, 350) << QPoint(395, 215) << QPoint(510, 330) << QPoint(538, 360);
-    QTest::newRow("top right") << QPoint(530, 10) << QPoint(395, 25) << QPoint(510, 0) << QPoint(538, 39);
-    QTest::newRow("bottom left") << QPoint(10, 350) << QPoint(25, 215) << QPoint(0, 330) << QPoint(39, 360);
-    QTest::newRow("centre") << QPoint(270, 181) << QPoint(285, 196) << QPoint(250, 161) << QPoint(289, 200);
+    QTest::newRow("top right") << QPoint(530, 10) << QPoint(395, 25) << QPoint(510, 0)
+                               << QPoint(538, 39);
+    QTest::newRow("bottom left") << QPoint(10, 350) << QPoint(25, 215) << QPoint(0, 330)
+                                 << QPoint(39, 360);
+    QTest::newRow("centre") << QPoint(270, 181) << QPoint(285, 196) << QPoint(250, 161)
+                            << QPoint(289, 200);
     QTest::newRow("exactly at the right edge rule")
         << QPoint(420, 242) << QPoint(435, 257) << QPoint(400, 222) << QPoint(439, 261);
 }
@@ -257,7 +265,9 @@ void tst_Picture::mouseSequences_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("magnifierShown");
     QTest::addColumn<int>("doubleClicks");
-    const auto steps = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    const auto steps = [](const char *text) {
+        return QString::fromLatin1(text).split(QLatin1Char(' '));
+    };
     QTest::newRow("press without movement") << steps("enter press") << false << 0;
     QTest::newRow("move without a button") << steps("enter move") << false << 0;
     QTest::newRow("press and move") << steps("enter press move") << true << 0;
@@ -270,7 +280,8 @@ void tst_Picture::mouseSequences_data()
     QTest::newRow("double-click is no press") << steps("enter dblclick move") << false << 1;
     QTest::newRow("full double-click, button held")
         << steps("enter press release dblclick move") << false << 1;
-    QTest::newRow("two double-clicks") << steps("enter dblclick release dblclick release") << false << 2;
+    QTest::newRow("two double-clicks")
+        << steps("enter dblclick release dblclick release") << false << 2;
 }
 
 void tst_Picture::mouseSequences()

@@ -18,11 +18,10 @@ void tst_PlayCtrl::leftClickReachesListenerAndSignal()
     grid.ctrl.SetParentDlg(&parentDlg);
     QSignalSpy clicks(grid.ctrl.m_pVideoPlayDlg, &QVideoPlayDlg::sgnClick);
     QTest::mouseClick(grid.Pane(1), Qt::LeftButton, {}, QPoint(30, 40));
-    QCOMPARE(grid.listener.calls,
-             (QStringList{QStringLiteral("OnWndSwitched(0, 1)"),
-                          QStringLiteral("OnMousePressed(1, 30, 40)"),
-                          QStringLiteral("OnMouseReleased(1, 30, 40)"),
-                          QStringLiteral("OnClick(1, 30, 40)")}));
+    QCOMPARE(grid.listener.calls, (QStringList{QStringLiteral("OnWndSwitched(0, 1)"),
+                                               QStringLiteral("OnMousePressed(1, 30, 40)"),
+                                               QStringLiteral("OnMouseReleased(1, 30, 40)"),
+                                               QStringLiteral("OnClick(1, 30, 40)")}));
     QCOMPARE(grid.listener.lastUser, static_cast<void *>(&parentDlg));
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(clicks.first(), (QVariantList{1, 30, 40}));
@@ -177,15 +176,15 @@ void tst_PlayCtrl::dropGoesToListenerForWindowUnderIt_data()
     QTest::addColumn<bool>("accepted");
     const QString groupTree = QLatin1String(kPlayCtrlDragGroupTree);
     const QString channels = QLatin1String(kPlayCtrlDragChannelList);
-    QTest::newRow("group tree node") << groupTree << true << 0
-                                     << QStringLiteral("OnAcceptDropEvent(1)") << true;
-    QTest::newRow("channel node") << channels << true << 0
-                                  << QStringLiteral("OnAcceptDropEvent(2)") << true;
-    QTest::newRow("refused by the listener") << groupTree << true << -1
-                                             << QStringLiteral("OnAcceptDropEvent(1)") << false;
+    QTest::newRow("group tree node")
+        << groupTree << true << 0 << QStringLiteral("OnAcceptDropEvent(1)") << true;
+    QTest::newRow("channel node") << channels << true << 0 << QStringLiteral("OnAcceptDropEvent(2)")
+                                  << true;
+    QTest::newRow("refused by the listener")
+        << groupTree << true << -1 << QStringLiteral("OnAcceptDropEvent(1)") << false;
     QTest::newRow("drops switched off") << groupTree << false << 0 << QString() << false;
-    QTest::newRow("foreign format") << QStringLiteral("text/plain") << true << 0 << QString()
-                                    << false;
+    QTest::newRow("foreign format")
+        << QStringLiteral("text/plain") << true << 0 << QString() << false;
 }
 
 void tst_PlayCtrl::dropGoesToListenerForWindowUnderIt()

@@ -16,7 +16,8 @@ const char kDeviceFixture[] = R"({"devices": [
     {"id": 10010, "name": "Dock", "type": 1, "online": true,
      "channels": [{"id": 1001001, "number": 1, "name": "Dock 1"}]}]})";
 
-Grid::Grid(int wndCount, bool extraMessage) : ctrl(nullptr, false, extraMessage)
+Grid::Grid(int wndCount, bool extraMessage)
+    : ctrl(nullptr, false, extraMessage)
 {
     ctrl.resize(400, 300);
     ctrl.SplitVideoClient(wndCount);

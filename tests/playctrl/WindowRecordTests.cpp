@@ -93,19 +93,19 @@ void tst_PlayCtrl::recordAndZoomStateKeptInRecord()
 void tst_PlayCtrl::audioAndTalkSwitchesSetTheirStates_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QList<int>>("expected");  // audio, audio 2, talk, talk 2, talk mode
+    QTest::addColumn<QList<int>>("expected"); // audio, audio 2, talk, talk 2, talk mode
     QTest::addColumn<QList<int>>("otherWnd");
     using L = QList<int>;
     QTest::newRow("audio mode 0") << QStringLiteral("audio0") << L{1, 0, 0, 0, 0}
                                   << L{1, 0, 1, 0, 0};
     QTest::newRow("audio mode 1") << QStringLiteral("audio1") << L{0, 1, 0, 0, 0}
                                   << L{1, 0, 1, 0, 0};
-    QTest::newRow("audio closing others") << QStringLiteral("audio0-exclusive")
-                                          << L{1, 0, 0, 0, 0} << L{0, 0, 1, 0, 0};
+    QTest::newRow("audio closing others")
+        << QStringLiteral("audio0-exclusive") << L{1, 0, 0, 0, 0} << L{0, 0, 1, 0, 0};
     QTest::newRow("talk") << QStringLiteral("talk") << L{0, 0, 1, 0, 0} << L{1, 0, 1, 0, 0};
     QTest::newRow("second talk") << QStringLiteral("talk2") << L{0, 0, 0, 1, 3} << L{1, 0, 1, 0, 0};
-    QTest::newRow("talk closing others") << QStringLiteral("talk-exclusive") << L{0, 0, 1, 0, 0}
-                                         << L{1, 0, 0, 0, 0};
+    QTest::newRow("talk closing others")
+        << QStringLiteral("talk-exclusive") << L{0, 0, 1, 0, 0} << L{1, 0, 0, 0, 0};
 }
 
 void tst_PlayCtrl::audioAndTalkSwitchesSetTheirStates()
@@ -127,8 +127,7 @@ void tst_PlayCtrl::audioAndTalkSwitchesSetTheirStates()
         QCOMPARE(grid.ctrl.OpenSoundTalk(1, true, exclusive, command == "talk2", 0), 0);
 
     auto states = [](const Play_Wnd_Info &r) {
-        return QList<int>{r.iAudioState, r.iAudioState2, r.iTalkState, r.iTalkState2,
-                          r.iTalkMode};
+        return QList<int>{r.iAudioState, r.iAudioState2, r.iTalkState, r.iTalkState2, r.iTalkMode};
     };
     QCOMPARE(states(grid.Record(1)), expected);
     QCOMPARE(states(grid.Record(0)), otherWnd);
@@ -244,8 +243,8 @@ void tst_PlayCtrl::callLogKeepsCallsFromOutsideInOrder()
     grid.ctrl.OpenVideo(1, kOnlineCamera, 2, 1, false, false, true, -1, -1, true);
     grid.ctrl.m_pVideoPlayDlg->SetHasAlarmEventInfo(1, true);
     grid.ctrl.CloseAllWnd();
-    const QString open =
-        QStringLiteral("OpenVideo(1, \"1001$1$0$1\", 2, 1, false, false, true, -1, -1, true)");
+    const QString open = QStringLiteral(
+        "OpenVideo(1, \"1001$1$0$1\", 2, 1, false, false, true, -1, -1, true)");
     QCOMPARE(ctrlLog->Lines(), (QStringList{open, QStringLiteral("CloseAllWnd()")}));
     // What the control does to its own windows is no call from outside.
     QCOMPARE(wndLog->Lines(), QStringList{QStringLiteral("SetHasAlarmEventInfo(1, true)")});

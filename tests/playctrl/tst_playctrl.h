@@ -4,7 +4,9 @@
 
 #include <memory>
 
-namespace KelvoLogic { class DeviceManager; }
+namespace KelvoLogic {
+class DeviceManager;
+}
 
 class tst_PlayCtrl : public QObject
 {

@@ -115,7 +115,7 @@ void tst_Plugin::libraryExportsOnlyThePluginEntry()
 void tst_Plugin::entryKeepsOneObjectUntilItIsDeleted()
 {
     QLibrary library(HostKit::PluginPath());
-    using Entry = QObject *(*)();
+    using Entry = QObject *(*) ();
     auto entry = reinterpret_cast<Entry>(library.resolve("qt_plugin_instance"));
     QVERIFY2(entry, qPrintable(library.errorString()));
 
@@ -134,9 +134,11 @@ void tst_Plugin::entryKeepsOneObjectUntilItIsDeleted()
 void tst_Plugin::pluginObjectAnswersMetaCast_data()
 {
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QString>("answer");     // "interface", "object" or "none"
-    QTest::newRow("interface class") << QByteArray("TqPluginAPI::IClientUIPluginAPI") << "interface";
-    QTest::newRow("interface id") << QByteArray("com.TqPluginAPI.IClientUIPluginAPI(1.0)") << "interface";
+    QTest::addColumn<QString>("answer"); // "interface", "object" or "none"
+    QTest::newRow("interface class")
+        << QByteArray("TqPluginAPI::IClientUIPluginAPI") << "interface";
+    QTest::newRow("interface id") << QByteArray("com.TqPluginAPI.IClientUIPluginAPI(1.0)")
+                                  << "interface";
     QTest::newRow("own class") << QByteArray("VarnelUI::CVarnelUIPlugin") << "object";
     QTest::newRow("QObject") << QByteArray("QObject") << "object";
     QTest::newRow("unqualified class") << QByteArray("CVarnelUIPlugin") << "none";
@@ -184,7 +186,7 @@ void tst_Plugin::uiObjectExistsOnlyAfterCreateUi()
 
     plugin->Release();
     QCOMPARE(plugin->GetUI(), nullptr);
-    plugin->CreateUI();                 // no list left to build over
+    plugin->CreateUI(); // no list left to build over
     QCOMPARE(plugin->GetUI(), nullptr);
 }
 
@@ -215,7 +217,7 @@ void tst_Plugin::releaseLeavesTheTabWithTheHost()
     QCOMPARE(plugin->GetUI(), nullptr);
     plugin->Release();
     QVERIFY(tab);
-    tab->resize(1000, 700);             // the window still works without its tab provider
+    tab->resize(1000, 700); // the window still works without its tab provider
     delete tab.data();
 }
 
@@ -258,7 +260,7 @@ void tst_Plugin::findWidgetMatchesTheNameExactly()
     QFETCH(bool, found);
     ResourceManagerList list;
     CVarnelUI ui(&list);
-    QCOMPARE(ui.FindWidget("VarnelUI"), nullptr);       // none before GetWidget
+    QCOMPARE(ui.FindWidget("VarnelUI"), nullptr); // none before GetWidget
     TqPluginAPI::IAbstractWidget *provider = ui.GetWidget();
     QVERIFY(provider);
     QCOMPARE(ui.GetWidget(), provider);
@@ -342,7 +344,7 @@ void tst_Plugin::windowIsRebuiltAndTableRefilledAfterTheHostDeletesIt()
     QCOMPARE(provider->GetWidget(), first.data());
     QCOMPARE(ModuleTable::Global().Entry(48), static_cast<void *>(&firstDevices));
 
-    delete first.data();                // the host closes the tab
+    delete first.data(); // the host closes the tab
     QVERIFY(!provider->IsWidgetCreated());
     QCOMPARE(ModuleTable::Global().Entry(48), static_cast<void *>(&firstDevices));
     QPointer<QWidget> second = provider->GetWidget();

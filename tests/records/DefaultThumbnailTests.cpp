@@ -75,7 +75,8 @@ void tst_Records::defaultThumbnailNullWithoutFile_data()
     QTest::addColumn<QString>("pictureAt");
     QTest::newRow("no picture file") << "tstMissing" << QString();
     // "./Skin/../tstEscape/VarnelUI/..." would find this one.
-    QTest::newRow("version leaving the skin folder") << "../tstEscape" << "tstEscape";
+    QTest::newRow("version leaving the skin folder") << "../tstEscape"
+                                                     << "tstEscape";
 }
 
 void tst_Records::defaultThumbnailNullWithoutFile()

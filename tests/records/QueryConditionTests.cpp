@@ -15,11 +15,13 @@ void tst_Records::numberLists_data()
     QTest::addColumn<QList<qlonglong>>("ids");
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("fresh, no ids") << QByteArray() << QList<qlonglong>() << QByteArray();
-    QTest::newRow("no ids keep the field") << QByteArray("(7)") << QList<qlonglong>() << QByteArray("(7)");
+    QTest::newRow("no ids keep the field")
+        << QByteArray("(7)") << QList<qlonglong>() << QByteArray("(7)");
     QTest::newRow("single id") << QByteArray() << QList<qlonglong>{12} << QByteArray("(12)");
-    QTest::newRow("several ids") << QByteArray() << QList<qlonglong>{12, 345} << QByteArray("(12,345)");
-    QTest::newRow("ids replace the field") << QByteArray("(7)") << QList<qlonglong>{7, 12, 1005}
-                                           << QByteArray("(7,12,1005)");
+    QTest::newRow("several ids") << QByteArray() << QList<qlonglong>{12, 345}
+                                 << QByteArray("(12,345)");
+    QTest::newRow("ids replace the field")
+        << QByteArray("(7)") << QList<qlonglong>{7, 12, 1005} << QByteArray("(7,12,1005)");
     QTest::newRow("negative id") << QByteArray() << QList<qlonglong>{-1} << QByteArray("(-1)");
     QTest::newRow("64-bit id") << QByteArray() << QList<qlonglong>{8589934593LL}
                                << QByteArray("(8589934593)");

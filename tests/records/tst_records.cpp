@@ -57,8 +57,7 @@ template <class Record>
 Record copied(const Record &source, CopyKind kind, const char *metaTypeName)
 {
     switch (kind) {
-    case CopyKind::Construct:
-        return Record(source);
+    case CopyKind::Construct: return Record(source);
     case CopyKind::Assign: {
         Record target;
         target = source;
@@ -111,9 +110,21 @@ public:
     QList<AlarmEventHandleInfo_t> list;
 
 public slots:
-    void OnEvent(const AlarmEvent_t &e) { event = e; arrived(); }
-    void OnInfo(const AlarmEventHandleInfo_t &i) { info = i; arrived(); }
-    void OnInfoList(const QList<AlarmEventHandleInfo_t> &l) { list = l; arrived(); }
+    void OnEvent(const AlarmEvent_t &e)
+    {
+        event = e;
+        arrived();
+    }
+    void OnInfo(const AlarmEventHandleInfo_t &i)
+    {
+        info = i;
+        arrived();
+    }
+    void OnInfoList(const QList<AlarmEventHandleInfo_t> &l)
+    {
+        list = l;
+        arrived();
+    }
 
 private:
     void arrived()
@@ -294,12 +305,15 @@ void tst_Records::infoReadBounded_data()
     QTest::addColumn<QString>("text");
     const QByteArray garbage(40, 'g');
     QTest::newRow("empty") << QByteArray() << QByteArray() << QString();
-    QTest::newRow("keyword") << QByteArray("human") << QByteArray("human") << QStringLiteral("human");
-    QTest::newRow("stops at first NUL") << QByteArray("NumDetection$12\0", 16) + garbage
-                                        << QByteArray("NumDetection$12") << QStringLiteral("NumDetection$12");
+    QTest::newRow("keyword") << QByteArray("human") << QByteArray("human")
+                             << QStringLiteral("human");
+    QTest::newRow("stops at first NUL")
+        << QByteArray("NumDetection$12\0", 16) + garbage << QByteArray("NumDetection$12")
+        << QStringLiteral("NumDetection$12");
     QTest::newRow("UTF-8") << QStringLiteral("前门").toUtf8() << QStringLiteral("前门").toUtf8()
                            << QStringLiteral("前门");
-    QTest::newRow("no NUL in 256 bytes") << fullText() << fullText() << QString::fromLatin1(fullText());
+    QTest::newRow("no NUL in 256 bytes")
+        << fullText() << fullText() << QString::fromLatin1(fullText());
 }
 
 void tst_Records::infoReadBounded()
@@ -335,10 +349,13 @@ void tst_Records::infoWriterCutsAtCharacter_data()
     QTest::newRow("256 bytes cut to 255") << a255 + QLatin1Char('b') << a255;
     QTest::newRow("2-byte char across 255") << a254 + QStringLiteral("é") << a254;
     QTest::newRow("3-byte char across 255") << a253 + euro << a253;
-    QTest::newRow("3-byte char ending at 255") << a253.left(252) + euro + QLatin1Char('z') << a253.left(252) + euro;
+    QTest::newRow("3-byte char ending at 255")
+        << a253.left(252) + euro + QLatin1Char('z') << a253.left(252) + euro;
     QTest::newRow("4-byte char across 255") << a253 + emoji << a253;
-    QTest::newRow("85 wide chars fill 255") << QString(85, QChar(0x95E8)) << QString(85, QChar(0x95E8));
-    QTest::newRow("86 wide chars keep 85") << QString(86, QChar(0x95E8)) << QString(85, QChar(0x95E8));
+    QTest::newRow("85 wide chars fill 255")
+        << QString(85, QChar(0x95E8)) << QString(85, QChar(0x95E8));
+    QTest::newRow("86 wide chars keep 85")
+        << QString(86, QChar(0x95E8)) << QString(85, QChar(0x95E8));
 }
 
 void tst_Records::infoWriterCutsAtCharacter()

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 using Selection = QSet<QPair<int64_t, int>>;
 using VarnelUI::CTreeComboBox;
 
@@ -117,7 +116,8 @@ void Apply(SelectorHost &host, CTreeComboBox &combo, const QStringList &steps)
         const QStringList words = step.split(QLatin1Char(' '));
         const QStringList node = words.value(1).split(QLatin1Char(':'));
         if (words.first() == QLatin1String("online") || words.first() == QLatin1String("offline")) {
-            QVERIFY(host.devices.SetDeviceOnline(words.value(1).toLongLong(), words.first() == QLatin1String("online")));
+            QVERIFY(host.devices.SetDeviceOnline(words.value(1).toLongLong(),
+                                                 words.first() == QLatin1String("online")));
             QVERIFY(host.devices.WaitForNotifications());
             continue;
         }
@@ -126,7 +126,8 @@ void Apply(SelectorHost &host, CTreeComboBox &combo, const QStringList &steps)
         if (words.first() == QLatin1String("lost"))
             item->setData(QVariant::fromValue<qlonglong>(999999), KelvoModel::kRoleNodeId);
         else
-            item->setCheckState(words.first() == QLatin1String("check") ? Qt::Checked : Qt::Unchecked);
+            item->setCheckState(words.first() == QLatin1String("check") ? Qt::Checked
+                                                                        : Qt::Unchecked);
     }
 }
 
@@ -170,7 +171,8 @@ void tst_Selector::defaultCheck_data()
     QTest::addColumn<QStringList>("names");
     const QStringList lobby{"103:0", "103:1"};
     const QStringList lobbyNames{"Lobby Camera:", "Lobby Camera:Lobby"};
-    QTest::newRow("online camera checked at start, offline one not") << QStringList() << lobby << lobbyNames;
+    QTest::newRow("online camera checked at start, offline one not")
+        << QStringList() << lobby << lobbyNames;
     QTest::newRow("another device type keeps its check")
         << QStringList{"check 3:10101"} << Sorted(lobby + QStringList{"101:1"})
         << Sorted(lobbyNames + QStringList{"Gate NVR:Gate Entry"});
@@ -179,7 +181,8 @@ void tst_Selector::defaultCheck_data()
     QTest::newRow("a camera that came online")
         << QStringList{"online 104"} << Sorted(lobby + QStringList{"104:0", "104:1"})
         << Sorted(lobbyNames + QStringList{"Yard Camera:", "Yard Camera:Yard"});
-    QTest::newRow("a camera that went offline") << QStringList{"offline 103"} << QStringList() << QStringList();
+    QTest::newRow("a camera that went offline")
+        << QStringList{"offline 103"} << QStringList() << QStringList();
 }
 
 void tst_Selector::defaultCheck()
@@ -206,16 +209,18 @@ void tst_Selector::okReportsCheckedNodes_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("nothing checked") << QStringList() << QStringList() << QStringList();
-    QTest::newRow("one channel of a device")
-        << QStringList{"check 3:10101"} << QStringList{"101:1"} << QStringList{"Gate NVR:Gate Entry"};
+    QTest::newRow("one channel of a device") << QStringList{"check 3:10101"} << QStringList{"101:1"}
+                                             << QStringList{"Gate NVR:Gate Entry"};
     QTest::newRow("a device and its channels")
         << QStringList{"check 2:101"} << QStringList{"101:0", "101:1", "101:2", "101:3"}
-        << QStringList{"Gate NVR:", "Gate NVR:Gate Entry", "Gate NVR:Gate Exit", "Gate NVR:Gate Fence"};
+        << QStringList{"Gate NVR:", "Gate NVR:Gate Entry", "Gate NVR:Gate Exit",
+                       "Gate NVR:Gate Fence"};
     QTest::newRow("a platform device is channel -1")
         << QStringList{"check 2:102"} << QStringList{"102:-1", "102:1"}
         << QStringList{"Control Platform:", "Control Platform:Platform Camera"};
     QTest::newRow("an offline camera")
-        << QStringList{"check 2:104"} << QStringList{"104:0", "104:1"} << QStringList{"Yard Camera:", "Yard Camera:Yard"};
+        << QStringList{"check 2:104"} << QStringList{"104:0", "104:1"}
+        << QStringList{"Yard Camera:", "Yard Camera:Yard"};
     QTest::newRow("a channel the manager no longer knows is left out")
         << QStringList{"check 3:10102", "lost 3:10102", "check 3:10103"} << QStringList{"101:3"}
         << QStringList{"Gate NVR:Gate Fence"};
@@ -239,7 +244,7 @@ void tst_Selector::okReportsCheckedNodes()
     QCOMPARE(ok.count(), 1);
     QCOMPARE(Pairs(ok.first().first().value<Selection>()), expected);
     QCOMPARE(Pairs(Selected(combo)), expected);
-    QCOMPARE(combo.count(), 1);                          // one item, empty when nothing was chosen
+    QCOMPARE(combo.count(), 1); // one item, empty when nothing was chosen
     QCOMPARE(Split(combo.itemText(0)), names);
     QCOMPARE(combo.toolTip(), combo.itemText(0));
     QVERIFY(!combo.PopupContainer()->isVisible());
@@ -251,9 +256,10 @@ void tst_Selector::cancelEmptiesSelection()
     CTreeComboBox combo;
     combo.Init(&host.context);
     QVERIFY(!Selected(combo).isEmpty());
-    Apply(host, combo, {"check 3:10101"});               // leaves its device partly checked
+    Apply(host, combo, {"check 3:10101"}); // leaves its device partly checked
     Selection seenByListener{qMakePair(int64_t(-5), -5)};
-    connect(&combo, &CTreeComboBox::SignalCancelClicked, this, [&] { seenByListener = Selected(combo); });
+    connect(&combo, &CTreeComboBox::SignalCancelClicked, this,
+            [&] { seenByListener = Selected(combo); });
     combo.showPopup();
     Press(combo, "btnCancel");
 
@@ -273,8 +279,8 @@ void tst_Selector::selectionTravelsQueuedBySignature()
     combo.Init(&host.context);
     QCOMPARE(QMetaType::type("QSet<QPair<int64_t,int>>"), qMetaTypeId<Selection>());
     SelectionReceiver receiver;
-    QVERIFY(connect(&combo, SIGNAL(SignalOkClicked(QSet<QPair<int64_t,int> >)), &receiver,
-                    SLOT(OnSelection(QSet<QPair<int64_t,int> >)), Qt::QueuedConnection));
+    QVERIFY(connect(&combo, SIGNAL(SignalOkClicked(QSet<QPair<int64_t, int>>)), &receiver,
+                    SLOT(OnSelection(QSet<QPair<int64_t, int>>)), Qt::QueuedConnection));
     Press(combo, "btnOK");
     QTRY_COMPARE(receiver.received.size(), 1);
     QCOMPARE(Pairs(receiver.received.first()), (QStringList{"103:0", "103:1"}));
@@ -287,11 +293,12 @@ void tst_Selector::treeShowsOnlySelectableDevices()
     combo.Init(&host.context);
     QStringList shown;
     for (QStandardItem *item : Tree(combo)->GetAllVisibleItem()) {
-        shown.append(QStringLiteral("%1:%2").arg(item->data(KelvoModel::kRoleNodeType).toInt())
+        shown.append(QStringLiteral("%1:%2")
+                         .arg(item->data(KelvoModel::kRoleNodeType).toInt())
                          .arg(item->data(KelvoModel::kRoleNodeId).toLongLong()));
     }
-    QCOMPARE(shown, (QStringList{"1:0", "2:101", "3:10101", "3:10102", "3:10103", "2:102", "3:10201",
-                                 "2:103", "3:10301", "2:104", "3:10401"}));
+    QCOMPARE(shown, (QStringList{"1:0", "2:101", "3:10101", "3:10102", "3:10103", "2:102",
+                                 "3:10201", "2:103", "3:10301", "2:104", "3:10401"}));
 }
 
 void tst_Selector::treeFollowsDeviceManager()

@@ -43,7 +43,8 @@ ShellResult RunShell(const QStringList &arguments, const QString &workingDir,
         environment.remove(QString::fromLatin1(name));
     // The shell's default data folder is per user: keep the database, log and snapshots of
     // these runs out of the real one.
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(workingDir).filePath(QStringLiteral("data-home")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       QDir(workingDir).filePath(QStringLiteral("data-home")));
     environment.insert(extraEnvironment);
 
     QProcess shell;
@@ -141,11 +142,15 @@ void tst_Shell::driverFollowsHostSequence_data()
     const QStringList quit{QStringLiteral("Stop"), QStringLiteral("Release")};
     QTest::newRow("whole sequence")
         << QString() << false << true << true
-        << handOver + QStringList{"Initialize", "Start", "CreateUI", "GetUI", "UI.GetWidget", "Tab.GetWidget"} + quit;
+        << handOver + QStringList{"Initialize", "Start",        "CreateUI",
+                                  "GetUI",      "UI.GetWidget", "Tab.GetWidget"}
+               + quit;
     QTest::newRow("Initialize refused: released all the same")
-        << QStringLiteral("Initialize") << false << false << false << handOver + QStringList{"Initialize"} + quit;
+        << QStringLiteral("Initialize") << false << false << false
+        << handOver + QStringList{"Initialize"} + quit;
     QTest::newRow("Start refused: released all the same")
-        << QStringLiteral("Start") << false << false << false << handOver + QStringList{"Initialize", "Start"} + quit;
+        << QStringLiteral("Start") << false << false << false
+        << handOver + QStringList{"Initialize", "Start"} + quit;
     QTest::newRow("no UI object: no tab, no crash")
         << QString() << true << true << false
         << handOver + QStringList{"Initialize", "Start", "CreateUI", "GetUI"} + quit;
@@ -181,16 +186,19 @@ void tst_Shell::addUnusableLibraries()
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no such file") << m_dir.filePath(QStringLiteral("absent.so")) << Failure::FileMissing
+    QTest::newRow("no such file") << m_dir.filePath(QStringLiteral("absent.so"))
+                                  << Failure::FileMissing
                                   << QStringLiteral("plug-in file not found");
-    QTest::newRow("a folder") << m_dir.path() << Failure::FileMissing << QStringLiteral("plug-in file not found");
-    QTest::newRow("a text file") << m_dir.filePath(QStringLiteral("notes.so")) << Failure::NotAPlugin
-                                 << QStringLiteral("not a Qt plug-in");
+    QTest::newRow("a folder") << m_dir.path() << Failure::FileMissing
+                              << QStringLiteral("plug-in file not found");
+    QTest::newRow("a text file") << m_dir.filePath(QStringLiteral("notes.so"))
+                                 << Failure::NotAPlugin << QStringLiteral("not a Qt plug-in");
     QTest::newRow("a library without plug-in data")
         << QDir(BinDir()).filePath(QStringLiteral("libTqPluginAPI.so")) << Failure::NotAPlugin
         << QStringLiteral("not a Qt plug-in");
     QTest::newRow("a plug-in whose library does not load")
-        << QStringLiteral(UNLOADABLE_PLUGIN) << Failure::LoadError << QStringLiteral("library does not load");
+        << QStringLiteral(UNLOADABLE_PLUGIN) << Failure::LoadError
+        << QStringLiteral("library does not load");
     QTest::newRow("a Qt plug-in of another kind")
         << QStringLiteral(PLAIN_PLUGIN) << Failure::WrongInterface
         << QStringLiteral("does not implement com.TqPluginAPI.IClientUIPluginAPI(1.0)");
@@ -222,14 +230,24 @@ void tst_Shell::shellQuitsInHostOrder()
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("VARNEL_RECORDING_LOG"), log);
 
-    const ShellResult result = RunShell({"--plugin", RECORDING_PLUGIN, "--quit-after", "200"}, m_dir.path(), environment);
+    const ShellResult result = RunShell({"--plugin", RECORDING_PLUGIN, "--quit-after", "200"},
+                                        m_dir.path(), environment);
     QVERIFY2(result.exitCode == 0, qPrintable(result.errorOutput));
 
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList calls = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList expected{"AddResourceManager(RanzPluginManager)", "Initialize", "Start", "CreateUI",
-                               "GetUI", "UI.GetWidget", "Tab.GetWidget", "Stop", "Release", "Tab page destroyed"};
+    const QStringList calls = QString::fromUtf8(file.readAll())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected{"AddResourceManager(RanzPluginManager)",
+                               "Initialize",
+                               "Start",
+                               "CreateUI",
+                               "GetUI",
+                               "UI.GetWidget",
+                               "Tab.GetWidget",
+                               "Stop",
+                               "Release",
+                               "Tab page destroyed"};
     QCOMPARE(calls, expected);
 }
 
@@ -239,14 +257,19 @@ void tst_Shell::shellScreenshotFollowsSkin()
     for (const QString &skin : {QStringLiteral("White"), QStringLiteral("Black")}) {
         // A relative path names a file in the caller's folder, although the shell runs in its own.
         const QString file = skin + QStringLiteral(".png");
-        const ShellResult result = RunShell({"--skin", skin, "--screenshot", file, "--quit-after", "300"}, m_dir.path());
+        const ShellResult result = RunShell({"--skin", skin, "--screenshot", file, "--quit-after",
+                                             "300"},
+                                            m_dir.path());
         QVERIFY2(result.exitCode == 0, qPrintable(skin + QStringLiteral(": ") + result.errorOutput));
 
         const QImage shot(m_dir.filePath(file));
         QVERIFY2(!shot.isNull(), qPrintable(skin));
-        QVERIFY2(shot.width() >= 800 && shot.height() >= 600 && shot.width() <= 4096 && shot.height() <= 4096,
-                 qPrintable(QStringLiteral("%1: %2 x %3").arg(skin).arg(shot.width()).arg(shot.height())));
-        QVERIFY2(LargestColourShare(shot) < 0.999, qPrintable(skin + QStringLiteral(": the screenshot is blank")));
+        QVERIFY2(shot.width() >= 800 && shot.height() >= 600 && shot.width() <= 4096
+                     && shot.height() <= 4096,
+                 qPrintable(
+                     QStringLiteral("%1: %2 x %3").arg(skin).arg(shot.width()).arg(shot.height())));
+        QVERIFY2(LargestColourShare(shot) < 0.999,
+                 qPrintable(skin + QStringLiteral(": the screenshot is blank")));
         shots.insert(skin, shot);
     }
     // The dark skin reaches the module's tab: the same window comes out darker.
@@ -278,11 +301,15 @@ void tst_Shell::shellRejectsBadOptions_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("skin outside the skin folder") << QStringList{"--skin", "../White"} << QStringLiteral("--skin");
+    QTest::newRow("skin outside the skin folder")
+        << QStringList{"--skin", "../White"} << QStringLiteral("--skin");
     QTest::newRow("empty skin") << QStringList{"--skin", ""} << QStringLiteral("--skin");
-    QTest::newRow("negative delay") << QStringList{"--quit-after", "-5"} << QStringLiteral("--quit-after");
-    QTest::newRow("delay not a number") << QStringList{"--quit-after", "soon"} << QStringLiteral("--quit-after");
-    QTest::newRow("empty screenshot name") << QStringList{"--screenshot", ""} << QStringLiteral("--screenshot");
+    QTest::newRow("negative delay")
+        << QStringList{"--quit-after", "-5"} << QStringLiteral("--quit-after");
+    QTest::newRow("delay not a number")
+        << QStringList{"--quit-after", "soon"} << QStringLiteral("--quit-after");
+    QTest::newRow("empty screenshot name")
+        << QStringList{"--screenshot", ""} << QStringLiteral("--screenshot");
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << QStringLiteral("colour");
     QTest::newRow("stray argument") << QStringList{"White"} << QStringLiteral("White");
 }

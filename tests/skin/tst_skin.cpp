@@ -12,9 +12,11 @@ const QStringList kSkins{QStringLiteral("White"), QStringLiteral("Black")};
 
 // Files the module addresses as "./Skin/<skin version>/VarnelUI/<file>".
 const QStringList kSkinImages{
-    QStringLiteral("default_ivsPic.png"), QStringLiteral("default_flow.png"), QStringLiteral("default_flow_btn.png"),
-    QStringLiteral("select-n.png"),       QStringLiteral("unselect-n.png"),   QStringLiteral("handle-n.png"),
-    QStringLiteral("handle-h.png"),       QStringLiteral("handle-p.png"),     QStringLiteral("handle-d.png"),
+    QStringLiteral("default_ivsPic.png"),   QStringLiteral("default_flow.png"),
+    QStringLiteral("default_flow_btn.png"), QStringLiteral("select-n.png"),
+    QStringLiteral("unselect-n.png"),       QStringLiteral("handle-n.png"),
+    QStringLiteral("handle-h.png"),         QStringLiteral("handle-p.png"),
+    QStringLiteral("handle-d.png"),
 };
 
 int OpaquePixels(const QImage &image)
@@ -90,7 +92,8 @@ void tst_Skin::styleSheetLoadsThroughSkinPath_data()
     QTest::addColumn<QString>("skin");
     QTest::addColumn<QString>("objectName");
     for (const QString &skin : kSkins)
-        QTest::newRow(qPrintable(skin + QStringLiteral(" main window"))) << skin << QStringLiteral("QAlarmEventMainWnd");
+        QTest::newRow(qPrintable(skin + QStringLiteral(" main window")))
+            << skin << QStringLiteral("QAlarmEventMainWnd");
 }
 
 void tst_Skin::styleSheetLoadsThroughSkinPath()
@@ -99,9 +102,11 @@ void tst_Skin::styleSheetLoadsThroughSkinPath()
     QFETCH(QString, objectName);
     TqGUI::SetSkinVersion(skin);
     QString styleSheet;
-    const QString path = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("VarnelUI"), objectName + QStringLiteral(".qss"));
+    const QString path = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("VarnelUI"),
+                                                             objectName + QStringLiteral(".qss"));
     QVERIFY2(UICommonMdl::CommonFun::loadStyleSheet(path, styleSheet), qPrintable(path));
-    QVERIFY2(styleSheet.contains(QLatin1Char('#') + objectName), qPrintable(path + QStringLiteral(" does not style its widget")));
+    QVERIFY2(styleSheet.contains(QLatin1Char('#') + objectName),
+             qPrintable(path + QStringLiteral(" does not style its widget")));
 }
 
 void tst_Skin::darkSkinIsDarker_data()
@@ -118,7 +123,8 @@ void tst_Skin::darkSkinIsDarker()
     const double light = MeanOpaqueGrey(QImage(QStringLiteral("./Skin/White/VarnelUI/") + file));
     const double dark = MeanOpaqueGrey(QImage(QStringLiteral("./Skin/Black/VarnelUI/") + file));
     QVERIFY2(dark >= 0 && light >= 0, "no opaque pixels");
-    QVERIFY2(dark + 40 < light, qPrintable(QStringLiteral("mean grey: Black %1, White %2").arg(dark).arg(light)));
+    QVERIFY2(dark + 40 < light,
+             qPrintable(QStringLiteral("mean grey: Black %1, White %2").arg(dark).arg(light)));
 }
 
 QTEST_MAIN(tst_Skin)

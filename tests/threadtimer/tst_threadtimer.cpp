@@ -20,19 +20,22 @@ struct TickLog
 {
     explicit TickLog(ThreadTimer &timer, int slotMs = 0)
     {
-        QObject::connect(&timer, &ThreadTimer::SignalThreadRun, &timer, [this, slotMs] {
-            running = true;
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                threads.insert(std::this_thread::get_id());
-            }
-            ++ticks;
-            if (slotMs > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(slotMs));
-            if (onTick)
-                onTick();
-            running = false;
-        }, Qt::DirectConnection);
+        QObject::connect(
+            &timer, &ThreadTimer::SignalThreadRun, &timer,
+            [this, slotMs] {
+                running = true;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    threads.insert(std::this_thread::get_id());
+                }
+                ++ticks;
+                if (slotMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(slotMs));
+                if (onTick)
+                    onTick();
+                running = false;
+            },
+            Qt::DirectConnection);
     }
 
     std::atomic<int> ticks{0};

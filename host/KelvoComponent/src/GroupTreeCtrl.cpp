@@ -63,7 +63,8 @@ void GroupTreeCtrl::SetModel(KelvoModel::GroupTreeModel *model)
 void GroupTreeCtrl::SetDragDropMode(int mode)
 {
     const auto dragDrop = static_cast<QAbstractItemView::DragDropMode>(qBound(0, mode, 4));
-    setDragEnabled(dragDrop == QAbstractItemView::DragOnly || dragDrop == QAbstractItemView::DragDrop);
+    setDragEnabled(dragDrop == QAbstractItemView::DragOnly
+                   || dragDrop == QAbstractItemView::DragDrop);
     setDragDropMode(dragDrop);
 }
 
@@ -222,8 +223,7 @@ bool GroupTreeCtrl::IsShown(QStandardItem *item) const
     }
     case KelvoModel::kNodeChannel:
         return !m_deviceManager || m_channelWhiteList.contains(UnitTypeOf(item));
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -231,7 +231,8 @@ bool GroupTreeCtrl::IsCheckable(QStandardItem *item) const
 {
     if (!m_checkBoxes)
         return false;
-    return m_offlineChannelCheck || NodeTypeOf(item) != KelvoModel::kNodeChannel || IsOnline(item->parent());
+    return m_offlineChannelCheck || NodeTypeOf(item) != KelvoModel::kNodeChannel
+           || IsOnline(item->parent());
 }
 
 int GroupTreeCtrl::UnitTypeOf(QStandardItem *channel) const

@@ -7,10 +7,10 @@ namespace KelvoLogic {
 // What the device manager has lent out and what came back, summed over every device.
 struct AccessCounts
 {
-    int64_t deviceObjects = 0;          // non-null results of GetDeviceObject
+    int64_t deviceObjects = 0; // non-null results of GetDeviceObject
     int64_t beginAccess = 0;
     int64_t endAccess = 0;
-    int64_t channelObjects = 0;         // non-null results of IDeviceObject::GetChannel
+    int64_t channelObjects = 0; // non-null results of IDeviceObject::GetChannel
     int64_t channelReleases = 0;
 
     int64_t DevicesNotGivenBack() const { return deviceObjects - endAccess; }

@@ -31,7 +31,9 @@ class FieldReader
 {
 public:
     FieldReader(const QJsonObject &object, QString where, QString &problem)
-        : m_object(object), m_where(std::move(where)), m_problem(problem)
+        : m_object(object)
+        , m_where(std::move(where))
+        , m_problem(problem)
     {
     }
 
@@ -53,7 +55,8 @@ public:
             return Fail(QStringLiteral("\"%1\" must be an integer").arg(key));
         const qlonglong read = number.toLongLong();
         if (read < min || read > max)
-            return Fail(QStringLiteral("\"%1\" is out of range (%2 to %3)").arg(key).arg(min).arg(max));
+            return Fail(
+                QStringLiteral("\"%1\" is out of range (%2 to %3)").arg(key).arg(min).arg(max));
         out = read;
         return true;
     }
@@ -117,7 +120,10 @@ bool IsObject(const QJsonValue &value, const QString &where, QString &problem)
 class SpecParser
 {
 public:
-    explicit SpecParser(QString &problem) : m_problem(problem) {}
+    explicit SpecParser(QString &problem)
+        : m_problem(problem)
+    {
+    }
 
     bool Devices(const QJsonArray &array, std::vector<DeviceSpec> &devices)
     {
@@ -139,8 +145,7 @@ private:
         const FieldReader field(object, where, m_problem);
         QJsonArray channels;
         if (!field.Integer("id", Need::Required, INT64_MIN, INT64_MAX, device.id)
-            || !field.Name(device.name)
-            || !field.Int("type", Need::Required, INT_MIN, device.type)
+            || !field.Name(device.name) || !field.Int("type", Need::Required, INT_MIN, device.type)
             || !field.Bool("online", Need::Optional, device.online)
             || !field.Int("streamCount", Need::Optional, 0, device.streamCount)
             || !field.Int("streamCountB", Need::Optional, 0, device.streamCountB)
@@ -159,8 +164,9 @@ private:
                 return false;
             if (!units.insert({channel.unitType, channel.number}).second)
                 return FailAt(m_problem, channelWhere,
-                            QStringLiteral("unit type %1 channel number %2 is listed twice")
-                                .arg(channel.unitType).arg(channel.number));
+                              QStringLiteral("unit type %1 channel number %2 is listed twice")
+                                  .arg(channel.unitType)
+                                  .arg(channel.number));
             device.channels.push_back(std::move(channel));
         }
         return true;
@@ -170,8 +176,7 @@ private:
     {
         const FieldReader field(object, where, m_problem);
         if (!field.Integer("id", Need::Required, INT64_MIN, INT64_MAX, channel.id)
-            || !field.Int("number", Need::Required, 0, channel.number)
-            || !field.Name(channel.name)
+            || !field.Int("number", Need::Required, 0, channel.number) || !field.Name(channel.name)
             || !field.Int("unitType", Need::Optional, INT_MIN, channel.unitType)
             || !field.Int("state", Need::Optional, INT_MIN, channel.state)
             || !field.Int("streamCount", Need::Optional, 0, channel.streamCount))
@@ -204,14 +209,16 @@ std::optional<std::vector<DeviceSpec>> DeviceFixture::ReadFile(const QString &pa
     return Parse(file.readAll(), path, error);
 }
 
-std::optional<std::vector<DeviceSpec>> DeviceFixture::Parse(const QByteArray &json, const QString &source,
-                                                            QString *error)
+std::optional<std::vector<DeviceSpec>> DeviceFixture::Parse(const QByteArray &json,
+                                                            const QString &source, QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return Failed(error, source, QStringLiteral("malformed JSON at byte %1: %2")
-                                         .arg(parseError.offset).arg(parseError.errorString()));
+        return Failed(error, source,
+                      QStringLiteral("malformed JSON at byte %1: %2")
+                          .arg(parseError.offset)
+                          .arg(parseError.errorString()));
     if (!document.isObject())
         return Failed(error, source, QStringLiteral("the top level is not a JSON object"));
 
@@ -219,7 +226,8 @@ std::optional<std::vector<DeviceSpec>> DeviceFixture::Parse(const QByteArray &js
     QJsonArray array;
     const QJsonObject top = document.object();
     std::vector<DeviceSpec> devices;
-    if (!FieldReader(top, QStringLiteral("top level"), problem).Array("devices", Need::Required, array)
+    if (!FieldReader(top, QStringLiteral("top level"), problem)
+             .Array("devices", Need::Required, array)
         || !SpecParser(problem).Devices(array, devices))
         return Failed(error, source, problem);
     return devices;

@@ -16,7 +16,7 @@ struct ChannelSpec
     int unitType = 1;
     int state = 2;
     int streamCount = 1;
-    std::string name;                   // UTF-8
+    std::string name; // UTF-8
 };
 
 struct DeviceSpec
@@ -26,7 +26,7 @@ struct DeviceSpec
     bool online = true;
     int streamCount = 1;
     int streamCountB = 1;
-    std::string name;                   // UTF-8
+    std::string name; // UTF-8
     std::vector<ChannelSpec> channels;
 };
 
@@ -42,8 +42,8 @@ class DeviceFixture
 {
 public:
     static std::optional<std::vector<DeviceSpec>> ReadFile(const QString &path, QString *error);
-    static std::optional<std::vector<DeviceSpec>> Parse(const QByteArray &json, const QString &source,
-                                                        QString *error);
+    static std::optional<std::vector<DeviceSpec>> Parse(const QByteArray &json,
+                                                        const QString &source, QString *error);
     // The shell's built-in devices (see DefaultDeviceFixture.cpp).
     static QByteArray DefaultJson();
 };

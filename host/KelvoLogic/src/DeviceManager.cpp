@@ -36,8 +36,8 @@ bool DeviceManager::LoadFixture(const QString &path, QString *error)
 
 bool DeviceManager::LoadDefaultFixture(QString *error)
 {
-    return Apply(DeviceFixture::Parse(DeviceFixture::DefaultJson(), QStringLiteral("built-in devices"),
-                                      error));
+    return Apply(DeviceFixture::Parse(DeviceFixture::DefaultJson(),
+                                      QStringLiteral("built-in devices"), error));
 }
 
 bool DeviceManager::Apply(const std::optional<std::vector<DeviceSpec>> &devices)
@@ -113,8 +113,8 @@ int DeviceManager::RemoveObserver(IKelvoLogicObserver *observer)
     return m_dispatcher.RemoveObserver(observer);
 }
 
-int DeviceManager::ChannelAlarmControl(int64_t deviceId, int channelNo, int alarmIndex, int operation,
-                                       bool enable)
+int DeviceManager::ChannelAlarmControl(int64_t deviceId, int channelNo, int alarmIndex,
+                                       int operation, bool enable)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!FindDevice(deviceId))
@@ -170,9 +170,9 @@ int DeviceManager::GetChannelCount(int64_t deviceId, int unitType)
     if (!device)
         return 0;
     const std::vector<ChannelSpec> &channels = device->object->Spec().channels;
-    return static_cast<int>(std::count_if(channels.begin(), channels.end(), [unitType](const ChannelSpec &c) {
-        return c.unitType == unitType;
-    }));
+    return static_cast<int>(
+        std::count_if(channels.begin(), channels.end(),
+                      [unitType](const ChannelSpec &c) { return c.unitType == unitType; }));
 }
 
 int DeviceManager::GetChannelState(int64_t deviceId, int channelNo)

@@ -69,25 +69,25 @@ public:
 private:
     struct Device
     {
-        DeviceObject *object = nullptr;         // owned by m_objects
+        DeviceObject *object = nullptr; // owned by m_objects
         bool online = false;
     };
     struct ChannelKey
     {
         int64_t deviceId = 0;
-        size_t index = 0;                       // in the device's channel list
+        size_t index = 0; // in the device's channel list
     };
 
     bool Apply(const std::optional<std::vector<DeviceSpec>> &devices);
-    const Device *FindDevice(int64_t deviceId) const;   // m_mutex held
+    const Device *FindDevice(int64_t deviceId) const; // m_mutex held
 
-    AccessCounter m_counter;                    // first: device objects refer to it
+    AccessCounter m_counter; // first: device objects refer to it
     mutable std::mutex m_mutex;
-    std::vector<std::unique_ptr<DeviceObject>> m_objects;   // every object ever made
+    std::vector<std::unique_ptr<DeviceObject>> m_objects; // every object ever made
     std::map<int64_t, Device> m_devices;
-    std::map<int64_t, ChannelKey> m_channels;               // by channel id
+    std::map<int64_t, ChannelKey> m_channels; // by channel id
     std::vector<ChannelAlarmCall> m_alarmCalls;
-    LogicMessageDispatcher m_dispatcher;        // last: its thread stops before the rest goes
+    LogicMessageDispatcher m_dispatcher; // last: its thread stops before the rest goes
 };
 
 } // namespace KelvoLogic

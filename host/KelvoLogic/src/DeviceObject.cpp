@@ -11,7 +11,8 @@ int ChannelObject::Release()
 }
 
 DeviceObject::DeviceObject(DeviceSpec spec, AccessCounter &counter)
-    : m_spec(std::move(spec)), m_counter(counter)
+    : m_spec(std::move(spec))
+    , m_counter(counter)
 {
     for (size_t i = 0; i < m_spec.channels.size(); ++i)
         m_channels.push_back(std::make_unique<ChannelObject>(m_counter));

@@ -14,12 +14,15 @@ namespace KelvoLogic {
 class ChannelObject : public IChannelObject
 {
 public:
-    explicit ChannelObject(AccessCounter &counter) : m_counter(counter) {}
+    explicit ChannelObject(AccessCounter &counter)
+        : m_counter(counter)
+    {
+    }
     ~ChannelObject() override;
     int Release() override;
 
 private:
-    AccessCounter &m_counter;           // the manager's; outlives every device object
+    AccessCounter &m_counter; // the manager's; outlives every device object
 };
 
 // One device's fixed description. Immutable once made, so any thread may call it without a
@@ -44,7 +47,7 @@ public:
 private:
     const DeviceSpec m_spec;
     AccessCounter &m_counter;
-    std::vector<std::unique_ptr<ChannelObject>> m_channels;     // one per m_spec.channels entry
+    std::vector<std::unique_ptr<ChannelObject>> m_channels; // one per m_spec.channels entry
 };
 
 } // namespace KelvoLogic

@@ -7,7 +7,10 @@
 
 namespace KelvoLogic {
 
-LogicMessageDispatcher::LogicMessageDispatcher() : m_thread([this] { Run(); }) {}
+LogicMessageDispatcher::LogicMessageDispatcher()
+    : m_thread([this] { Run(); })
+{
+}
 
 LogicMessageDispatcher::~LogicMessageDispatcher()
 {

@@ -18,7 +18,7 @@ class IKelvoLogicObserver;
 class LogicMessageDispatcher
 {
 public:
-    enum class Channel { Response, Notify };    // OnLogicResponse or OnLogicNotify
+    enum class Channel { Response, Notify }; // OnLogicResponse or OnLogicNotify
 
     LogicMessageDispatcher();
     // Stops the thread; messages not yet delivered are dropped.
@@ -45,17 +45,17 @@ private:
 
     void Run();
     void Deliver(const Pending &pending);
-    bool IsObserver(IKelvoLogicObserver *observer) const;      // m_mutex held
+    bool IsObserver(IKelvoLogicObserver *observer) const; // m_mutex held
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;          // queue, running observer or delivered count
+    std::condition_variable m_changed; // queue, running observer or delivered count
     std::deque<Pending> m_queue;
-    std::vector<IKelvoLogicObserver *> m_observers;             // borrowed
-    IKelvoLogicObserver *m_running = nullptr;   // whose callback runs right now
+    std::vector<IKelvoLogicObserver *> m_observers; // borrowed
+    IKelvoLogicObserver *m_running = nullptr;       // whose callback runs right now
     uint64_t m_posted = 0;
     uint64_t m_delivered = 0;
     bool m_stopping = false;
-    std::thread m_thread;                       // last: starts once the rest is built
+    std::thread m_thread; // last: starts once the rest is built
 };
 
 } // namespace KelvoLogic

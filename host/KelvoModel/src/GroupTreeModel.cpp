@@ -36,15 +36,16 @@ void ShowOnline(QStandardItem *device, bool online)
 
 } // namespace
 
-GroupTreeModel::GroupTreeModel(KelvoLogic::IDeviceManager *deviceManager, int treeType, QObject *parent)
+GroupTreeModel::GroupTreeModel(KelvoLogic::IDeviceManager *deviceManager, int treeType,
+                               QObject *parent)
     : QStandardItemModel(parent)
     , m_deviceManager(deviceManager)
 {
     Q_UNUSED(treeType)
     connect(this, &GroupTreeModel::SignalDeviceDeleted, this, &GroupTreeModel::OnDeviceDeleted,
             Qt::QueuedConnection);
-    connect(this, &GroupTreeModel::SignalDeviceOnlineChanged, this, &GroupTreeModel::OnDeviceOnlineChanged,
-            Qt::QueuedConnection);
+    connect(this, &GroupTreeModel::SignalDeviceOnlineChanged, this,
+            &GroupTreeModel::OnDeviceOnlineChanged, Qt::QueuedConnection);
     if (!m_deviceManager)
         return;
     // Observe before reading, so that no change falls between the two: a message about a
@@ -86,9 +87,10 @@ QMimeData *GroupTreeModel::mimeData(const QModelIndexList &indexes) const
     const QStandardItem *item = indexes.isEmpty() ? nullptr : itemFromIndex(indexes.first());
     if (!item)
         return nullptr;
-    auto *data = new QMimeData;         // the drag takes it over
+    auto *data = new QMimeData; // the drag takes it over
     data->setData(QString::fromLatin1(kGroupTreeMimeFormat),
-                  MakeMimeData(item->data(kRoleNodeType).toInt(), item->data(kRoleNodeId).toLongLong()));
+                  MakeMimeData(item->data(kRoleNodeType).toInt(),
+                               item->data(kRoleNodeId).toLongLong()));
     return data;
 }
 
@@ -145,7 +147,7 @@ QStandardItem *GroupTreeModel::MakeDeviceItem(int64_t deviceId) const
 {
     KelvoLogic::DeviceInfo info;
     if (m_deviceManager->GetDeviceInfo(deviceId, info) != 0)
-        return nullptr;                 // deleted since the id list was taken
+        return nullptr; // deleted since the id list was taken
     QStandardItem *device = MakeNode(QString::fromStdString(info.Name()), kNodeDevice, deviceId);
     ShowOnline(device, info.bOnline);
     KelvoLogic::IDeviceObject *object = m_deviceManager->GetDeviceObject(deviceId);
@@ -154,7 +156,8 @@ QStandardItem *GroupTreeModel::MakeDeviceItem(int64_t deviceId) const
     // The manager's interface finds channels by id only; its own device objects list them.
     if (const auto *known = dynamic_cast<const KelvoLogic::DeviceObject *>(object)) {
         for (const KelvoLogic::ChannelSpec &channel : known->Spec().channels)
-            device->appendRow(MakeNode(QString::fromStdString(channel.name), kNodeChannel, channel.id));
+            device->appendRow(
+                MakeNode(QString::fromStdString(channel.name), kNodeChannel, channel.id));
     }
     object->EndAccess();
     return device;

@@ -49,7 +49,7 @@ bool onGuiThread()
 bool isPlainFolderName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 QPixmap loadPicture(const QString &version)
@@ -105,7 +105,8 @@ void requestLoad(const QString &version)
             return;
         c.requested.insert(version);
     }
-    QMetaObject::invokeMethod(app, [version] { cachedOrLoaded(version); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [version] { cachedOrLoaded(version); }, Qt::QueuedConnection);
 }
 
 } // namespace

@@ -21,7 +21,8 @@
 // Logs under the name of the public operation. Outside text (id lists, SQL error texts, paths)
 // only ever goes in as an argument.
 #define DB_LOG(operation, level, ...) \
-    tql::VkPrintLog::instance().Log(__FILE__, __LINE__, operation, "SystemCommon", level, __VA_ARGS__)
+    tql::VkPrintLog::instance().Log(__FILE__, __LINE__, operation, "SystemCommon", level, \
+                                    __VA_ARGS__)
 
 namespace {
 
@@ -63,8 +64,8 @@ struct AlarmEventDBManager::Private
     // Runs "SELECT <columns> FROM alarm_event" with the condition's WHERE clause and the
     // tail, handing every row to readRow. Nothing is read when the condition is malformed.
     template <typename ReadRow>
-    int select(const char *operation, const AlarmQueryCondition &cond, int dealType,
-               int alarmType, const QString &columns, const QString &tail, ReadRow readRow);
+    int select(const char *operation, const AlarmQueryCondition &cond, int dealType, int alarmType,
+               const QString &columns, const QString &tail, ReadRow readRow);
 };
 
 bool AlarmEventDBManager::Private::open(const QString &databaseName, bool isFile)
@@ -80,9 +81,10 @@ bool AlarmEventDBManager::Private::open(const QString &databaseName, bool isFile
         closeLocked();
         return false;
     }
-    const bool ready = (!isFile || (execLocked("Open", QStringLiteral("PRAGMA journal_mode=WAL"))
-                                    && execLocked("Open", QStringLiteral("PRAGMA synchronous=NORMAL"))))
-        && createSchemaLocked();
+    const bool ready = (!isFile
+                        || (execLocked("Open", QStringLiteral("PRAGMA journal_mode=WAL"))
+                            && execLocked("Open", QStringLiteral("PRAGMA synchronous=NORMAL"))))
+                       && createSchemaLocked();
     if (!ready)
         closeLocked();
     return ready;
@@ -106,8 +108,8 @@ bool AlarmEventDBManager::Private::createSchemaLocked()
     }
     const int stored = version.value(0).toInt();
     if (stored != 0 && stored != AlarmEventRow::SchemaVersion()) {
-        DB_LOG("Open", tql::VK_LOG_ERROR, "the database has schema version %d, not %d",
-               stored, AlarmEventRow::SchemaVersion());
+        DB_LOG("Open", tql::VK_LOG_ERROR, "the database has schema version %d, not %d", stored,
+               AlarmEventRow::SchemaVersion());
         return false;
     }
     if (!beginLocked("Open"))
@@ -115,8 +117,9 @@ bool AlarmEventDBManager::Private::createSchemaLocked()
     bool ok = true;
     for (const QString &statement : AlarmEventRow::SchemaStatements())
         ok = ok && execLocked("Open", statement);
-    ok = ok && execLocked("Open", QStringLiteral("PRAGMA user_version = %1")
-                                      .arg(AlarmEventRow::SchemaVersion()));
+    ok = ok
+         && execLocked("Open", QStringLiteral("PRAGMA user_version = %1")
+                                   .arg(AlarmEventRow::SchemaVersion()));
     return finishLocked("Open", ok);
 }
 
@@ -219,8 +222,8 @@ int AlarmEventDBManager::Private::select(const char *operation, const AlarmQuery
         return -1;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM alarm_event%2%3")
-                           .arg(columns, filter.Where(), tail))) {
+    if (!query.prepare(
+            QStringLiteral("SELECT %1 FROM alarm_event%2%3").arg(columns, filter.Where(), tail))) {
         logSqlError(operation, query.lastError());
         return -1;
     }
@@ -235,7 +238,8 @@ int AlarmEventDBManager::Private::select(const char *operation, const AlarmQuery
 }
 
 AlarmEventDBManager::AlarmEventDBManager(QObject *parent)
-    : QObject(parent), d(new Private)
+    : QObject(parent)
+    , d(new Private)
 {
     // The signals may be emitted on any thread and queued to their receivers.
     qRegisterMetaType<int64_t>("int64_t");
@@ -449,8 +453,8 @@ int AlarmEventDBManager::QueryAlarmHandleInfo(AlarmQueryCondition cond,
                                  QStringLiteral(" GROUP BY alarm_type, handle_state"),
                                  [&found](const QSqlQuery &row) {
                                      QPair<int, int> &pair = found[row.value(0).toInt()];
-                                     (row.value(1).toInt() == 2 ? pair.second : pair.first) =
-                                         row.value(2).toInt();
+                                     (row.value(1).toInt() == 2 ? pair.second : pair.first)
+                                         = row.value(2).toInt();
                                  });
     if (result == 0)
         counts.swap(found);
@@ -470,7 +474,8 @@ int AlarmEventDBManager::QueryAllAlarmType(QVector<int> &types)
         return -1;
     QSqlQuery query(d->db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT alarm_type FROM alarm_type_known ORDER BY alarm_type"))) {
+    if (!query.exec(
+            QStringLiteral("SELECT alarm_type FROM alarm_type_known ORDER BY alarm_type"))) {
         logSqlError(__func__, query.lastError());
         return -1;
     }
@@ -490,7 +495,8 @@ int AlarmEventDBManager::QueryAlarmSevenDayData(const AlarmQueryCondition &cond,
                                  QStringLiteral("alarm_type, count(*)"),
                                  QStringLiteral(" GROUP BY alarm_type ORDER BY alarm_type"),
                                  [&found](const QSqlQuery &row) {
-                                     found.append(qMakePair(row.value(0).toInt(), row.value(1).toInt()));
+                                     found.append(
+                                         qMakePair(row.value(0).toInt(), row.value(1).toInt()));
                                  });
     if (result == 0)
         totals.swap(found);

@@ -30,7 +30,7 @@ struct AlarmEventManager::Private
 {
     ListenerSet<IAlarmEventListener> listeners;
     ListenerSet<IACSAlarmEventListener> acsListeners;
-    DeliveryThread delivery;                    // last: ends before the registries go
+    DeliveryThread delivery; // last: ends before the registries go
 };
 
 QSharedPointer<AlarmEventManager> AlarmEventManager::Instance()
@@ -101,10 +101,10 @@ void AlarmEventManager::PostAlarmEvent(const AlarmEvent_t &event, bool accessCon
     AlarmEventDBManager *database = m_dbManager;
     d->delivery.Post([registries, database, event = AlarmEvent_t(event), accessControl]() mutable {
         if (database && database->InsertAlarmEvent(event) != 0) {
-            tql::VkPrintLog::instance().Log(__FILE__, __LINE__, "AlarmEventManager::PostAlarmEvent",
-                                            "", tql::VK_LOG_WARN,
-                                            "event %d of type %d not stored; delivered all the same",
-                                            event.iEventId, event.iAlarmType);
+            tql::VkPrintLog::instance()
+                .Log(__FILE__, __LINE__, "AlarmEventManager::PostAlarmEvent", "", tql::VK_LOG_WARN,
+                     "event %d of type %d not stored; delivered all the same", event.iEventId,
+                     event.iAlarmType);
         }
         const bool disappear = event.iAction == 2;
         if (accessControl) {

@@ -31,13 +31,30 @@ QVariant channelOf(const QString &sourceId)
 
 QVariant secondsOrNull(const QDateTime &time)
 {
-    return time.isValid() ? QVariant(qint64(time.toSecsSinceEpoch())) : QVariant(QVariant::LongLong);
+    return time.isValid() ? QVariant(qint64(time.toSecsSinceEpoch()))
+                          : QVariant(QVariant::LongLong);
 }
 
 enum Column {
-    ColEventId, ColAlarmTime, ColAlarmType, ColDeviceId, ColChannel, ColHandleState, ColAction,
-    ColSourceId, ColSourceKey, ColPicPath, ColExtData, ColInfo, ColValid, ColSkipAcs, ColTimeText,
-    ColHandler, ColHandleTime, ColRemark, ColumnCount
+    ColEventId,
+    ColAlarmTime,
+    ColAlarmType,
+    ColDeviceId,
+    ColChannel,
+    ColHandleState,
+    ColAction,
+    ColSourceId,
+    ColSourceKey,
+    ColPicPath,
+    ColExtData,
+    ColInfo,
+    ColValid,
+    ColSkipAcs,
+    ColTimeText,
+    ColHandler,
+    ColHandleTime,
+    ColRemark,
+    ColumnCount
 };
 
 } // namespace
@@ -45,13 +62,14 @@ enum Column {
 const QStringList &SchemaStatements()
 {
     static const QStringList statements{
-        QStringLiteral("CREATE TABLE IF NOT EXISTS alarm_event ("
-                       "event_id INTEGER PRIMARY KEY, alarm_time INTEGER NOT NULL, "
-                       "alarm_type INTEGER NOT NULL, device_id INTEGER, channel INTEGER, "
-                       "handle_state INTEGER NOT NULL CHECK (handle_state IN (2, 16)), "
-                       "action INTEGER NOT NULL, source_id TEXT, source_key TEXT, pic_path TEXT, "
-                       "ext_data BLOB, info BLOB, valid INTEGER NOT NULL, skip_acs INTEGER NOT NULL, "
-                       "time_text TEXT, handler TEXT, handle_time INTEGER, remark TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS alarm_event ("
+            "event_id INTEGER PRIMARY KEY, alarm_time INTEGER NOT NULL, "
+            "alarm_type INTEGER NOT NULL, device_id INTEGER, channel INTEGER, "
+            "handle_state INTEGER NOT NULL CHECK (handle_state IN (2, 16)), "
+            "action INTEGER NOT NULL, source_id TEXT, source_key TEXT, pic_path TEXT, "
+            "ext_data BLOB, info BLOB, valid INTEGER NOT NULL, skip_acs INTEGER NOT NULL, "
+            "time_text TEXT, handler TEXT, handle_time INTEGER, remark TEXT)"),
         // Conditions with a device list: every filter term seeks in this index (the filter
         // spells out "every type" and "either state" as lists for it), and counts read the
         // index alone, without touching the table.
@@ -61,7 +79,8 @@ const QStringList &SchemaStatements()
         QStringLiteral("CREATE INDEX IF NOT EXISTS alarm_event_by_time ON alarm_event "
                        "(alarm_time, alarm_type, handle_state, channel)"),
         // Every type stored, kept by the trigger; removals rebuild it.
-        QStringLiteral("CREATE TABLE IF NOT EXISTS alarm_type_known (alarm_type INTEGER PRIMARY KEY)"),
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS alarm_type_known (alarm_type INTEGER PRIMARY KEY)"),
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS alarm_type_known_on_insert AFTER INSERT ON "
                        "alarm_event BEGIN INSERT OR IGNORE INTO alarm_type_known "
                        "VALUES (NEW.alarm_type); END"),
@@ -95,7 +114,8 @@ const QString &InsertStatement()
 
 void BindInsert(QSqlQuery &query, const AlarmEvent &event, const Handling &handling)
 {
-    query.bindValue(ColEventId, event.iEventId != 0 ? QVariant(event.iEventId) : QVariant(QVariant::Int));
+    query.bindValue(ColEventId,
+                    event.iEventId != 0 ? QVariant(event.iEventId) : QVariant(QVariant::Int));
     query.bindValue(ColAlarmTime, qint64(event.tAlarmTime));
     query.bindValue(ColAlarmType, event.iAlarmType);
     query.bindValue(ColDeviceId, deviceIdOf(event.strSourceId));
@@ -164,7 +184,9 @@ void ReadSelected(const QSqlQuery &query, AlarmEventHandleInfo &info)
     info.strTimeText = query.value(ColTimeText).toString();
     info.strHandler = query.value(ColHandler).toString();
     const QVariant handleTime = query.value(ColHandleTime);
-    info.dtHandleTime = handleTime.isNull() ? QDateTime() : QDateTime::fromSecsSinceEpoch(handleTime.toLongLong());
+    info.dtHandleTime = handleTime.isNull()
+                            ? QDateTime()
+                            : QDateTime::fromSecsSinceEpoch(handleTime.toLongLong());
     info.strRemark = query.value(ColRemark).toString();
 }
 

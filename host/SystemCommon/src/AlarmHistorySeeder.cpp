@@ -10,7 +10,7 @@
 namespace {
 
 const int MaxDays = 366;
-const int MaxEventsPerDay = 6;        // per source and alarm type
+const int MaxEventsPerDay = 6; // per source and alarm type
 
 AlarmEventHandleInfo_t seededEvent(const AlarmHistorySeeder::Source &source, int alarmType,
                                    const QDateTime &time)

@@ -100,7 +100,9 @@ bool AlarmQueryFilter::AddIdList(const char *column, const std::string &text, qi
         return false;
     }
     if (m_values.size() + ids.size() > MaxBoundValues) {
-        error = QStringLiteral("%1 list of %2 ids is too long").arg(QLatin1String(column)).arg(ids.size());
+        error = QStringLiteral("%1 list of %2 ids is too long")
+                    .arg(QLatin1String(column))
+                    .arg(ids.size());
         return false;
     }
     AddTerm(QStringLiteral("%1 IN (%2)").arg(QLatin1String(column), placeholders(ids.size())));

@@ -90,7 +90,8 @@ bool AlarmSchemeCommon::IsTypeBelongACSModule(int alarmType)
 
 bool AlarmSchemeCommon::IsTypeBelongAlarmModule(int alarmType)
 {
-    return alarmType == 49 || alarmType == 50 || alarmType == 52 || alarmType == 53 || alarmType == 54;
+    return alarmType == 49 || alarmType == 50 || alarmType == 52 || alarmType == 53
+           || alarmType == 54;
 }
 
 QList<int> AlarmSchemeCommon::DeviceError()

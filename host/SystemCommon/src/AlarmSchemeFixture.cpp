@@ -71,7 +71,9 @@ QString readEntry(const QJsonObject &entry, Schemes &schemes)
             return QStringLiteral("\"alarmTypes\" must hold integers");
         key.iAlarmType = static_cast<int>(alarmType);
         if (schemes.contains(key))
-            return QStringLiteral("source %1 type %2 is listed twice").arg(key.strSourceKey).arg(alarmType);
+            return QStringLiteral("source %1 type %2 is listed twice")
+                .arg(key.strSourceKey)
+                .arg(alarmType);
         schemes.insert(key, record);
     }
     return QString();
@@ -92,8 +94,10 @@ std::optional<Schemes> Parse(const QByteArray &json, const QString &source, QStr
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failed(error, source, QStringLiteral("not JSON at offset %1: %2")
-                                         .arg(parseError.offset).arg(parseError.errorString()));
+        return failed(error, source,
+                      QStringLiteral("not JSON at offset %1: %2")
+                          .arg(parseError.offset)
+                          .arg(parseError.errorString()));
     if (!document.isObject())
         return failed(error, source, QStringLiteral("the top level must be an object"));
     const QJsonValue list = document.object().value(QLatin1String("alarmSchemes"));

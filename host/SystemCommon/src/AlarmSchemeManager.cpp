@@ -23,7 +23,8 @@ bool keyNamesChannel(const QString &sourceKey, int64_t deviceId, int channelNo)
 {
     int64_t keyDevice = 0;
     int64_t keyChannel = 0;
-    if (!HostDevices::SplitSourceId(sourceKey.toUtf8(), keyDevice, keyChannel) || keyDevice != deviceId)
+    if (!HostDevices::SplitSourceId(sourceKey.toUtf8(), keyDevice, keyChannel)
+        || keyDevice != deviceId)
         return false;
     int number = 0;
     if (HostDevices::ChannelNumber(deviceId, keyChannel, number))
@@ -35,7 +36,7 @@ bool keyNamesChannel(const QString &sourceKey, int64_t deviceId, int channelNo)
 
 struct AlarmSchemeManager::Private
 {
-    mutable QMutex mutex;                       // guards everything below
+    mutable QMutex mutex; // guards everything below
     QMap<AlarmSchemeKey, AlarmSchemeRecord> schemes;
     bool changed = false;
 };

@@ -29,8 +29,8 @@ bool AlarmSchemeManagerStandin::LoadFixtureJson(const QByteArray &json, const QS
 
 bool AlarmSchemeManagerStandin::LoadDefaultFixture(QString *error)
 {
-    return LoadFixtureJson(AlarmSchemeFixture::DefaultJson(), QStringLiteral("built-in alarm schemes"),
-                           error);
+    return LoadFixtureJson(AlarmSchemeFixture::DefaultJson(),
+                           QStringLiteral("built-in alarm schemes"), error);
 }
 
 void AlarmSchemeManagerStandin::SetScheme(const AlarmSchemeKey &key, const AlarmSchemeRecord &record)

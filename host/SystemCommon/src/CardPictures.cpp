@@ -51,7 +51,7 @@ QPixmap CardPictures::Default(const QString &path, const CustomItemPic &picture)
     if (cached != m_defaults.constEnd())
         return cached.value();
     const QPixmap pixmap = fromFile(path, picture);
-    if (!pixmap.isNull())   // a default that is missing now may be laid out later
+    if (!pixmap.isNull()) // a default that is missing now may be laid out later
         m_defaults.insert(key, pixmap);
     return pixmap;
 }

@@ -27,7 +27,7 @@ public:
 private:
     QPixmap Default(const QString &path, const CustomItemPic &picture);
 
-    QHash<QString, QPixmap> m_defaults;   // by path and size
+    QHash<QString, QPixmap> m_defaults; // by path and size
 };
 
 } // namespace SystemCommon

@@ -140,7 +140,8 @@ QPainterPath CustomItemCard::shape() const
     return path;
 }
 
-void CustomItemCard::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+void CustomItemCard::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                           QWidget *widget)
 {
     Q_UNUSED(option)
     Q_UNUSED(widget)

@@ -11,7 +11,9 @@
 #include <vector>
 
 class QGraphicsPixmapItem;
-namespace TqGUI { class TqSimpleTextItem; }
+namespace TqGUI {
+class TqSimpleTextItem;
+}
 
 namespace SystemCommon {
 
@@ -26,7 +28,7 @@ public:
 
     struct Button
     {
-        QGraphicsPixmapItem *item;   // child of the card
+        QGraphicsPixmapItem *item; // child of the card
         CustomItemBtn record;
     };
 
@@ -37,7 +39,7 @@ public:
     ~CustomItemCard() override;
 
     void SetSize(const QSizeF &size);
-    QRectF CardRect() const;   // in the card's parent's (the scene's) coordinates
+    QRectF CardRect() const; // in the card's parent's (the scene's) coordinates
 
     QVariant &Data();
     void SetData(const QVariant &data);
@@ -46,14 +48,14 @@ public:
     bool PicturesLoaded() const;
     void SetPictures(std::vector<QPixmap> pictures, bool loaded);
 
-    TqGUI::TqSimpleTextItem *TextItem(int index) const;   // null when out of range
+    TqGUI::TqSimpleTextItem *TextItem(int index) const; // null when out of range
 
     std::vector<Button> &Buttons();
-    Button *FindButton(int index);                         // by CustomItemBtn::iIndex
-    Button *ButtonAt(const QPointF &scenePos);            // a shown button under the point
+    Button *FindButton(int index);             // by CustomItemBtn::iIndex
+    Button *ButtonAt(const QPointF &scenePos); // a shown button under the point
     // Shows the state's image and flags the change for the painter.
     void SetButtonState(Button &button, int state);
-    bool IsSelected() const;                               // a checkable button is on
+    bool IsSelected() const; // a checkable button is on
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -66,7 +68,7 @@ private:
     std::vector<QPixmap> m_pictures;
     bool m_picturesLoaded = false;
     std::vector<Button> m_buttons;
-    std::array<TqGUI::TqSimpleTextItem *, TextItemCount> m_texts{};   // children of the card
+    std::array<TqGUI::TqSimpleTextItem *, TextItemCount> m_texts{}; // children of the card
 };
 
 } // namespace SystemCommon

@@ -63,8 +63,8 @@ CustomItemViewWidget::CustomItemViewWidget(QWidget *parent)
 
 CustomItemViewWidget::~CustomItemViewWidget() = default;
 
-void CustomItemViewWidget::InitLayout(int reserved1, int itemWidth, int itemHeight,
-                                      bool reserved2, bool reserved3)
+void CustomItemViewWidget::InitLayout(int reserved1, int itemWidth, int itemHeight, bool reserved2,
+                                      bool reserved3)
 {
     Q_UNUSED(reserved1)
     Q_UNUSED(reserved2)
@@ -130,7 +130,8 @@ void CustomItemViewWidget::ReLayout()
     LayOut();
     // The page is complete once control is back in the event loop; from then on the scroll
     // bar is the user's again.
-    QMetaObject::invokeMethod(this, [this] { m_keptScroll = -1; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_keptScroll = -1; }, Qt::QueuedConnection);
 }
 
 QGraphicsItem *CustomItemViewWidget::AddVariantItem(const QVariant &data,
@@ -142,10 +143,11 @@ QGraphicsItem *CustomItemViewWidget::AddVariantItem(const QVariant &data,
     Q_UNUSED(reserved1)
     Q_UNUSED(reserved2)
     Q_UNUSED(reserved3)
-    auto *card = new CustomItemCard(m_itemSize, buttons, [this](QPainter *painter, QGraphicsItem *item) {
-        emit SignalDrawDataItem(painter, item);
-    });
-    m_scene->addItem(card);                     // the scene owns it from here
+    auto *card = new CustomItemCard(m_itemSize, buttons,
+                                    [this](QPainter *painter, QGraphicsItem *item) {
+                                        emit SignalDrawDataItem(painter, item);
+                                    });
+    m_scene->addItem(card); // the scene owns it from here
     card->SetData(data);
     bool settled = true;
     std::vector<QPixmap> shown = m_pictures->Initial(pictures, defaultPicPath, settled);
@@ -183,7 +185,8 @@ bool CustomItemViewWidget::UpdateItemInfo(QGraphicsItem *item, const QVariant &d
     return true;
 }
 
-bool CustomItemViewWidget::LoadPicPath(QGraphicsItem *item, const std::vector<CustomItemPic> &pictures,
+bool CustomItemViewWidget::LoadPicPath(QGraphicsItem *item,
+                                       const std::vector<CustomItemPic> &pictures,
                                        const QString &defaultPicPath)
 {
     CustomItemCard *card = Live(item);
@@ -237,8 +240,8 @@ bool CustomItemViewWidget::SetBtnShow(QGraphicsItem *item, int index, bool show)
     return true;
 }
 
-bool CustomItemViewWidget::GetOperateBtnItem(QGraphicsItem *item,
-                                             std::map<QGraphicsPixmapItem *, CustomItemBtn> &buttons) const
+bool CustomItemViewWidget::GetOperateBtnItem(
+    QGraphicsItem *item, std::map<QGraphicsPixmapItem *, CustomItemBtn> &buttons) const
 {
     buttons.clear();
     CustomItemCard *card = Live(item);
@@ -330,7 +333,7 @@ void CustomItemViewWidget::mouseDoubleClickEvent(QMouseEvent *event)
     if (!card)
         return;
     if (card->ButtonAt(mapToScene(event->pos()))) {
-        Press(event->pos());   // a button takes a double-click as a second click
+        Press(event->pos()); // a button takes a double-click as a second click
         return;
     }
     ClickScope scope(*this);
@@ -424,7 +427,8 @@ void CustomItemViewWidget::LayOut()
     for (size_t i = 0; i < m_cards.size(); ++i) {
         const int column = static_cast<int>(i) % m_perRow;
         const int row = static_cast<int>(i) / m_perRow;
-        m_cards[i]->setPos(m_left + column * (width + m_spacing), m_top + row * (height + m_spacing));
+        m_cards[i]->setPos(m_left + column * (width + m_spacing),
+                           m_top + row * (height + m_spacing));
     }
     const int rows = (static_cast<int>(m_cards.size()) + m_perRow - 1) / m_perRow;
     const int sceneWidth = m_left + m_perRow * width + (m_perRow - 1) * m_spacing + m_right;
@@ -460,20 +464,23 @@ void CustomItemViewWidget::SchedulePurge()
     if (m_purgePosted || m_retired.empty())
         return;
     m_purgePosted = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_purgePosted = false;
-        Purge();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_purgePosted = false;
+            Purge();
+        },
+        Qt::QueuedConnection);
 }
 
 void CustomItemViewWidget::Purge()
 {
     if (m_clickDepth > 0)
-        return;   // the end of the outermost click schedules the purge again
+        return; // the end of the outermost click schedules the purge again
     std::vector<CustomItemCard *> retired;
     retired.swap(m_retired);
     for (CustomItemCard *card : retired)
-        delete card;   // leaves the scene on deletion
+        delete card; // leaves the scene on deletion
 }
 
 void CustomItemViewWidget::OnScrollValueChanged(int value)

@@ -45,7 +45,7 @@ void DeliveryThread::run()
     for (;;) {
         m_wake.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
         if (m_jobs.empty())
-            return;                             // stopping, and nothing left to run
+            return; // stopping, and nothing left to run
         std::function<void()> job = std::move(m_jobs.front());
         m_jobs.pop_front();
         lock.unlock();

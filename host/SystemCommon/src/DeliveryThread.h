@@ -26,11 +26,11 @@ private:
     void run();
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;             // a job was posted, or the thread is to end
-    std::condition_variable m_done;             // a job has run
+    std::condition_variable m_wake; // a job was posted, or the thread is to end
+    std::condition_variable m_done; // a job has run
     std::deque<std::function<void()>> m_jobs;
     uint64_t m_posted = 0;
     uint64_t m_finished = 0;
     bool m_stopping = false;
-    std::thread m_thread;                       // last: starts once the state above exists
+    std::thread m_thread; // last: starts once the state above exists
 };

@@ -61,7 +61,7 @@ private:
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_idle;             // signalled whenever a callback ends
+    std::condition_variable m_idle; // signalled whenever a callback ends
     std::vector<Listener *> m_listeners;
     Listener *m_running = nullptr;
     std::thread::id m_runningThread;

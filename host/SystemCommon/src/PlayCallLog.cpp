@@ -23,7 +23,8 @@ QString ArgText(const QVariant &arg)
 
 } // namespace
 
-PlayCallLog::PlayCallLog(QObject *owner) : QObject(owner)
+PlayCallLog::PlayCallLog(QObject *owner)
+    : QObject(owner)
 {
     setObjectName(QLatin1String(kLogName));
 }

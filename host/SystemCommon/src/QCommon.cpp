@@ -14,7 +14,7 @@ namespace {
 
 struct DeviceSettings
 {
-    QMutex mutex;                                   // guards everything below
+    QMutex mutex; // guards everything below
     std::map<int64_t, int> utcOffsets;
     std::set<int> deniedMenus;
     std::map<std::string, int> deniedChannelRights; // camera id -> right bits taken away
@@ -55,7 +55,8 @@ QPair<int64_t, int> QCommon::GetDevInfo(const QString &sourceId)
     int64_t channelNo = 0;
     if (!HostDevices::ParseDecimal(fields.first(), deviceId))
         deviceId = 0;
-    if (fields.size() < 2 || !HostDevices::ParseDecimal(fields.last(), channelNo) || !HostDevices::FitsInt(channelNo))
+    if (fields.size() < 2 || !HostDevices::ParseDecimal(fields.last(), channelNo)
+        || !HostDevices::FitsInt(channelNo))
         channelNo = 0;
     return qMakePair(deviceId, static_cast<int>(channelNo));
 }

@@ -25,9 +25,9 @@ void Log(const QRealPlayCtrl *ctrl, const char *op, const Args &...args)
 } // namespace
 
 QRealPlayCtrl::QRealPlayCtrl(QWidget *parent, bool bHideBtnBar, bool bExtraMessageInfo)
-    : QWidget(parent),
-      m_pVideoPlayDlg(new QVideoPlayDlg(this, bHideBtnBar, bExtraMessageInfo)),
-      m_pRealPlayFunction(new QRealPlayFunction(this))
+    : QWidget(parent)
+    , m_pVideoPlayDlg(new QVideoPlayDlg(this, bHideBtnBar, bExtraMessageInfo))
+    , m_pRealPlayFunction(new QRealPlayFunction(this))
 {
     new PlayCallLog(this);
     m_pVideoPlayDlg->d->ctrl = this;
@@ -38,7 +38,6 @@ QRealPlayCtrl::QRealPlayCtrl(QWidget *parent, bool bHideBtnBar, bool bExtraMessa
 }
 
 QRealPlayCtrl::~QRealPlayCtrl() = default;
-
 
 int QRealPlayCtrl::SetBvSdk(BvSdk::IBvSDKEntity *sdk)
 {
@@ -134,8 +133,8 @@ int QRealPlayCtrl::OpenVideo(int wndIndex, const std::string &cameraId, int stre
                              int openMode, bool bPlayback, bool bAudio, bool bReconnect,
                              int picWidth, int picHeight, bool bSelect)
 {
-    Log(this, "OpenVideo", wndIndex, cameraId, streamType, openMode, bPlayback, bAudio,
-        bReconnect, picWidth, picHeight, bSelect);
+    Log(this, "OpenVideo", wndIndex, cameraId, streamType, openMode, bPlayback, bAudio, bReconnect,
+        picWidth, picHeight, bSelect);
     int64_t deviceId = 0;
     if (!Private::ValidWnd(wndIndex) || !ValidStreamType(streamType) || bPlayback
         || !CameraDevice(cameraId, deviceId))
@@ -433,8 +432,7 @@ int QRealPlayCtrl::setDrawLineZoom(int wndIndex, bool bEnable)
 }
 
 int QRealPlayCtrl::setDisplayRegionByMouseWheel(int wndIndex, int left, int top, int right,
-                                                int bottom, bool bZoomIn, int step,
-                                                bool bRepaint)
+                                                int bottom, bool bZoomIn, int step, bool bRepaint)
 {
     Log(this, "setDisplayRegionByMouseWheel", wndIndex, left, top, right, bottom, bZoomIn, step,
         bRepaint);
@@ -446,8 +444,7 @@ int QRealPlayCtrl::setDisplayRegionByMouseWheel(int wndIndex, int left, int top,
         state.zoom = QRectF();
     } else {
         const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
-        if (left == right || top == bottom
-            || !ZoomInto(state, dlg.Pane(wndIndex)->rect(), area))
+        if (left == right || top == bottom || !ZoomInto(state, dlg.Pane(wndIndex)->rect(), area))
             return -1;
     }
     dlg.Refresh(wndIndex);
@@ -461,8 +458,7 @@ int QRealPlayCtrl::setDisplayRegionByMouseMove(int wndIndex, int left, int top, 
     if (!Private::ValidWnd(wndIndex))
         return -1;
     Private &dlg = *m_pVideoPlayDlg->d;
-    if (!PanZoom(dlg.wnds[wndIndex], dlg.Pane(wndIndex)->rect(),
-                 QPoint(right - left, bottom - top)))
+    if (!PanZoom(dlg.wnds[wndIndex], dlg.Pane(wndIndex)->rect(), QPoint(right - left, bottom - top)))
         return -1;
     dlg.Refresh(wndIndex);
     return 0;
@@ -471,8 +467,7 @@ int QRealPlayCtrl::setDisplayRegionByMouseMove(int wndIndex, int left, int top, 
 int QRealPlayCtrl::MapGotoParent(int wndIndex)
 {
     Log(this, "MapGotoParent", wndIndex);
-    return Private::ValidWnd(wndIndex) && m_pVideoPlayDlg->d->wnds[wndIndex].HasCamera() ? 0
-                                                                                        : -1;
+    return Private::ValidWnd(wndIndex) && m_pVideoPlayDlg->d->wnds[wndIndex].HasCamera() ? 0 : -1;
 }
 
 void QRealPlayCtrl::CloseFromButton(int wndIndex)

@@ -2,7 +2,10 @@
 
 #include "SplitLayouts.h"
 
-QRealPlayFunction::QRealPlayFunction(QObject *parent) : QObject(parent) {}
+QRealPlayFunction::QRealPlayFunction(QObject *parent)
+    : QObject(parent)
+{
+}
 
 QRealPlayFunction::~QRealPlayFunction() = default;
 

@@ -39,8 +39,8 @@ QSystem::SnapshotFormat toSnapshotFormat(int value)
 
 struct QSystem::Private
 {
-    mutable QMutex mutex;                       // guards everything below
-    QString filePath;                           // empty: no data folder named
+    mutable QMutex mutex; // guards everything below
+    QString filePath;     // empty: no data folder named
     Settings settings;
 };
 

@@ -29,8 +29,12 @@ QVariantList CodeList(const int *codes, int count)
 // ---- Private ----------------------------------------------------------------------------
 
 QVideoPlayDlg::Private::Private(QVideoPlayDlg *q, bool hideBtnBar, bool extraMessageInfo)
-    : q(q), hideBtnBar(hideBtnBar), extraMessageInfo(extraMessageInfo),
-      log(new PlayCallLog(q)), frameTimer(new QTimer(q)), buttons(DefaultButtons())
+    : q(q)
+    , hideBtnBar(hideBtnBar)
+    , extraMessageInfo(extraMessageInfo)
+    , log(new PlayCallLog(q))
+    , frameTimer(new QTimer(q))
+    , buttons(DefaultButtons())
 {
     for (int wnd = 0; wnd < kMaxWnd; ++wnd)
         wnds[wnd].record.iWndIndex = wnd;
@@ -40,9 +44,9 @@ QVideoPlayDlg::Private::Private(QVideoPlayDlg *q, bool hideBtnBar, bool extraMes
 
 const std::vector<int> &QVideoPlayDlg::Private::DefaultButtons()
 {
-    static const std::vector<int> codes{PlayCtrlBtn_Record, PlayCtrlBtn_Snapshot,
-                                        PlayCtrlBtn_Audio, PlayCtrlBtn_Talk,
-                                        PlayCtrlBtn_EZoom, PlayCtrlBtn_InstantReplay,
+    static const std::vector<int> codes{PlayCtrlBtn_Record,      PlayCtrlBtn_Snapshot,
+                                        PlayCtrlBtn_Audio,       PlayCtrlBtn_Talk,
+                                        PlayCtrlBtn_EZoom,       PlayCtrlBtn_InstantReplay,
                                         PlayCtrlBtn_MapToParent, PlayCtrlBtn_Close};
     return codes;
 }
@@ -254,7 +258,8 @@ bool QVideoPlayDlg::Private::PaneDropped(int wnd, const QByteArray &data, intptr
 // ---- QVideoPlayDlg ----------------------------------------------------------------------
 
 QVideoPlayDlg::QVideoPlayDlg(QWidget *parent, bool bHideBtnBar, bool bExtraMessageInfo)
-    : QWidget(parent), d(new Private(this, bHideBtnBar, bExtraMessageInfo))
+    : QWidget(parent)
+    , d(new Private(this, bHideBtnBar, bExtraMessageInfo))
 {
     setAutoFillBackground(true);
     QPalette background = palette();

@@ -14,7 +14,10 @@ using Clock = std::chrono::steady_clock;
 
 struct ThreadTimer::Private
 {
-    explicit Private(ThreadTimer *timer) : q(timer) {}
+    explicit Private(ThreadTimer *timer)
+        : q(timer)
+    {
+    }
 
     void Run();
     // mutex held.
@@ -27,8 +30,8 @@ struct ThreadTimer::Private
 
     ThreadTimer *const q;
     std::mutex mutex;
-    std::condition_variable wake;       // the thread: something changed
-    std::condition_variable idle;       // the callers: a tick ended
+    std::condition_variable wake; // the thread: something changed
+    std::condition_variable idle; // the callers: a tick ended
     std::thread thread;
     std::thread::id threadId;
     std::chrono::milliseconds interval{1000};
@@ -36,7 +39,7 @@ struct ThreadTimer::Private
     bool running = false;
     bool exiting = false;
     bool inSlot = false;
-    uint64_t ticksAsked = 0;            // early ticks asked by the stand-in's control
+    uint64_t ticksAsked = 0; // early ticks asked by the stand-in's control
     uint64_t ticksDone = 0;
 };
 
@@ -130,7 +133,7 @@ void ThreadTimer::ExitTimer()
         d->idle.notify_all();
         d->WaitForSlotEnd(lock);
         if (d->OnOwnThread())
-            return;     // refused: the thread cannot join itself; it ends once the slot returns
+            return; // refused: the thread cannot join itself; it ends once the slot returns
         finished = std::move(d->thread);
         d->threadId = std::thread::id();
     }

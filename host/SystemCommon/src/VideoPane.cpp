@@ -51,8 +51,11 @@ intptr_t DragKind(const QMimeData *mime)
 } // namespace
 
 VideoPane::VideoPane(int wnd, VideoPaneOwner *owner, bool withExtraMessage, QWidget *parent)
-    : QWidget(parent), m_wnd(wnd), m_owner(owner), m_bar(new QWidget(this)),
-      m_barText(new QLabel(m_bar))
+    : QWidget(parent)
+    , m_wnd(wnd)
+    , m_owner(owner)
+    , m_bar(new QWidget(this))
+    , m_barText(new QLabel(m_bar))
 {
     setObjectName(QStringLiteral("wndVideo%1").arg(wnd));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -89,9 +92,8 @@ void VideoPane::SetButtons(const std::vector<int> &codes)
         button->setText(ButtonText(code));
         button->setFocusPolicy(Qt::NoFocus);
         m_bar->layout()->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, code] {
-            m_owner->PaneButton(m_wnd, code);
-        });
+        connect(button, &QToolButton::clicked, this,
+                [this, code] { m_owner->PaneButton(m_wnd, code); });
     }
 }
 

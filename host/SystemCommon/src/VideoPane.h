@@ -24,7 +24,8 @@ public:
     virtual void PaneDragged(int wnd, const QPoint &from, const QPoint &to) = 0;
     // dragged: the left button moved further than the drag distance since it went down.
     virtual void PaneReleased(int wnd, const QPoint &pressPos, const QPoint &pos,
-                              Qt::MouseButton button, bool dragged) = 0;
+                              Qt::MouseButton button, bool dragged)
+        = 0;
     virtual void PaneDoubleClicked(int wnd, const QPoint &pos) = 0;
     virtual void PaneButton(int wnd, int code) = 0;
     // kind 1 or 2 (the drag format); false refuses the drop.
@@ -66,13 +67,13 @@ private:
 
     const int m_wnd;
     VideoPaneOwner *const m_owner;
-    QWidget *m_extraMessage = nullptr;  // child, or null
-    QWidget *m_bar;                     // child: the button bar
-    QLabel *m_barText;                  // child of m_bar
+    QWidget *m_extraMessage = nullptr; // child, or null
+    QWidget *m_bar;                    // child: the button bar
+    QLabel *m_barText;                 // child of m_bar
     bool m_hovered = false;
     bool m_leftDown = false;
     bool m_dragged = false;
-    bool m_afterDoubleClick = false;    // the release that ends a double-click is no click
+    bool m_afterDoubleClick = false; // the release that ends a double-click is no click
     QPoint m_pressPos;
     QPoint m_mousePos;
 };

@@ -5,7 +5,6 @@
 #include <SystemCommon/QVideoPlayDlg.h>
 #include <SystemCommon/SplitInfo.h>
 
-
 #include <array>
 #include <vector>
 
@@ -62,16 +61,16 @@ public:
     QVideoPlayDlg *const q;
     const bool hideBtnBar;
     const bool extraMessageInfo;
-    PlayCallLog *const log;                 // child of q
-    QTimer *const frameTimer;               // child of q: moves the pattern of playing windows
+    PlayCallLog *const log;   // child of q
+    QTimer *const frameTimer; // child of q: moves the pattern of playing windows
     std::array<VideoWndState, kMaxWnd> wnds;
-    std::array<VideoPane *, kMaxWnd> panes{};  // children of q, made on first use
-    tagSplitInfo split;                     // no window shown until the first split
+    std::array<VideoPane *, kMaxWnd> panes{}; // children of q, made on first use
+    tagSplitInfo split;                       // no window shown until the first split
     int selected = -1;
     std::vector<int> buttons;
-    IPlayCtrlListener *listener = nullptr;  // borrowed
-    QRealPlayCtrl *ctrl = nullptr;          // the owning control, or null
-    void *user = nullptr;                   // QRealPlayCtrl::SetParentDlg, for the listener
+    IPlayCtrlListener *listener = nullptr; // borrowed
+    QRealPlayCtrl *ctrl = nullptr;         // the owning control, or null
+    void *user = nullptr;                  // QRealPlayCtrl::SetParentDlg, for the listener
 
 private:
     // Puts a made window where the split wants it, or hides it.

@@ -79,8 +79,8 @@ bool ZoomInto(VideoWndState &state, const QRect &window, const QRect &area)
     const double sx = shown.width() / picture.width();
     const double sy = shown.height() / picture.height();
     state.zoom = QRectF(shown.left() + (covered.left() - picture.left()) * sx,
-                        shown.top() + (covered.top() - picture.top()) * sy,
-                        covered.width() * sx, covered.height() * sy);
+                        shown.top() + (covered.top() - picture.top()) * sy, covered.width() * sx,
+                        covered.height() * sy);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStringList>
 
-
 namespace VideoWndPainter {
 namespace {
 
@@ -122,10 +121,10 @@ void PaintFrame(QPainter &painter, const QRect &window, const QColor &colour, in
 
 const QVector<QColor> &PatternColours()
 {
-    static const QVector<QColor> colours{
-        QColor(0xc0, 0xc0, 0xc0), QColor(0xc0, 0xc0, 0x00), QColor(0x00, 0xc0, 0xc0),
-        QColor(0x00, 0xc0, 0x00), QColor(0xc0, 0x00, 0xc0), QColor(0xc0, 0x00, 0x00),
-        QColor(0x00, 0x00, 0xc0)};
+    static const QVector<QColor> colours{QColor(0xc0, 0xc0, 0xc0), QColor(0xc0, 0xc0, 0x00),
+                                         QColor(0x00, 0xc0, 0xc0), QColor(0x00, 0xc0, 0x00),
+                                         QColor(0xc0, 0x00, 0xc0), QColor(0xc0, 0x00, 0x00),
+                                         QColor(0x00, 0x00, 0xc0)};
     return colours;
 }
 

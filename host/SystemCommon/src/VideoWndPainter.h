@@ -12,11 +12,11 @@ namespace VideoWndPainter {
 
 struct Options
 {
-    int wndNumber = 1;          // window index + 1
-    bool showNumber = true;     // an empty window shows its number
+    int wndNumber = 1;      // window index + 1
+    bool showNumber = true; // an empty window shows its number
     bool selected = false;
-    QRect band;                 // the drag rectangle to draw; empty: none
-    qint64 nowMs = 0;           // the time the pattern shows, ms since the epoch
+    QRect band;       // the drag rectangle to draw; empty: none
+    qint64 nowMs = 0; // the time the pattern shows, ms since the epoch
 };
 
 // The bar colours; no other part of a window uses them.

@@ -7,8 +7,8 @@
 
 namespace TqGUI {
 
-TqCustomDialog::TqCustomDialog(QDialogButtonBox::StandardButtons standardButtons,
-                               QWidget *parent, int dialogFlags)
+TqCustomDialog::TqCustomDialog(QDialogButtonBox::StandardButtons standardButtons, QWidget *parent,
+                               int dialogFlags)
     : TqDialog(parent, dialogFlags)
 {
     if (!(standardButtons & (QDialogButtonBox::Ok | QDialogButtonBox::Cancel)))

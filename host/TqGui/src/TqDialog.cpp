@@ -95,11 +95,8 @@ bool TqDialog::eventFilter(QObject *watched, QEvent *event)
             if (m_dragging)
                 move(static_cast<QMouseEvent *>(event)->globalPos() - m_dragOffset);
             break;
-        case QEvent::MouseButtonRelease:
-            m_dragging = false;
-            break;
-        default:
-            break;
+        case QEvent::MouseButtonRelease: m_dragging = false; break;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -81,15 +81,11 @@ void TqLineEdit::PlaceHint()
         return;
     const QPoint corner = mapTo(window(), QPoint(0, 0));
     switch (m_hintPosition) {
-    case HintAbove:
-        m_hint->move(corner.x(), corner.y() - m_hint->height());
-        break;
+    case HintAbove: m_hint->move(corner.x(), corner.y() - m_hint->height()); break;
     case HintRight:
         m_hint->move(corner.x() + width() + 4, corner.y() + (height() - m_hint->height()) / 2);
         break;
-    default:
-        m_hint->move(corner.x(), corner.y() + height());
-        break;
+    default: m_hint->move(corner.x(), corner.y() + height()); break;
     }
 }
 

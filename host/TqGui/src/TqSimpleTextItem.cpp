@@ -68,7 +68,8 @@ bool TqSimpleTextItem::contains(const QPointF &point) const
     return boundingRect().contains(point);
 }
 
-void TqSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+void TqSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                             QWidget *widget)
 {
     Q_UNUSED(option)
     Q_UNUSED(widget)

@@ -19,7 +19,7 @@ TqWaitDialog::TqWaitDialog(QWidget *parent)
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     auto *busy = new QProgressBar(this);
-    busy->setRange(0, 0);       // no progress value: a busy bar
+    busy->setRange(0, 0); // no progress value: a busy bar
     busy->setTextVisible(false);
     busy->setFixedHeight(8);
     layout->addWidget(busy);

@@ -46,7 +46,7 @@ void CCheckComboBox::RemoveAllItem()
 void CCheckComboBox::AppendItem(const QString &text, const QVariant &data, int itemType,
                                 Qt::CheckState state)
 {
-    auto *item = new QStandardItem(text);                 // owned by m_model
+    auto *item = new QStandardItem(text); // owned by m_model
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setData(data, kDataRole);
     item->setData(itemType, kTypeRole);
@@ -114,16 +114,15 @@ bool CCheckComboBox::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return true;   // the release toggles; a press must not close the drop-down
+        return true; // the release toggles; a press must not close the drop-down
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QModelIndex index = view()->indexAt(mouse->pos());
         if (mouse->button() == Qt::LeftButton && index.isValid())
             ToggleRow(index.row());
-        return true;   // keeps the drop-down open
+        return true; // keeps the drop-down open
     }
-    default:
-        return QComboBox::eventFilter(watched, event);
+    default: return QComboBox::eventFilter(watched, event);
     }
 }
 

@@ -49,7 +49,8 @@ std::string timestamp()
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
-    const long millis = static_cast<long>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    const long millis = static_cast<long>(
+        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[32];
@@ -62,8 +63,8 @@ std::string timestamp()
 
 struct VkPrintLog::Private
 {
-    std::mutex mutex;                       // guards file and path
-    std::FILE *file = nullptr;              // owned: closed in SetLogFolder and ~VkPrintLog
+    std::mutex mutex;          // guards file and path
+    std::FILE *file = nullptr; // owned: closed in SetLogFolder and ~VkPrintLog
     std::string path;
     std::atomic<int> level{VK_LOG_DEBUG};
     std::atomic<int> stderrLevel{VK_LOG_WARN};

@@ -94,14 +94,14 @@ private:
                             const QVector<int> &roles);
     void OnRowsRemoved(const QModelIndex &parent);
 
-    KelvoLogic::IDeviceManager *m_deviceManager = nullptr;      // borrowed from the host
-    QPointer<KelvoModel::GroupTreeModel> m_model;               // borrowed
+    KelvoLogic::IDeviceManager *m_deviceManager = nullptr; // borrowed from the host
+    QPointer<KelvoModel::GroupTreeModel> m_model;          // borrowed
     QSet<int> m_deviceBlackList;
     QSet<int> m_channelWhiteList{1, 5, 6};
     bool m_filterUnknown = false;
     bool m_checkBoxes = false;
     bool m_offlineChannelCheck = false;
-    bool m_changingChecks = false;      // the control's own check changes are no operator's
+    bool m_changingChecks = false; // the control's own check changes are no operator's
 };
 
 } // namespace KelvoComponent

@@ -34,9 +34,9 @@ signals:
     void SignalCustomSplit();
 
 private:
-    QHBoxLayout *m_layout;                  // on the bar
-    QButtonGroup *m_group;                  // child of the bar; its id is the count
-    QAbstractButton *m_customButton;        // child of the bar
+    QHBoxLayout *m_layout;           // on the bar
+    QButtonGroup *m_group;           // child of the bar; its id is the count
+    QAbstractButton *m_customButton; // child of the bar
 };
 
 } // namespace KelvoComponent

@@ -11,7 +11,7 @@ public:
     virtual int Release() = 0;
 
 protected:
-    virtual ~IChannelObject();          // owned by its device object
+    virtual ~IChannelObject(); // owned by its device object
 };
 
 } // namespace KelvoLogic

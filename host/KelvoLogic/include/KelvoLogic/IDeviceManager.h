@@ -25,7 +25,8 @@ public:
 
     // The host's alarm action on a channel of a device; -1 for an unknown device.
     virtual int ChannelAlarmControl(int64_t deviceId, int channelNo, int alarmIndex, int operation,
-                                    bool enable) = 0;
+                                    bool enable)
+        = 0;
 
     // Fills info; -1 (info untouched) when the device is unknown.
     virtual int GetDeviceInfo(int64_t deviceId, DeviceInfo &info) = 0;

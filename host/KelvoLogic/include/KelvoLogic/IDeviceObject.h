@@ -25,7 +25,7 @@ public:
     virtual int GetStreamCount() = 0;
 
 protected:
-    virtual ~IDeviceObject();           // owned by the device manager
+    virtual ~IDeviceObject(); // owned by the device manager
 };
 
 } // namespace KelvoLogic

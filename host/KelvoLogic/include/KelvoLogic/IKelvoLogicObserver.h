@@ -16,7 +16,7 @@ public:
     virtual int OnLogicNotify(const LogicMessage &message) = 0;
 
 protected:
-    virtual ~IKelvoLogicObserver();     // the manager never owns an observer
+    virtual ~IKelvoLogicObserver(); // the manager never owns an observer
 };
 
 } // namespace KelvoLogic

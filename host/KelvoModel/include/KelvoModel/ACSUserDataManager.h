@@ -12,9 +12,9 @@ namespace KelvoModel {
 // One binding of a camera to a live-view window of the alarm centre.
 struct tagVarnelWndInfo
 {
-    QString cameraId;                   // "device$x$y$channel", or a door id
-    int wndIndex = -1;                  // 0..63
-    int streamType = 2;                 // 1 main stream, 2 assist stream 1, 3 assist stream 2
+    QString cameraId;   // "device$x$y$channel", or a door id
+    int wndIndex = -1;  // 0..63
+    int streamType = 2; // 1 main stream, 2 assist stream 1, 3 assist stream 2
 };
 
 // The host's user data: which camera watches which door of the access-control module, and the

@@ -13,17 +13,17 @@ class IDeviceManager;
 namespace KelvoModel {
 
 // Item data of the tree's nodes.
-constexpr int kRoleNodeId = 1057;       // qlonglong: the device id of a device node, the channel id of a channel node
-constexpr int kRoleNodeType = 1058;     // int: one of NodeType
-constexpr int kRoleOnline = 1059;       // bool, device nodes: the device is online
+constexpr int kRoleNodeId
+    = 1057; // qlonglong: the device id of a device node, the channel id of a channel node
+constexpr int kRoleNodeType = 1058; // int: one of NodeType
+constexpr int kRoleOnline = 1059;   // bool, device nodes: the device is online
 
 // The drag format of the tree's nodes (the play control's windows take it as drag kind 1): the
 // bytes of MakeMimeData.
 inline constexpr char kGroupTreeMimeFormat[] = "application/x-kelvo-grouptree-node";
 
-enum NodeType
-{
-    kNodeGroup = 1,                     // id 0: the tree's root group
+enum NodeType {
+    kNodeGroup = 1, // id 0: the tree's root group
     kNodeDevice = 2,
     kNodeChannel = 3,
 };
@@ -32,14 +32,16 @@ enum NodeType
 // each holding a node per channel (in the device's order). It follows the device manager: a
 // deleted device's node goes, and an online change updates kRoleOnline and the device's look.
 // The manager's messages reach the model on the GUI thread. GUI thread only.
-class KELVOMODEL_EXPORT GroupTreeModel : public QStandardItemModel, public KelvoLogic::IKelvoLogicObserver
+class KELVOMODEL_EXPORT GroupTreeModel : public QStandardItemModel,
+                                         public KelvoLogic::IKelvoLogicObserver
 {
     Q_OBJECT
 
 public:
     // The device manager is borrowed and must outlive the model; without one the tree is
     // empty. treeType 1 is the device tree, the only kind this host builds.
-    GroupTreeModel(KelvoLogic::IDeviceManager *deviceManager, int treeType, QObject *parent = nullptr);
+    GroupTreeModel(KelvoLogic::IDeviceManager *deviceManager, int treeType,
+                   QObject *parent = nullptr);
     // Returns once the device manager no longer calls the model.
     ~GroupTreeModel() override;
 
@@ -74,7 +76,7 @@ private:
     void OnDeviceDeleted(qint64 deviceId);
     void OnDeviceOnlineChanged(qint64 deviceId, bool online);
 
-    KelvoLogic::IDeviceManager *m_deviceManager;    // borrowed from the host
+    KelvoLogic::IDeviceManager *m_deviceManager; // borrowed from the host
 };
 
 } // namespace KelvoModel

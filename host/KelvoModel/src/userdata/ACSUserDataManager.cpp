@@ -9,7 +9,7 @@ namespace KelvoModel {
 namespace {
 
 constexpr int kWndCount = 64;
-constexpr int kMaxIdBytes = 63;         // ids travel in 64-byte buffers
+constexpr int kMaxIdBytes = 63; // ids travel in 64-byte buffers
 
 template <class Match>
 bool findBinding(const std::vector<tagVarnelWndInfo> &bindings, Match match, tagVarnelWndInfo &info)
@@ -36,15 +36,15 @@ QString ACSUserDataManager::GetUidByDoorid(const QString &doorId)
 bool ACSUserDataManager::GetVarnelWndInfoForWndIdx(int wndIndex, tagVarnelWndInfo &info)
 {
     QMutexLocker lock(&m_mutex);
-    return findBinding(m_bindings, [&](const tagVarnelWndInfo &b) { return b.wndIndex == wndIndex; },
-                       info);
+    return findBinding(
+        m_bindings, [&](const tagVarnelWndInfo &b) { return b.wndIndex == wndIndex; }, info);
 }
 
 bool ACSUserDataManager::GetVarnelWndInfoForCameraId(const QString &cameraId, tagVarnelWndInfo &info)
 {
     QMutexLocker lock(&m_mutex);
-    return findBinding(m_bindings, [&](const tagVarnelWndInfo &b) { return b.cameraId == cameraId; },
-                       info);
+    return findBinding(
+        m_bindings, [&](const tagVarnelWndInfo &b) { return b.cameraId == cameraId; }, info);
 }
 
 bool ACSUserDataManager::ExcistVarnelWndInfo(const QString &cameraId)
@@ -60,7 +60,9 @@ bool ACSUserDataManager::AddVarnelWndInfo(const tagVarnelWndInfo &info)
     QMutexLocker lock(&m_mutex);
     const std::vector<tagVarnelWndInfo> before = m_bindings;
     const auto it = std::find_if(m_bindings.begin(), m_bindings.end(),
-                                 [&](const tagVarnelWndInfo &b) { return b.cameraId == info.cameraId; });
+                                 [&](const tagVarnelWndInfo &b) {
+                                     return b.cameraId == info.cameraId;
+                                 });
     if (it != m_bindings.end())
         *it = info;
     else
@@ -73,7 +75,9 @@ bool ACSUserDataManager::DeleteVarnelWndInfo(const QString &cameraId)
     QMutexLocker lock(&m_mutex);
     const std::vector<tagVarnelWndInfo> before = m_bindings;
     const auto end = std::remove_if(m_bindings.begin(), m_bindings.end(),
-                                    [&](const tagVarnelWndInfo &b) { return b.cameraId == cameraId; });
+                                    [&](const tagVarnelWndInfo &b) {
+                                        return b.cameraId == cameraId;
+                                    });
     if (end == m_bindings.end())
         return false;
     m_bindings.erase(end, m_bindings.end());
@@ -85,7 +89,9 @@ bool ACSUserDataManager::DeleteVarnelWndInfo(int wndIndex)
     QMutexLocker lock(&m_mutex);
     const std::vector<tagVarnelWndInfo> before = m_bindings;
     const auto end = std::remove_if(m_bindings.begin(), m_bindings.end(),
-                                    [&](const tagVarnelWndInfo &b) { return b.wndIndex == wndIndex; });
+                                    [&](const tagVarnelWndInfo &b) {
+                                        return b.wndIndex == wndIndex;
+                                    });
     if (end == m_bindings.end())
         return false;
     m_bindings.erase(end, m_bindings.end());

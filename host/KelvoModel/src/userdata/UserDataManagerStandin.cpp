@@ -19,7 +19,7 @@ namespace KelvoModel::Standin {
 namespace {
 
 constexpr int kMaxIdBytes = 63;
-constexpr int kFixtureCameras = 4;      // a new store shows video in four windows at once
+constexpr int kFixtureCameras = 4; // a new store shows video in four windows at once
 constexpr int kStoreVersion = 1;
 
 bool failed(QString *error, const QString &source, const QString &problem)
@@ -104,8 +104,7 @@ bool UserDataManager::LoadFixture(const QString &path, QString *error)
     return LoadFixtureJson(file.readAll(), path, error);
 }
 
-bool UserDataManager::LoadFixtureJson(const QByteArray &json, const QString &source,
-                                      QString *error)
+bool UserDataManager::LoadFixtureJson(const QByteArray &json, const QString &source, QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -125,10 +124,13 @@ bool UserDataManager::LoadFixtureJson(const QByteArray &json, const QString &sou
             const std::optional<QString> door = idOf(link, "door");
             const std::optional<QString> camera = idOf(link, "camera");
             if (!door || !camera)
-                return failed(error, source, where + QStringLiteral(": \"door\" and \"camera\" "
-                                                                    "must be ids of 1 to 63 bytes"));
+                return failed(error, source,
+                              where
+                                  + QStringLiteral(": \"door\" and \"camera\" "
+                                                   "must be ids of 1 to 63 bytes"));
             if (links.contains(*door))
-                return failed(error, source, where + QStringLiteral(": door %1 is linked twice").arg(*door));
+                return failed(error, source,
+                              where + QStringLiteral(": door %1 is linked twice").arg(*door));
             links.insert(*door, *camera);
         }
     }
@@ -177,7 +179,8 @@ bool UserDataManager::OpenStore(const QString &path, QString *error)
         return failed(error, path, QStringLiteral("the bindings cannot be written"));
     }
     if (!file.open(QIODevice::ReadOnly))
-        return failed(error, path, QStringLiteral("the bindings cannot be read: ") + file.errorString());
+        return failed(error, path,
+                      QStringLiteral("the bindings cannot be read: ") + file.errorString());
     const QByteArray content = file.readAll();
     file.close();
     QJsonParseError parseError;
@@ -193,7 +196,7 @@ bool UserDataManager::OpenStore(const QString &path, QString *error)
     if (problem.isEmpty()) {
         {
             QMutexLocker lock(&m_storeMutex);
-            m_storePath.clear();            // what was read needs no writing back
+            m_storePath.clear(); // what was read needs no writing back
         }
         ReplaceBindings(bindings);
         QMutexLocker lock(&m_storeMutex);
@@ -201,7 +204,8 @@ bool UserDataManager::OpenStore(const QString &path, QString *error)
         return true;
     }
     const QString aside = path + QStringLiteral(".bad-")
-                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+                          + QDateTime::currentDateTime().toString(
+                              QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     if (!QFile::rename(path, aside)) {
         // Left where it is, and never overwritten: the bindings live in memory this run.
         {
@@ -210,7 +214,8 @@ bool UserDataManager::OpenStore(const QString &path, QString *error)
         }
         ReplaceBindings(m_fixtureBindings);
         const QString report = path + QStringLiteral(": the bindings are malformed (") + problem
-                               + QStringLiteral(") and the file cannot be moved aside; nothing is saved");
+                               + QStringLiteral(
+                                   ") and the file cannot be moved aside; nothing is saved");
         logProblem(report);
         return failed(error, path, report.mid(path.size() + 2));
     }
@@ -241,11 +246,12 @@ bool UserDataManager::SetBindings(const std::vector<tagVarnelWndInfo> &bindings)
 std::vector<tagVarnelWndInfo> UserDataManager::FirstCameras(const QByteArray &devicesJson, int count)
 {
     std::vector<tagVarnelWndInfo> cameras;
-    const QJsonArray devices =
-        QJsonDocument::fromJson(devicesJson).object().value(QLatin1String("devices")).toArray();
+    const QJsonArray devices
+        = QJsonDocument::fromJson(devicesJson).object().value(QLatin1String("devices")).toArray();
     for (const QJsonValue &deviceValue : devices) {
         const QJsonObject device = deviceValue.toObject();
-        const QString id = QString::number(device.value(QLatin1String("id")).toVariant().toLongLong());
+        const QString id = QString::number(
+            device.value(QLatin1String("id")).toVariant().toLongLong());
         const int type = device.value(QLatin1String("type")).toInt();
         QList<int> videoChannels;
         const QJsonArray channels = device.value(QLatin1String("channels")).toArray();
@@ -282,7 +288,8 @@ bool UserDataManager::SaveBindings(const std::vector<tagVarnelWndInfo> &bindings
         problem = QStringLiteral("saving fails on purpose");
     } else {
         QSaveFile file(m_storePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(storeJson(bindings)) < 0 || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(storeJson(bindings)) < 0
+            || !file.commit())
             problem = file.errorString();
     }
     if (problem.isEmpty())

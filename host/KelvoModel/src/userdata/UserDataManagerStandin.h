@@ -60,9 +60,9 @@ protected:
     bool SaveBindings(const std::vector<tagVarnelWndInfo> &bindings) override;
 
 private:
-    QHash<QString, QString> m_links;        // what this stand-in last handed to the base
-    std::vector<tagVarnelWndInfo> m_fixtureBindings;    // those of a new store
-    mutable QMutex m_storeMutex;            // taken inside the base's lock, never around it
+    QHash<QString, QString> m_links;                 // what this stand-in last handed to the base
+    std::vector<tagVarnelWndInfo> m_fixtureBindings; // those of a new store
+    mutable QMutex m_storeMutex; // taken inside the base's lock, never around it
     QString m_storePath;
     int m_failSaves = 0;
 };

@@ -35,7 +35,8 @@ public:
     // picWidth and picHeight ask for a frame size (-1: the stream type's own). Negative for an
     // argument the component cannot take (nothing follows then).
     virtual int OpenStream(const std::string &cameraId, int streamType, RealStreamSink sink,
-                           void *sinkUser, void *user, int picWidth, int picHeight) = 0;
+                           void *sinkUser, void *user, int picWidth, int picHeight)
+        = 0;
     // Stops a stream: once it returns, its sink is not called again (unless the call comes
     // from inside that sink). -1 for a handle that is not open; -1 and a negative handle are
     // accepted as "none".

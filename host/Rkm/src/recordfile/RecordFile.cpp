@@ -58,9 +58,12 @@ bool RecordFileWriter::Open(const QString &path, const QSize &pictureSize, int f
     Close();
     if (!sideInRange(pictureSize.width()) || !sideInRange(pictureSize.height()))
         return setError(error, QStringLiteral("%1: picture size %2x%3 out of range")
-                                   .arg(path).arg(pictureSize.width()).arg(pictureSize.height()));
+                                   .arg(path)
+                                   .arg(pictureSize.width())
+                                   .arg(pictureSize.height()));
     if (!rateInRange(frameRate))
-        return setError(error, QStringLiteral("%1: frame rate %2 out of range").arg(path).arg(frameRate));
+        return setError(error,
+                        QStringLiteral("%1: frame rate %2 out of range").arg(path).arg(frameRate));
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return setError(error, path + QStringLiteral(": ") + m_file.errorString());
@@ -98,8 +101,9 @@ bool RecordFileWriter::WriteImage(qint64 timeMs, const QImage &picture, int qual
     if (!m_file.isOpen() || picture.isNull())
         return false;
     const QImage scaled = picture.size() == m_pictureSize
-        ? picture
-        : picture.scaled(m_pictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                              ? picture
+                              : picture.scaled(m_pictureSize, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -139,7 +143,8 @@ bool RecordFileReader::Open(const QString &path, QString *error)
     const quint16 version = qFromLittleEndian<quint16>(data + 4);
     const quint16 headerSize = qFromLittleEndian<quint16>(data + 6);
     if (version != Format::kVersion || headerSize != Format::kHeaderSize)
-        return Fail(error, QStringLiteral("recording format version %1 is not supported").arg(version));
+        return Fail(error,
+                    QStringLiteral("recording format version %1 is not supported").arg(version));
     // Read as unsigned and range-checked before anything is sized from them.
     const quint32 width = qFromLittleEndian<quint32>(data + 8);
     const quint32 height = qFromLittleEndian<quint32>(data + 12);
@@ -231,9 +236,10 @@ bool RecordFileReader::ReadNextFrame(RecordFrame &frame)
 
 int RecordFileReader::SeekToTime(qint64 timeMs)
 {
-    const auto found = std::lower_bound(
-        m_index.cbegin(), m_index.cend(), timeMs,
-        [](const IndexEntry &entry, qint64 time) { return entry.timeMs < time; });
+    const auto found = std::lower_bound(m_index.cbegin(), m_index.cend(), timeMs,
+                                        [](const IndexEntry &entry, qint64 time) {
+                                            return entry.timeMs < time;
+                                        });
     m_next = int(found - m_index.cbegin());
     return m_next;
 }

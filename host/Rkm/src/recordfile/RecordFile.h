@@ -55,7 +55,7 @@ class RKM_EXPORT RecordFileWriter
 {
 public:
     RecordFileWriter() = default;
-    ~RecordFileWriter();                // closes the file
+    ~RecordFileWriter(); // closes the file
     RecordFileWriter(const RecordFileWriter &) = delete;
     RecordFileWriter &operator=(const RecordFileWriter &) = delete;
 
@@ -125,7 +125,7 @@ private:
     struct IndexEntry
     {
         qint64 timeMs;
-        qint64 offset;      // of the JPEG bytes
+        qint64 offset; // of the JPEG bytes
         quint32 length;
     };
 

@@ -91,9 +91,9 @@ bool RealStreamComponent::WaitForResults(int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const uint64_t target = m_openSeq;
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                              [&] { return m_reportedSeq >= target || m_stopping; })
-           && m_reportedSeq >= target;
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        return m_reportedSeq >= target || m_stopping;
+    }) && m_reportedSeq >= target;
 }
 
 bool RealStreamComponent::WaitForFrames(int streamHandle, uint64_t count, int timeoutMs)
@@ -132,9 +132,10 @@ int RealStreamComponent::CloseCount() const
 int RealStreamComponent::AddListener(IRealStreamListener *listener, void *user)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const bool known = std::any_of(m_listeners.begin(), m_listeners.end(), [&](const Registration &r) {
-        return r.listener == listener && r.user == user;
-    });
+    const bool known = std::any_of(m_listeners.begin(), m_listeners.end(),
+                                   [&](const Registration &r) {
+                                       return r.listener == listener && r.user == user;
+                                   });
     if (!listener || known)
         return -1;
     m_listeners.push_back({listener, user});
@@ -156,8 +157,8 @@ int RealStreamComponent::RemoveListener(IRealStreamListener *listener, void *use
 }
 
 int RealStreamComponent::OpenStream(const std::string &cameraId, int streamType,
-                                    RealStreamSink sink, void *sinkUser, void *user,
-                                    int picWidth, int picHeight)
+                                    RealStreamSink sink, void *sinkUser, void *user, int picWidth,
+                                    int picHeight)
 {
     int64_t deviceId = 0;
     if (!cameraDevice(cameraId, deviceId) || streamType < 1 || streamType > 3)
@@ -236,7 +237,8 @@ void RealStreamComponent::Run()
         }
         if (std::chrono::steady_clock::now() >= nextFrame) {
             DeliverFrames(lock);
-            nextFrame = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_frameIntervalMs);
+            nextFrame = std::chrono::steady_clock::now()
+                        + std::chrono::milliseconds(m_frameIntervalMs);
             continue;
         }
         m_wake.wait_until(lock, nextFrame, [&] { return m_stopping || !m_pendingOpens.empty(); });
@@ -246,7 +248,7 @@ void RealStreamComponent::Run()
 void RealStreamComponent::ReportOpen(std::unique_lock<std::mutex> &lock, int handle)
 {
     const auto it = m_streams.find(handle);
-    if (it == m_streams.end()) {            // closed before it opened: nobody waits for it
+    if (it == m_streams.end()) { // closed before it opened: nobody waits for it
         ++m_reportedSeq;
         m_changed.notify_all();
         return;
@@ -263,9 +265,11 @@ void RealStreamComponent::ReportOpen(std::unique_lock<std::mutex> &lock, int han
     for (const Registration &registration : snapshot) {
         if (registration.user && registration.user != user)
             continue;
-        const bool still = std::any_of(m_listeners.begin(), m_listeners.end(), [&](const Registration &r) {
-            return r.listener == registration.listener && r.user == registration.user;
-        });
+        const bool still = std::any_of(m_listeners.begin(), m_listeners.end(),
+                                       [&](const Registration &r) {
+                                           return r.listener == registration.listener
+                                                  && r.user == registration.user;
+                                       });
         if (!still)
             continue;
         m_runningListener = registration.listener;
@@ -299,7 +303,7 @@ void RealStreamComponent::DeliverFrames(std::unique_lock<std::mutex> &lock)
         lock.lock();
         it = m_streams.find(handle);
         if (it == m_streams.end())
-            continue;                   // closed while the frame was drawn
+            continue; // closed while the frame was drawn
         m_runningSink = handle;
         lock.unlock();
         stream.sink(handle, frame.constData(), frame.size(), time, stream.sinkUser);

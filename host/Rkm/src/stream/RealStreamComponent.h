@@ -28,8 +28,8 @@ class RealStreamComponent : public IRealStreamComponent
 public:
     // When OnStreamOpenResult runs, relative to OpenStream returning the handle.
     enum class ResultTiming {
-        Free,           // whenever the stream thread gets to it, as a real component
-        BeforeReturn,   // OpenStream returns only after the listeners heard the result
+        Free,         // whenever the stream thread gets to it, as a real component
+        BeforeReturn, // OpenStream returns only after the listeners heard the result
     };
 
     // deviceManager: borrowed; it must outlive the component or be set to null first.
@@ -58,8 +58,8 @@ public:
         int handle = -1;
         std::string cameraId;
         int streamType = 0;
-        bool opened = false;            // reported open; false while the outcome is pending
-        uint64_t frames = 0;            // delivered to the sink so far
+        bool opened = false; // reported open; false while the outcome is pending
+        uint64_t frames = 0; // delivered to the sink so far
     };
     // The streams not closed, by handle.
     std::vector<StreamState> Streams() const;
@@ -69,8 +69,8 @@ public:
 
     int AddListener(IRealStreamListener *listener, void *user) override;
     int RemoveListener(IRealStreamListener *listener, void *user) override;
-    int OpenStream(const std::string &cameraId, int streamType, RealStreamSink sink,
-                   void *sinkUser, void *user, int picWidth, int picHeight) override;
+    int OpenStream(const std::string &cameraId, int streamType, RealStreamSink sink, void *sinkUser,
+                   void *user, int picWidth, int picHeight) override;
     int CloseStream(int streamHandle) override;
 
 private:
@@ -95,11 +95,11 @@ private:
     // Stream thread, m_mutex held on entry and on return.
     void ReportOpen(std::unique_lock<std::mutex> &lock, int handle);
     void DeliverFrames(std::unique_lock<std::mutex> &lock);
-    int OpenOutcome(const Stream &stream);      // m_mutex held
+    int OpenOutcome(const Stream &stream); // m_mutex held
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;             // an open was asked for, or the thread is to end
-    std::condition_variable m_changed;          // a callback ended, an open was reported, a frame went out
+    std::condition_variable m_wake;    // an open was asked for, or the thread is to end
+    std::condition_variable m_changed; // a callback ended, an open was reported, a frame went out
     KelvoLogic::IDeviceManager *m_deviceManager;
     ResultTiming m_timing = ResultTiming::Free;
     int m_frameIntervalMs = 200;
@@ -109,14 +109,14 @@ private:
     std::deque<int> m_pendingOpens;
     std::vector<Registration> m_listeners;
     IRealStreamListener *m_runningListener = nullptr;
-    int m_runningSink = -1;                     // the handle whose sink runs right now
+    int m_runningSink = -1; // the handle whose sink runs right now
     int m_nextHandle = 1;
-    uint64_t m_openSeq = 0;                     // opens asked for
-    uint64_t m_reportedSeq = 0;                 // opens reported
+    uint64_t m_openSeq = 0;     // opens asked for
+    uint64_t m_reportedSeq = 0; // opens reported
     int m_openCount = 0;
     int m_closeCount = 0;
     bool m_stopping = false;
-    std::thread m_thread;                       // last: starts once the rest exists
+    std::thread m_thread; // last: starts once the rest exists
 };
 
 } // namespace Rkm::Standin

@@ -11,8 +11,8 @@ namespace Rkm::Standin::TestPatternFrame {
 
 namespace {
 
-const QColor kBars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green,
-                        Qt::magenta, Qt::red, Qt::blue, Qt::black};
+const QColor kBars[] = {Qt::white,   Qt::yellow, Qt::cyan, Qt::green,
+                        Qt::magenta, Qt::red,    Qt::blue, Qt::black};
 constexpr int kJpegQuality = 70;
 
 QByteArray encoded(const QImage &image)
@@ -52,11 +52,12 @@ QByteArray Jpeg(const std::string &cameraId, const QSize &size, int64_t timeMs, 
         return encoded(image);
     }
     painter.setPen(Qt::white);
-    const QString time = QDateTime::fromMSecsSinceEpoch(timeMs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
-    painter.drawText(QRect(6, size.height() - 36, size.width() - 12, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(cameraId));
-    painter.drawText(QRect(6, size.height() - 18, size.width() - 12, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     time);
+    const QString time = QDateTime::fromMSecsSinceEpoch(timeMs).toString(
+        QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    painter.drawText(QRect(6, size.height() - 36, size.width() - 12, 18),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(cameraId));
+    painter.drawText(QRect(6, size.height() - 18, size.width() - 12, 18),
+                     Qt::AlignLeft | Qt::AlignVCenter, time);
     painter.end();
     return encoded(image);
 }

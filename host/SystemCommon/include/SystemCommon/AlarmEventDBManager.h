@@ -73,8 +73,7 @@ public:
                              QList<AlarmEventHandleInfo_t> &out);
     // The number of matching events in the deal type; alarmType -1 adds no further filter,
     // any other value keeps only that type.
-    int QueryAlarmDateNum(const AlarmQueryCondition &cond, int dealType, int &count,
-                          int alarmType);
+    int QueryAlarmDateNum(const AlarmQueryCondition &cond, int dealType, int &count, int alarmType);
     // Per alarm type, (unhandled, handled) of the matching events; replaces counts.
     int QueryAlarmHandleInfo(AlarmQueryCondition cond, QMap<int, QPair<int, int>> &counts);
     // The number of matching events of the type, in any state (-1: of every type).
@@ -82,8 +81,7 @@ public:
     // Every alarm type stored, ascending; replaces types.
     int QueryAllAlarmType(QVector<int> &types);
     // (alarm type, number of matching events in any state), ascending by type; replaces totals.
-    int QueryAlarmSevenDayData(const AlarmQueryCondition &cond,
-                               QVector<QPair<int, int>> &totals);
+    int QueryAlarmSevenDayData(const AlarmQueryCondition &cond, QVector<QPair<int, int>> &totals);
 
 signals:
     void SignalHandleEvent(const AlarmEventHandleInfo_t &info, bool bHandled, bool bRemoveAlarm);

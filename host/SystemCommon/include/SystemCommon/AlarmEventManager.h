@@ -71,5 +71,5 @@ private:
     AlarmEventDBManager *const m_dbManager;
     AlarmEventStatusManager *const m_statusManager;
     struct Private;
-    std::unique_ptr<Private> d;                 // listener registries and the delivery thread
+    std::unique_ptr<Private> d; // listener registries and the delivery thread
 };

@@ -36,17 +36,17 @@ struct SchemeLinkQuery
     bool bLinkVideo = false;
     bool bLinkRecord = false;
     bool bLinkSnapshot = false;
-    bool bLinkHandleDlg = false;      // a handling dialog opens for the event
+    bool bLinkHandleDlg = false; // a handling dialog opens for the event
     bool bLinkSound = false;
-    int32_t iStreamType = 2;          // stream of the linked video
-    int32_t iRecordSeconds = 20;      // length of the linked recording
+    int32_t iStreamType = 2;     // stream of the linked video
+    int32_t iRecordSeconds = 20; // length of the linked recording
 };
 
 // The scheme of one alarm source and alarm type.
 struct AlarmSchemeRecord
 {
     bool bHostFlag = false;
-    bool bEnable = false;             // the scheme is in force
+    bool bEnable = false; // the scheme is in force
     SchemeLinkQuery link;
 };
 

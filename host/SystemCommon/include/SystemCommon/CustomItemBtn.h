@@ -13,10 +13,10 @@
 // that the painter applies the image again and clears the flag (SetBtnIsChecked).
 struct CustomItemBtn
 {
-    int iIndex = 0;                   // the caller's own number, reported by SignalBtnClick
-    std::vector<QPixmap> vecPixmap;   // one image per state
+    int iIndex = 0;                 // the caller's own number, reported by SignalBtnClick
+    std::vector<QPixmap> vecPixmap; // one image per state
     bool bShow = true;
     bool bCheckable = false;
     bool bChanged = false;
-    int iState = 0;                   // index into vecPixmap
+    int iState = 0; // index into vecPixmap
 };

@@ -16,7 +16,9 @@
 class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
-namespace TqGUI { class TqSimpleTextItem; }
+namespace TqGUI {
+class TqSimpleTextItem;
+}
 
 namespace SystemCommon {
 
@@ -145,17 +147,17 @@ private:
     void Purge();
     void OnScrollValueChanged(int value);
 
-    QGraphicsScene *m_scene;                    // Qt child: owns every card, shown or retired
+    QGraphicsScene *m_scene; // Qt child: owns every card, shown or retired
     std::unique_ptr<CardPictures> m_pictures;
-    std::vector<CustomItemCard *> m_cards;      // on show, in display order
-    std::vector<CustomItemCard *> m_retired;    // dropped, waiting to be deleted
+    std::vector<CustomItemCard *> m_cards;   // on show, in display order
+    std::vector<CustomItemCard *> m_retired; // dropped, waiting to be deleted
     bool m_purgePosted = false;
-    int m_clickDepth = 0;                       // click signals being delivered
-    int m_keptScroll = -1;                      // the scroll value a new page keeps; -1: none
+    int m_clickDepth = 0;  // click signals being delivered
+    int m_keptScroll = -1; // the scroll value a new page keeps; -1: none
 
     CustomItemCard *m_hover = nullptr;
     CustomItemCard *m_pressedCard = nullptr;
-    int m_pressedButton = -1;                   // position in the card's buttons
+    int m_pressedButton = -1; // position in the card's buttons
 
     QSize m_itemSize{500, 120};
     int m_maxItems = 0;

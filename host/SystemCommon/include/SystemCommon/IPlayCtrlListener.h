@@ -35,8 +35,8 @@ public:
     virtual int OnRClick(int wndIndex, int x, int y, void *user) = 0;
     // A left-button drag ended in a window whose region painting is on: the drag's start point
     // (left, top) and end point (right, bottom), not ordered.
-    virtual int OnMouseSelected(int wndIndex, int left, int top, int right, int bottom,
-                                void *user) = 0;
+    virtual int OnMouseSelected(int wndIndex, int left, int top, int right, int bottom, void *user)
+        = 0;
     // A button of the window's button bar (PlayCtrlButton_e). playCtrl is the control whose
     // window it is (the QRealPlayCtrl, or the QVideoPlayDlg used on its own).
     virtual int OnBtnClick(int wndIndex, int btnCode, QWidget *playCtrl) = 0;
@@ -51,8 +51,7 @@ public:
     virtual int OnWndSwitched(int fromWnd, int toWnd, void *user) = 0;
     // The left button moves while held: the press point (left, top) and the current point
     // (right, bottom), not ordered.
-    virtual int OnMouseMove(int wndIndex, int left, int top, int right, int bottom,
-                            void *user) = 0;
+    virtual int OnMouseMove(int wndIndex, int left, int top, int right, int bottom, void *user) = 0;
     virtual int OnMousePressed(int wndIndex, int x, int y, void *user) = 0;
     virtual int OnMouseReleased(int wndIndex, int x, int y, void *user) = 0;
     // Reserved for further notices; the stand-in sends none.

@@ -6,7 +6,9 @@
 
 #include <string>
 
-namespace BvSdk { class IBvSDKEntity; }
+namespace BvSdk {
+class IBvSDKEntity;
+}
 namespace Rkm {
 class CQueryComponent;
 class IIvsDrawComponent;
@@ -22,8 +24,8 @@ struct tagSplitInfo;
 
 // What CloseVideoByDevID does with the cameras of the device's windows.
 enum Video_Reopen_Mode_e {
-    Video_Reopen_Mode_None = 0,     // the windows forget their cameras
-    Video_Reopen_Mode_Online = 2,   // the windows keep them; ReOpenByDevId plays them again
+    Video_Reopen_Mode_None = 0,   // the windows forget their cameras
+    Video_Reopen_Mode_Online = 2, // the windows keep them; ReOpenByDevId plays them again
 };
 
 // The host's live-view control: a QVideoPlayDlg of up to 64 windows in which it opens cameras
@@ -107,8 +109,7 @@ public:
     int OpenAudioByIndex(int wndIndex, int bOpen, int audioMode, bool bCloseOthers);
     // bSecondTalk uses iTalkState2 and sets iTalkMode to 3 while it is open; talkType is kept
     // in the record (iHost132).
-    int OpenSoundTalk(int wndIndex, bool bOpen, bool bCloseOthers, bool bSecondTalk,
-                      int talkType);
+    int OpenSoundTalk(int wndIndex, bool bOpen, bool bCloseOthers, bool bSecondTalk, int talkType);
     int OpenInstantReplay(int wndIndex, bool bOpen);
     int SetIVSShowEnable(int wndIndex, int enable);
     // 0 the picture fills the window, 1 it keeps its proportion: picWidth x picHeight when both
@@ -129,10 +130,10 @@ public:
     // Asks the host to show the window's camera on its map; there is no map here.
     int MapGotoParent(int wndIndex);
 
-    QVideoPlayDlg *m_pVideoPlayDlg;             // the windows; a child of the control
-    QRealPlayFunction *m_pRealPlayFunction;     // the split layouts; a child of the control
-    bool m_bAcceptDrop = true;                  // the windows take drops for the listener
-    bool m_bCloseOnCloseBtn = true;             // the close button closes the video first
+    QVideoPlayDlg *m_pVideoPlayDlg;         // the windows; a child of the control
+    QRealPlayFunction *m_pRealPlayFunction; // the split layouts; a child of the control
+    bool m_bAcceptDrop = true;              // the windows take drops for the listener
+    bool m_bCloseOnCloseBtn = true;         // the close button closes the video first
 
 private:
     friend class QVideoPlayDlg;

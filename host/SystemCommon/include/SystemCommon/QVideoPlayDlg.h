@@ -11,8 +11,8 @@ class QRealPlayCtrl;
 
 // Drag formats the video windows take; the data of the format goes to
 // IPlayCtrlListener::OnAcceptDropEvent, with drag kind 1 or 2.
-inline constexpr char kPlayCtrlDragGroupTree[] = "application/x-kelvo-grouptree-node";    // 1
-inline constexpr char kPlayCtrlDragChannelList[] = "application/x-kelvo-channel-node";    // 2
+inline constexpr char kPlayCtrlDragGroupTree[] = "application/x-kelvo-grouptree-node"; // 1
+inline constexpr char kPlayCtrlDragChannelList[] = "application/x-kelvo-channel-node"; // 2
 
 // The host's video windows: up to 64 windows, numbered from 0, laid out in a split. A window
 // shows what plays in it (a QRealPlayCtrl opens video in its own QVideoPlayDlg), a text, an
@@ -63,7 +63,7 @@ public:
     // An empty window shows its number.
     bool m_bShowWndNumber = true;
 
-    class Private;  // the state behind the windows, the host library's own
+    class Private; // the state behind the windows, the host library's own
 
 signals:
     // A left click into a window (not the end of a drag), after OnClick.

@@ -35,7 +35,7 @@ signals:
     void SignalThreadRun();
 
 private:
-    friend class ThreadTimerStandin;     // the host's test control
+    friend class ThreadTimerStandin; // the host's test control
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -1,7 +1,7 @@
 #include <SystemCommon/VideoOpenManager.h>
 
 namespace {
-int g_instances = 0;        // GUI thread only
+int g_instances = 0; // GUI thread only
 } // namespace
 
 VideoOpenManager::VideoOpenManager(QObject *parent)

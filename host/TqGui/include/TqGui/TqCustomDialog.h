@@ -31,7 +31,7 @@ signals:
     void SignalCancelButtonClicked();
 
 private:
-    QMap<QDialogButtonBox::StandardButton, QPushButton *> m_buttons;   // children of the dialog
+    QMap<QDialogButtonBox::StandardButton, QPushButton *> m_buttons; // children of the dialog
 };
 
 } // namespace TqGUI

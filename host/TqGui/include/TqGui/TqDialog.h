@@ -49,12 +49,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QVBoxLayout *m_frameLayout;         // on the dialog
-    QWidget *m_titleBar;                // child of the dialog
-    QLabel *m_title;                    // child of the title bar
-    QPushButton *m_closeButton;         // child of the title bar
-    QWidget *m_central;                 // child of the dialog
-    QPoint m_dragOffset;                // cursor to the dialog's corner while the bar is dragged
+    QVBoxLayout *m_frameLayout; // on the dialog
+    QWidget *m_titleBar;        // child of the dialog
+    QLabel *m_title;            // child of the title bar
+    QPushButton *m_closeButton; // child of the title bar
+    QWidget *m_central;         // child of the dialog
+    QPoint m_dragOffset;        // cursor to the dialog's corner while the bar is dragged
     bool m_dragging = false;
     bool m_closeAnima = true;
 };

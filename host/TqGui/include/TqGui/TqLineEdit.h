@@ -38,7 +38,7 @@ private:
 
     bool m_hintShown = false;
     int m_hintPosition = HintBelow;
-    QPointer<QLabel> m_hint;        // child of the field's window, made on first use
+    QPointer<QLabel> m_hint; // child of the field's window, made on first use
 };
 
 } // namespace TqGUI

@@ -31,8 +31,8 @@ public:
     template <class T>
     int RunWithWaitDialog(T *object, void (T::*job)(), QWidget *parent)
     {
-        return Wait(QtConcurrent::run(QThreadPool::globalInstance(), object, job), nullptr,
-                    nullptr, parent);
+        return Wait(QtConcurrent::run(QThreadPool::globalInstance(), object, job), nullptr, nullptr,
+                    parent);
     }
 
     // A job with one argument, copied into the job when it starts. cancelSlot: a slot signature
@@ -42,8 +42,8 @@ public:
     int RunWithWaitDialog(T *object, void (T::*job)(Param), const std::decay_t<Param> &argument,
                           const char *cancelSlot, QWidget *parent)
     {
-        return Wait(QtConcurrent::run(QThreadPool::globalInstance(), object, job, argument),
-                    object, cancelSlot, parent);
+        return Wait(QtConcurrent::run(QThreadPool::globalInstance(), object, job, argument), object,
+                    cancelSlot, parent);
     }
 
 private:
@@ -53,7 +53,7 @@ private:
     static int Wait(QFuture<void> future, QObject *cancelReceiver, const char *cancelSlot,
                     QWidget *parent)
     {
-        const QPointer<TqWaitDialog> dialog = new TqWaitDialog(parent);   // deleted below
+        const QPointer<TqWaitDialog> dialog = new TqWaitDialog(parent); // deleted below
         QFutureWatcher<void> watcher;
         QObject::connect(&watcher, &QFutureWatcher<void>::finished, dialog.data(),
                          &TqWaitDialog::OnStopWaitImmediately);

@@ -24,8 +24,7 @@ class UICOMMONMODULE_EXPORT CCheckComboBox : public QComboBox
     Q_OBJECT
 
 public:
-    enum ItemType
-    {
+    enum ItemType {
         NormalItem = 0,
         SelectAllItem = 1,
     };
@@ -65,7 +64,7 @@ private:
     void SyncSelectAll();
     QStandardItem *SelectAll() const;
 
-    QStandardItemModel *m_model;   // Qt child, the box's model
+    QStandardItemModel *m_model; // Qt child, the box's model
     QString m_text;
 };
 

@@ -34,11 +34,10 @@ public:
     // Lines at least as grave as this level are copied to stderr.
     void SetStderrLevel(int level);
 
-    void Log(const char *file, int line, const char *function, const char *module,
-             int level, const char *format, ...) __attribute__((format(printf, 7, 8)));
-    void VLog(const char *file, int line, const char *function, const char *module,
-              int level, const char *format, va_list args)
-        __attribute__((format(printf, 7, 0)));
+    void Log(const char *file, int line, const char *function, const char *module, int level,
+             const char *format, ...) __attribute__((format(printf, 7, 8)));
+    void VLog(const char *file, int line, const char *function, const char *module, int level,
+              const char *format, va_list args) __attribute__((format(printf, 7, 0)));
 
     VkPrintLog(const VkPrintLog &) = delete;
     VkPrintLog &operator=(const VkPrintLog &) = delete;

@@ -68,7 +68,8 @@ void tst_GroupTree::aDragCarriesTheNodeInThePlayControlsFormat()
     QVERIFY(drag);
     int64_t nodeId = 0;
     int nodeType = 0;
-    QVERIFY(GroupTreeModel::ParserMimeData(drag->data(KelvoModel::kGroupTreeMimeFormat), nodeId, nodeType));
+    QVERIFY(GroupTreeModel::ParserMimeData(drag->data(KelvoModel::kGroupTreeMimeFormat), nodeId,
+                                           nodeType));
     QCOMPARE(nodeId, kGateExit);
     QCOMPARE(nodeType, int(KelvoModel::kNodeChannel));
     // The tree rearranges nothing on a drop.
@@ -97,14 +98,14 @@ void tst_GroupTree::parserTakesOnlyWhatTheModelMade()
     int nodeType = 77;
     QCOMPARE(GroupTreeModel::ParserMimeData(data, nodeId, nodeType), taken);
     if (!taken) {
-        QCOMPARE(nodeId, int64_t(77));      // nothing set
+        QCOMPARE(nodeId, int64_t(77)); // nothing set
         QCOMPARE(nodeType, 77);
     }
 }
 
 void tst_GroupTree::visibleItemsOfANode_data()
 {
-    QTest::addColumn<qint64>("deviceId");       // 0: no node
+    QTest::addColumn<qint64>("deviceId"); // 0: no node
     QTest::addColumn<int>("hiddenType");
     QTest::addColumn<QStringList>("visible");
     QTest::newRow("a device and its channels")
@@ -125,7 +126,8 @@ void tst_GroupTree::visibleItemsOfANode()
     tree.SetDeviceManager(m_devices.get());
     tree.SetModel(m_model.get());
     tree.AddDeviceBlackList(hiddenType);
-    QStandardItem *device = deviceId ? m_model->GetItem(KelvoModel::kNodeDevice, deviceId) : nullptr;
+    QStandardItem *device = deviceId ? m_model->GetItem(KelvoModel::kNodeDevice, deviceId)
+                                     : nullptr;
     QCOMPARE(names(tree.GetVisibleItem(device)), visible);
 }
 

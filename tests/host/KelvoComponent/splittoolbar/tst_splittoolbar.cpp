@@ -23,7 +23,8 @@ void tst_SplitToolBar::offersTheCountsAsked_data()
     QTest::addColumn<QList<int>>("offered");
     QTest::newRow("the live view's") << QList<int>{1, 4, 9} << QList<int>{1, 4, 9};
     QTest::newRow("order kept") << QList<int>{9, 1} << QList<int>{9, 1};
-    QTest::newRow("outside 1..64 or twice left out") << QList<int>{0, 4, 65, 4, 64} << QList<int>{4, 64};
+    QTest::newRow("outside 1..64 or twice left out")
+        << QList<int>{0, 4, 65, 4, 64} << QList<int>{4, 64};
 }
 
 void tst_SplitToolBar::offersTheCountsAsked()
@@ -32,7 +33,7 @@ void tst_SplitToolBar::offersTheCountsAsked()
     QFETCH(QList<int>, offered);
     SplitToolBar bar;
     bar.ShowSplit({16, 25});
-    bar.ShowSplit(asked);            // replaces what was offered
+    bar.ShowSplit(asked); // replaces what was offered
     QCOMPARE(bar.SplitCounts(), offered);
     QCOMPARE(bar.findChildren<QAbstractButton *>(QRegularExpression("^btnSplit\\d+$")).size(),
              offered.size());

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-using KelvoModel::Standin::UserDataManager;
 using KelvoModel::tagVarnelWndInfo;
+using KelvoModel::Standin::UserDataManager;
 using Bindings = std::vector<tagVarnelWndInfo>;
 
 namespace {
@@ -15,7 +15,10 @@ QStringList describe(const Bindings &bindings)
 {
     QStringList lines;
     for (const tagVarnelWndInfo &info : bindings)
-        lines << QStringLiteral("%1@%2/%3").arg(info.cameraId).arg(info.wndIndex).arg(info.streamType);
+        lines << QStringLiteral("%1@%2/%3")
+                     .arg(info.cameraId)
+                     .arg(info.wndIndex)
+                     .arg(info.streamType);
     return lines;
 }
 
@@ -67,9 +70,11 @@ private slots:
 void tst_UserData::builtInDoorsHaveTheirCameras()
 {
     UserDataManager manager;
-    QCOMPARE(manager.GetUidByDoorid(QStringLiteral("5000000006$1$0$1")), QString());   // none before loading
+    QCOMPARE(manager.GetUidByDoorid(QStringLiteral("5000000006$1$0$1")),
+             QString()); // none before loading
     QVERIFY(manager.LoadDefaultFixture());
-    QCOMPARE(manager.GetUidByDoorid(QStringLiteral("5000000006$1$0$1")), QStringLiteral("5000000001$1$0$1"));
+    QCOMPARE(manager.GetUidByDoorid(QStringLiteral("5000000006$1$0$1")),
+             QStringLiteral("5000000001$1$0$1"));
     QCOMPARE(manager.GetUidByDoorid(QStringLiteral("5000000006$1$0$3")), QString());
     manager.SetDoorLink(QStringLiteral("5000000006$1$0$1"), QString());
     QCOMPARE(manager.GetUidByDoorid(QStringLiteral("5000000006$1$0$1")), QString());
@@ -78,25 +83,31 @@ void tst_UserData::builtInDoorsHaveTheirCameras()
 void tst_UserData::fixtureLinks_data()
 {
     QTest::addColumn<QByteArray>("json");
-    QTest::addColumn<QString>("problem");       // empty: loads
-    QTest::addColumn<QString>("camera");        // of door "7$1$0$1" once loaded
-    QTest::newRow("one link")
-        << QByteArray(R"({"doorLinks": [{"door": "7$1$0$1", "camera": "8$1$0$2"}]})") << ""
-        << "8$1$0$2";
-    QTest::newRow("no doorLinks key: no links")
-        << QByteArray(R"({"devices": []})") << "" << "";
-    QTest::newRow("not an array") << QByteArray(R"({"doorLinks": {}})") << "must be an array" << "";
+    QTest::addColumn<QString>("problem"); // empty: loads
+    QTest::addColumn<QString>("camera");  // of door "7$1$0$1" once loaded
+    QTest::newRow("one link") << QByteArray(
+        R"({"doorLinks": [{"door": "7$1$0$1", "camera": "8$1$0$2"}]})")
+                              << ""
+                              << "8$1$0$2";
+    QTest::newRow("no doorLinks key: no links") << QByteArray(R"({"devices": []})") << ""
+                                                << "";
+    QTest::newRow("not an array") << QByteArray(R"({"doorLinks": {}})") << "must be an array"
+                                  << "";
     QTest::newRow("camera missing")
-        << QByteArray(R"({"doorLinks": [{"door": "7$1$0$1"}]})") << "doorLinks[0]" << "";
+        << QByteArray(R"({"doorLinks": [{"door": "7$1$0$1"}]})") << "doorLinks[0]"
+        << "";
     QTest::newRow("door linked twice")
         << QByteArray(R"({"doorLinks": [{"door": "7$1$0$1", "camera": "8$1$0$1"},
                                         {"door": "7$1$0$1", "camera": "8$1$0$2"}]})")
-        << "linked twice" << "";
+        << "linked twice"
+        << "";
     QTest::newRow("id of 64 bytes")
         << QByteArray(R"({"doorLinks": [{"door": "7$1$0$1", "camera": ")") + QByteArray(64, '9')
                + QByteArray(R"("}]})")
-        << "1 to 63 bytes" << "";
-    QTest::newRow("not JSON") << QByteArray("doorLinks") << "fixture.json" << "";
+        << "1 to 63 bytes"
+        << "";
+    QTest::newRow("not JSON") << QByteArray("doorLinks") << "fixture.json"
+                              << "";
 }
 
 void tst_UserData::fixtureLinks()
@@ -106,7 +117,8 @@ void tst_UserData::fixtureLinks()
     QFETCH(QString, camera);
     UserDataManager manager;
     QString error;
-    QCOMPARE(manager.LoadFixtureJson(json, QStringLiteral("fixture.json"), &error), problem.isEmpty());
+    QCOMPARE(manager.LoadFixtureJson(json, QStringLiteral("fixture.json"), &error),
+             problem.isEmpty());
     if (!problem.isEmpty()) {
         QVERIFY2(error.startsWith("fixture.json: ") && error.contains(problem), qPrintable(error));
         return;
@@ -119,7 +131,8 @@ void tst_UserData::aRefusedFixtureKeepsTheLinks()
     UserDataManager manager;
     QVERIFY(manager.LoadDefaultFixture());
     QVERIFY(!manager.LoadFixtureJson(R"({"doorLinks": 3})", QStringLiteral("bad")));
-    QCOMPARE(manager.GetUidByDoorid(QStringLiteral("5000000006$1$0$2")), QStringLiteral("5000000001$1$0$2"));
+    QCOMPARE(manager.GetUidByDoorid(QStringLiteral("5000000006$1$0$2")),
+             QStringLiteral("5000000001$1$0$2"));
 }
 
 void tst_UserData::oneBindingPerCameraIdIsKept()
@@ -127,7 +140,7 @@ void tst_UserData::oneBindingPerCameraIdIsKept()
     UserDataManager manager;
     QVERIFY(manager.AddVarnelWndInfo({QStringLiteral("7$1$0$1"), 5, 2}));
     QVERIFY(manager.AddVarnelWndInfo({QStringLiteral("8$1$0$0"), 6, 2}));
-    QVERIFY(manager.AddVarnelWndInfo({QStringLiteral("7$1$0$1"), 5, 3}));   // a stream type change
+    QVERIFY(manager.AddVarnelWndInfo({QStringLiteral("7$1$0$1"), 5, 3})); // a stream type change
     QCOMPARE(bindingsOf(manager), QStringList({"7$1$0$1@5/3", "8$1$0$0@6/2"}));
 
     tagVarnelWndInfo info;
@@ -167,7 +180,7 @@ void tst_UserData::bindingsThatCannotBeKeptAreRefused()
 
 void tst_UserData::aNewStoreStartsWithTheFixturesBindings_data()
 {
-    QTest::addColumn<QByteArray>("fixture");        // empty: the built-in one
+    QTest::addColumn<QByteArray>("fixture"); // empty: the built-in one
     QTest::addColumn<QStringList>("bindings");
     QTest::newRow("built-in: the gate NVR's four channels")
         << QByteArray()
@@ -197,7 +210,7 @@ void tst_UserData::aNewStoreStartsWithTheFixturesBindings()
     UserDataManager manager;
     QVERIFY(fixture.isEmpty() ? manager.LoadDefaultFixture()
                               : manager.LoadFixtureJson(fixture, QStringLiteral("fixture")));
-    QCOMPARE(bindingsOf(manager), bindings);        // in memory before a store is opened
+    QCOMPARE(bindingsOf(manager), bindings); // in memory before a store is opened
     const QString store = folder.filePath(kStoreName);
     QVERIFY(manager.OpenStore(store));
     QCOMPARE(bindingsOf(manager), bindings);
@@ -218,9 +231,8 @@ void tst_UserData::bindingsComeBackFromTheStore()
     UserDataManager nextRun;
     QVERIFY(nextRun.LoadDefaultFixture());
     QVERIFY(nextRun.OpenStore(store));
-    QCOMPARE(bindingsOf(nextRun),
-             QStringList({"5000000001$1$0$1@0/2", "5000000001$1$0$3@2/2", "5000000001$1$0$4@3/2",
-                          "5000000003$1$0$0@9/1"}));
+    QCOMPARE(bindingsOf(nextRun), QStringList({"5000000001$1$0$1@0/2", "5000000001$1$0$3@2/2",
+                                               "5000000001$1$0$4@3/2", "5000000003$1$0$0@9/1"}));
     // Nothing is left behind but the store itself.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({kStoreName}));
 }
@@ -232,7 +244,8 @@ void tst_UserData::aMalformedStoreIsSetAsideAndReported_data()
     QTest::newRow("cut short") << QByteArray(R"({"bindings": [{"cameraId": "7$1)") << "malformed";
     QTest::newRow("not an object") << QByteArray("[]") << "JSON object";
     QTest::newRow("window out of range")
-        << QByteArray(R"({"bindings": [{"cameraId": "7$1$0$1", "wndIndex": 70}]})") << "bindings[0]";
+        << QByteArray(R"({"bindings": [{"cameraId": "7$1$0$1", "wndIndex": 70}]})")
+        << "bindings[0]";
     QTest::newRow("no bindings array") << QByteArray(R"({"version": 1})") << "must be an array";
 }
 
@@ -253,7 +266,7 @@ void tst_UserData::aMalformedStoreIsSetAsideAndReported()
     QCOMPARE(aside.size(), 1);
     QVERIFY2(error.contains(aside.first()), qPrintable(error));
     QCOMPARE(readFile(folder.filePath(aside.first())), content);
-    QCOMPARE(bindingsOf(manager).size(), 4);        // started anew, and saved
+    QCOMPARE(bindingsOf(manager).size(), 4); // started anew, and saved
     UserDataManager nextRun;
     QVERIFY(nextRun.OpenStore(store));
     QCOMPARE(bindingsOf(nextRun).size(), 4);

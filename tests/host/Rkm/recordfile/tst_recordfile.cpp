@@ -93,7 +93,7 @@ void tst_RecordFile::framesComeBackAsWritten()
         QVERIFY(writer.WriteImage(1'700'000'000'000, picture));
         QVERIFY(writer.WriteFrame(1'700'000'000'040, "not decoded here"));
         QCOMPARE(writer.FrameCount(), 2);
-    }   // the destructor closes
+    } // the destructor closes
 
     RecordFileReader reader;
     QString error;
@@ -109,7 +109,7 @@ void tst_RecordFile::framesComeBackAsWritten()
     RecordFrame frame;
     QVERIFY(reader.ReadNextFrame(frame));
     const QImage decoded = QImage::fromData(frame.jpeg, "JPEG");
-    QCOMPARE(decoded.size(), QSize(160, 120));      // scaled to the file's picture size
+    QCOMPARE(decoded.size(), QSize(160, 120)); // scaled to the file's picture size
     QVERIFY(reader.ReadNextFrame(frame));
     QCOMPARE(frame.timeMs, 1'700'000'000'040);
     QCOMPARE(frame.jpeg, QByteArray("not decoded here"));
@@ -135,7 +135,7 @@ void tst_RecordFile::seekFindsTheFirstFrameAtOrAfterATime()
     RecordFileReader reader;
     QVERIFY(reader.Open(writeThreeFrames()));
     RecordFrame frame;
-    QVERIFY(reader.ReadNextFrame(frame));          // seeking works from anywhere
+    QVERIFY(reader.ReadNextFrame(frame)); // seeking works from anywhere
     QCOMPARE(reader.SeekToTime(timeMs), index);
     QCOMPARE(reader.ReadNextFrame(frame), !body.isEmpty());
     if (!body.isEmpty())
@@ -211,9 +211,11 @@ void tst_RecordFile::theWriterRefusesWhatTheReaderWouldDrop()
 {
     RecordFileWriter writer;
     QString error;
-    QVERIFY(!writer.Open(m_dir->filePath("big.vrec"), QSize(RecordFileFormat::kMaxPictureSide + 1, 8), 25, &error));
+    QVERIFY(!writer.Open(m_dir->filePath("big.vrec"),
+                         QSize(RecordFileFormat::kMaxPictureSide + 1, 8), 25, &error));
     QVERIFY(error.contains("picture size"));
-    QVERIFY(!writer.Open(m_dir->filePath("fast.vrec"), QSize(8, 8), RecordFileFormat::kMaxFrameRate + 1));
+    QVERIFY(!writer.Open(m_dir->filePath("fast.vrec"), QSize(8, 8),
+                         RecordFileFormat::kMaxFrameRate + 1));
     QVERIFY(!writer.Open(m_dir->filePath("no-such-folder/x.vrec"), QSize(8, 8), 25, &error));
 
     const QString path = m_dir->filePath("ok.vrec");
@@ -221,7 +223,7 @@ void tst_RecordFile::theWriterRefusesWhatTheReaderWouldDrop()
     QVERIFY(writer.WriteFrame(2000, "a"));
     QVERIFY(!writer.WriteFrame(1999, "b"));
     QVERIFY(!writer.WriteFrame(2001, QByteArray()));
-    QVERIFY(writer.WriteFrame(2000, "c"));          // the same time twice is fine
+    QVERIFY(writer.WriteFrame(2000, "c")); // the same time twice is fine
     QVERIFY(writer.Close());
     QVERIFY(!writer.WriteFrame(2002, "d"));
 

@@ -16,8 +16,8 @@ using Rkm::Standin::RealStreamComponent;
 
 namespace {
 
-const char kOnlineCamera[] = "5000000001$1$0$2";     // the gate NVR, online
-const char kOfflineCamera[] = "5000000004$1$0$1";    // the warehouse encoder, offline
+const char kOnlineCamera[] = "5000000001$1$0$2";  // the gate NVR, online
+const char kOfflineCamera[] = "5000000004$1$0$1"; // the warehouse encoder, offline
 
 struct Result
 {
@@ -125,7 +125,8 @@ void tst_Stream::anOpenStreamReportsFromItsThreadAndDeliversJpegFrames()
     ResultListener listener;
     FrameSink sink;
     QCOMPARE(m_streams->AddListener(&listener, this), 0);
-    const int handle = m_streams->OpenStream(kOnlineCamera, 3, &FrameSink::Take, &sink, this, -1, -1);
+    const int handle = m_streams->OpenStream(kOnlineCamera, 3, &FrameSink::Take, &sink, this, -1,
+                                             -1);
     QVERIFY(handle > 0);
     QVERIFY(m_streams->WaitForResults());
     const std::vector<Result> results = listener.Results();
@@ -139,7 +140,7 @@ void tst_Stream::anOpenStreamReportsFromItsThreadAndDeliversJpegFrames()
         std::lock_guard<std::mutex> lock(sink.mutex);
         QImage frame;
         QVERIFY(frame.loadFromData(sink.last, "JPG"));
-        QCOMPARE(frame.size(), QSize(176, 144));     // assist stream 2
+        QCOMPARE(frame.size(), QSize(176, 144)); // assist stream 2
     }
     QCOMPARE(m_streams->CloseStream(handle), 0);
     const int afterClose = sink.Count();
@@ -155,8 +156,8 @@ void tst_Stream::openOutcomes_data()
     QTest::addColumn<QByteArray>("cameraId");
     QTest::addColumn<int>("streamType");
     QTest::addColumn<int>("failNext");
-    QTest::addColumn<bool>("handed");       // OpenStream gives a handle
-    QTest::addColumn<int>("error");         // of the result, when handed
+    QTest::addColumn<bool>("handed"); // OpenStream gives a handle
+    QTest::addColumn<int>("error");   // of the result, when handed
     QTest::newRow("online device") << QByteArray(kOnlineCamera) << 1 << 0 << true << 0;
     QTest::newRow("offline device") << QByteArray(kOfflineCamera) << 2 << 0 << true << -1;
     QTest::newRow("unknown device") << QByteArray("77$1$0$1") << 2 << 0 << true << -1;

@@ -45,7 +45,11 @@ class Worker : public QObject
     Q_OBJECT
 
 public:
-    void Sleep() { QThread::msleep(sleepMs); done = true; }
+    void Sleep()
+    {
+        QThread::msleep(sleepMs);
+        done = true;
+    }
     void Sum(QList<int> values)
     {
         QThread::msleep(sleepMs);
@@ -130,7 +134,7 @@ void tst_DialogKit::standardButtonsOnlySignal()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(ok.count(), which == QDialogButtonBox::Ok ? 1 : 0);
     QCOMPARE(cancel.count(), which == QDialogButtonBox::Cancel ? 1 : 0);
-    QVERIFY(dialog.isVisible());        // the owner decides what the button does
+    QVERIFY(dialog.isVisible()); // the owner decides what the button does
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
@@ -157,7 +161,7 @@ void tst_DialogKit::returnInAFieldPressesNoButton()
     QSignalSpy returns(edit, &QLineEdit::returnPressed);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    formButton->setFocus();      // a focused auto-default button would become the default
+    formButton->setFocus(); // a focused auto-default button would become the default
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(returns.count(), 1);
@@ -187,7 +191,7 @@ void tst_DialogKit::operatorClosesReachTheVirtual()
         QTest::mouseClick(close, Qt::LeftButton);
     }
     QCOMPARE(dialog.closes, 1);
-    QVERIFY(dialog.isVisible());        // the override chose to stay
+    QVERIFY(dialog.isVisible()); // the override chose to stay
 }
 
 void tst_DialogKit::errorHintShowsAndHides()
@@ -205,7 +209,7 @@ void tst_DialogKit::errorHintShowsAndHides()
     edit->showErrorHint(false, QString(), TqGUI::TqLineEdit::HintRight);
     QVERIFY(!edit->IsErrorHintShown());
     QVERIFY(!hint->isVisible());
-    delete edit;                        // takes its hint out of the window
+    delete edit; // takes its hint out of the window
     QVERIFY(!window.findChild<QLabel *>(QStringLiteral("labTqLineEditErrorHint")));
 }
 
@@ -216,7 +220,7 @@ void tst_DialogKit::waitDialogStoppedBeforeItsLoopReturnsAtOnce()
     dialog.OnStopWaitImmediately();
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(2000, &dialog, &QDialog::reject);   // a hung exec would end here
+    QTimer::singleShot(2000, &dialog, &QDialog::reject); // a hung exec would end here
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(clock.elapsed() < 1000);
 }
@@ -228,7 +232,7 @@ void tst_DialogKit::waitDialogEscapeOnlyAsksToCancel()
     whenWaitDialogShows([](QWidget *wait) { QTest::keyClick(wait, Qt::Key_Escape); });
     watcher().RunWithWaitDialog(&worker, &Worker::Sum, QList<int>{1}, SLOT(OnCancel()), nullptr);
     QCOMPARE(worker.cancels, 1);
-    QVERIFY(worker.done);               // the dialog stayed until the job ended
+    QVERIFY(worker.done); // the dialog stayed until the job ended
 }
 
 void tst_DialogKit::runnerKeepsTheGuiServedAndCopiesTheArgument()
@@ -240,7 +244,7 @@ void tst_DialogKit::runnerKeepsTheGuiServedAndCopiesTheArgument()
     QTimer probe;
     connect(&probe, &QTimer::timeout, this, [&] {
         ++ticks;
-        values.append(100);             // the caller's list changes while the job runs
+        values.append(100); // the caller's list changes while the job runs
     });
     probe.start(10);
     watcher().RunWithWaitDialog(&worker, &Worker::Sum, values, nullptr, nullptr);
@@ -254,7 +258,7 @@ void tst_DialogKit::runnerKeepsTheGuiServedAndCopiesTheArgument()
 void tst_DialogKit::runnerWithAJobDoneAtOnceReturns()
 {
     Worker worker;
-    QTimer guard;                       // a wait dialog left open would hang the test
+    QTimer guard; // a wait dialog left open would hang the test
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, this, [] {
         if (QWidget *modal = QApplication::activeModalWidget())
