@@ -5,7 +5,7 @@
 #include <QAlarmEventListsView.h>
 #include <QAlarmEventMainWnd.h>
 
-#include <AlarmEventManagerStandin.h>
+#include <alarmevents/AlarmEventManagerStandin.h>
 #include <SystemCommon/AlarmEventStatusManager.h>
 
 #include <QDateTime>

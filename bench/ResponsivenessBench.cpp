@@ -7,7 +7,7 @@
 
 #include <QAlarmEventListsView.h>
 
-#include <AlarmEventManagerStandin.h>
+#include <alarmevents/AlarmEventManagerStandin.h>
 
 #include <benchmark/benchmark.h>
 

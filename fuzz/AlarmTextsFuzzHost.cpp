@@ -6,7 +6,7 @@
 #include <SystemCommon/AlarmEventMetaTypes.h>
 #include <SystemCommon/AlarmSchemeCommon.h>
 
-#include "QCommonStandin.h"
+#include "devices/QCommonStandin.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "AlarmEventFactory.h"
 
-#include <HostDevices.h>
+#include <devices/HostDevices.h>
 
 #include <SystemCommon/AlarmInfoText.h>
 #include <SystemCommon/AlarmSchemeCommon.h>

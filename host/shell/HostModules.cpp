@@ -2,9 +2,9 @@
 
 #include "SchemeSources.h"
 
-#include <AlarmHistorySeeder.h>
-#include <QCommonStandin.h>
-#include <QSystemStandin.h>
+#include <alarmdb/AlarmHistorySeeder.h>
+#include <devices/QCommonStandin.h>
+#include <devices/QSystemStandin.h>
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventStatusManager.h>
 #include <libtql/VkPrintLog.h>

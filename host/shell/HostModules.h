@@ -1,6 +1,6 @@
 #pragma once
-#include <AlarmEventManagerStandin.h>
-#include <AlarmSchemeManagerStandin.h>
+#include <alarmevents/AlarmEventManagerStandin.h>
+#include <alarmschemes/AlarmSchemeManagerStandin.h>
 #include <DeviceManager.h>
 #include <stream/RealStreamComponent.h>
 #include <userdata/UserDataManagerStandin.h>

@@ -1,6 +1,6 @@
 #include "HostServices.h"
 
-#include <SplitLayouts.h>
+#include <playctrl/SplitLayouts.h>
 
 namespace VarnelHost {
 

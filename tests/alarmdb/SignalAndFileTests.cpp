@@ -1,7 +1,7 @@
 // The alarm database's signals, its file across reopening, and callers on several threads.
 #include "tst_alarmdb.h"
 
-#include "AlarmHistorySeeder.h"
+#include "alarmdb/AlarmHistorySeeder.h"
 
 #include <QMutex>
 #include <QSignalSpy>

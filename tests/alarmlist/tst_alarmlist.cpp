@@ -7,7 +7,7 @@
 #include <QAlarmEventMainWnd.h>
 #include <QAlarmThumbnailLoader.h>
 
-#include <AlarmEventManagerStandin.h>
+#include <alarmevents/AlarmEventManagerStandin.h>
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmInfoText.h>
 #include <SystemCommon/CustomItemViewWidget.h>

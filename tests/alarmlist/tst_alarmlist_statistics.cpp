@@ -3,7 +3,7 @@
 
 #include <AlarmCountsText.h>
 #include <AlarmDayClock.h>
-#include <ThreadTimerStandin.h>
+#include <threads/ThreadTimerStandin.h>
 
 #include <SystemCommon/AlarmEventDBManager.h>
 

@@ -1,7 +1,7 @@
 #include "tst_alarmlistview.h"
 #include "ListViewFixture.h"
 
-#include <AlarmEventManagerStandin.h>
+#include <alarmevents/AlarmEventManagerStandin.h>
 #include <AlarmSource.h>
 #include <CardEvents.h>
 #include <HostKit.h>

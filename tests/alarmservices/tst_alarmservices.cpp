@@ -5,8 +5,8 @@
 #include <SystemCommon/AlarmEventStatusManager.h>
 #include <SystemCommon/AlarmSchemeManager.h>
 
-#include "AlarmEventManagerStandin.h"
-#include "AlarmSchemeManagerStandin.h"
+#include "alarmevents/AlarmEventManagerStandin.h"
+#include "alarmschemes/AlarmSchemeManagerStandin.h"
 
 #include <QDateTime>
 #include <QSignalSpy>

@@ -3,9 +3,9 @@
 
 #include <SystemCommon/AlarmEventDef.h>
 
-#include "AlarmSchemeCommonStandin.h"
+#include "alarmschemes/AlarmSchemeCommonStandin.h"
 #include "DeviceManager.h"
-#include "QCommonStandin.h"
+#include "devices/QCommonStandin.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

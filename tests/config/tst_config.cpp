@@ -2,8 +2,8 @@
 // and stay out of reach while the host has no display-status manager.
 #include <VarnelConfig.h>
 
-#include <AlarmEventManagerStandin.h>
-#include <QSystemStandin.h>
+#include <alarmevents/AlarmEventManagerStandin.h>
+#include <devices/QSystemStandin.h>
 #include <SystemCommon/AlarmEventStatusManager.h>
 #include <SystemCommon/QSystem.h>
 

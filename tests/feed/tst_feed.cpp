@@ -5,9 +5,9 @@
 
 #include <AlarmQuery.h>
 
-#include <AlarmEventManagerStandin.h>
-#include <AlarmSchemeManagerStandin.h>
-#include <QCommonStandin.h>
+#include <alarmevents/AlarmEventManagerStandin.h>
+#include <alarmschemes/AlarmSchemeManagerStandin.h>
+#include <devices/QCommonStandin.h>
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventMetaTypes.h>
 #include <SystemCommon/AlarmEventStatusManager.h>

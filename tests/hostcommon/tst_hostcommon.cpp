@@ -3,11 +3,11 @@
 #include <SystemCommon/QCommon.h>
 #include <SystemCommon/QSystem.h>
 
-#include "AlarmSchemeCommonStandin.h"
-#include "AlarmSchemeManagerStandin.h"
+#include "alarmschemes/AlarmSchemeCommonStandin.h"
+#include "alarmschemes/AlarmSchemeManagerStandin.h"
 #include "DeviceManager.h"
-#include "QCommonStandin.h"
-#include "QSystemStandin.h"
+#include "devices/QCommonStandin.h"
+#include "devices/QSystemStandin.h"
 
 #include <QFile>
 #include <QSet>

@@ -2,7 +2,7 @@
 
 #include "PlayCtrlTestKit.h"
 
-#include "VideoWndPainter.h"
+#include "playctrl/VideoWndPainter.h"
 
 #include <QtTest>
 

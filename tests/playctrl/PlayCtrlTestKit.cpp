@@ -1,6 +1,6 @@
 #include "PlayCtrlTestKit.h"
 
-#include "VideoWndPainter.h"
+#include "playctrl/VideoWndPainter.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 #include "RecordingListener.h"
 
-#include "VideoPane.h"
+#include "playctrl/VideoPane.h"
 
 #include <SystemCommon/QRealPlayCtrl.h>
 #include <SystemCommon/QVideoPlayDlg.h>

@@ -4,7 +4,7 @@
 
 #include "DeviceManager.h"
 
-#include "PlayCallLog.h"
+#include "playctrl/PlayCallLog.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 #include "PlayCtrlTestKit.h"
 
 #include "DeviceManager.h"
-#include "QCommonStandin.h"
-#include "SplitLayouts.h"
+#include "devices/QCommonStandin.h"
+#include "playctrl/SplitLayouts.h"
 
 #include <SystemCommon/QRealPlayFunction.h>
 #include <SystemCommon/SplitInfo.h>

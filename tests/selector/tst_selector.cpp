@@ -2,7 +2,7 @@
 #include "ResourceManagerList.h"
 
 #include <DeviceManager.h>
-#include <HostDevices.h>
+#include <devices/HostDevices.h>
 #include <KelvoComponent/GroupTreeCtrl.h>
 #include <KelvoModel/GroupTreeModel.h>
 #include <RanzPluginManager.h>

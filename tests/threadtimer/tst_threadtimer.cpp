@@ -1,7 +1,7 @@
 // The host's timer thread: ticks on its own thread once per interval, and a stop that returns
 // only once no tick runs and none will follow, from outside a tick or inside one.
 #include <SystemCommon/ThreadTimer.h>
-#include <ThreadTimerStandin.h>
+#include <threads/ThreadTimerStandin.h>
 
 #include <QElapsedTimer>
 #include <QThread>

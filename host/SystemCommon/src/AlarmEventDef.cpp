@@ -1,8 +1,0 @@
-#include <SystemCommon/AlarmEventDef.h>
-
-#include "AlarmDefaultPicture.h"
-
-AlarmEventHandleInfo::AlarmEventHandleInfo()
-    : pixPicture(DefaultAlarmPicture())
-{
-}

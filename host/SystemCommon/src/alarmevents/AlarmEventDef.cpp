@@ -1,0 +1,8 @@
+#include <SystemCommon/AlarmEventDef.h>
+
+#include "alarmevents/AlarmDefaultPicture.h"
+
+AlarmEventHandleInfo::AlarmEventHandleInfo()
+    : pixPicture(DefaultAlarmPicture())
+{
+}
