@@ -1,4 +1,4 @@
-#include "ListViewFixture.h"
+#include "PagesFixture.h"
 
 #include <CardEvents.h>
 #include <QAlarmEventCardPainter.h>
@@ -44,9 +44,9 @@ T *Child(QObject &parent, const char *name)
 
 } // namespace
 
-const QDate ListViewFixture::Day(2031, 3, 14);
+const QDate PagesFixture::Day(2031, 3, 14);
 
-ListViewFixture::ListViewFixture(const QSize &size)
+PagesFixture::PagesFixture(const QSize &size)
     : m_host(new VarnelTest::ModuleHost(kFixture))
 {
     VarnelTest::ModuleHost::FixClock(QDateTime(Day, QTime(12, 0)));
@@ -55,23 +55,23 @@ ListViewFixture::ListViewFixture(const QSize &size)
     m_list->resize(size);
 }
 
-ListViewFixture::~ListViewFixture()
+PagesFixture::~PagesFixture()
 {
     m_list.reset();
 }
 
-SystemCommon::CustomItemViewWidget &ListViewFixture::View() const
+SystemCommon::CustomItemViewWidget &PagesFixture::View() const
 {
     return *Child<SystemCommon::CustomItemViewWidget>(*m_list, "wgtAlarmEventView");
 }
 
-bool ListViewFixture::Show()
+bool PagesFixture::Show()
 {
     m_list->show();
     return QTest::qWaitForWindowExposed(m_list.get());
 }
 
-void ListViewFixture::Add(int eventId, int64_t deviceId, int channelNo, int alarmType,
+void PagesFixture::Add(int eventId, int64_t deviceId, int channelNo, int alarmType,
                           const QString &picturePath)
 {
     AlarmEvent_t event = VarnelTest::MakeAlarmEvent(deviceId, channelNo, alarmType,
@@ -81,28 +81,28 @@ void ListViewFixture::Add(int eventId, int64_t deviceId, int channelNo, int alar
     m_list->AddAlarmEvent(event);
 }
 
-void ListViewFixture::AddMany(int count, int alarmType)
+void PagesFixture::AddMany(int count, int alarmType)
 {
     for (int id = 1; id <= count; ++id)
         Add(id, 12, 1, alarmType);
 }
 
-void ListViewFixture::Redraw()
+void PagesFixture::Redraw()
 {
     m_list->SetRefreshStopped(false);
 }
 
-QList<QGraphicsItem *> ListViewFixture::Cards() const
+QList<QGraphicsItem *> PagesFixture::Cards() const
 {
     return View().GetGraphicsItems();
 }
 
-QList<int> ListViewFixture::CardIds() const
+QList<int> PagesFixture::CardIds() const
 {
     return VarnelTest::CardEventIds(View(), Cards());
 }
 
-QList<int> ListViewFixture::CheckedIds() const
+QList<int> PagesFixture::CheckedIds() const
 {
     QList<int> ids;
     for (const AlarmEventHandleInfo_t &info : m_list->GetAlarmList()) {
@@ -112,13 +112,13 @@ QList<int> ListViewFixture::CheckedIds() const
     return ids;
 }
 
-void ListViewFixture::ScrollToEnd(bool bottom)
+void PagesFixture::ScrollToEnd(bool bottom)
 {
     QScrollBar *bar = View().verticalScrollBar();
     bar->setValue(bottom ? bar->maximum() : bar->minimum());
 }
 
-void ListViewFixture::Wheel(bool down)
+void PagesFixture::Wheel(bool down)
 {
     QWidget *viewport = View().viewport();
     const QPointF at = viewport->rect().center();
@@ -128,7 +128,7 @@ void ListViewFixture::Wheel(bool down)
     QApplication::sendEvent(viewport, &wheel);
 }
 
-void ListViewFixture::ClickTypes(const QStringList &types)
+void PagesFixture::ClickTypes(const QStringList &types)
 {
     auto *box = Child<UICommonMdl::CCheckComboBox>(*m_list, "cmbAlarmType");
     box->showPopup();
@@ -147,7 +147,7 @@ void ListViewFixture::ClickTypes(const QStringList &types)
     box->hidePopup();
 }
 
-void ListViewFixture::ChooseDevices(const QStringList &nodes, const char *button)
+void PagesFixture::ChooseDevices(const QStringList &nodes, const char *button)
 {
     auto *tree = m_list->findChild<KelvoComponent::GroupTreeCtrl *>();
     auto *model = tree ? qobject_cast<KelvoModel::GroupTreeModel *>(tree->model()) : nullptr;
@@ -163,27 +163,27 @@ void ListViewFixture::ChooseDevices(const QStringList &nodes, const char *button
     Child<QPushButton>(*selector, button)->click();
 }
 
-void ListViewFixture::PressBatchHandle()
+void PagesFixture::PressBatchHandle()
 {
     Child<QPushButton>(*m_list, "btnBatchHandle")->click();
 }
 
-void ListViewFixture::PressBatchCancel()
+void PagesFixture::PressBatchCancel()
 {
     Child<QPushButton>(*Child<QWidget>(*m_list, "wgtBatchHandle"), "btnCancel")->click();
 }
 
-void ListViewFixture::ClickAll()
+void PagesFixture::ClickAll()
 {
     Child<TqGUI::TqCheckBox>(*m_list, "chkAll")->click();
 }
 
-Qt::CheckState ListViewFixture::AllState() const
+Qt::CheckState PagesFixture::AllState() const
 {
     return Child<TqGUI::TqCheckBox>(*m_list, "chkAll")->checkState();
 }
 
-void ListViewFixture::ClickToggle(int cardIndex)
+void PagesFixture::ClickToggle(int cardIndex)
 {
     QGraphicsItem *card = Cards().value(cardIndex);
     QVERIFY(card);

@@ -3,20 +3,20 @@
 
 #include <memory>
 
-class ListFixture;
+class IntakeFixture;
 
-// The real-time alarm list's core (tst_alarmlist.cpp): intake of the feed's events, the
+// The real-time alarm list's core (tst_listintake.cpp): intake of the feed's events, the
 // record each becomes, thumbnails, the once-a-second redraw and report, display refresh
 // stopped, the operator's name. Today's statistics and the change of day
-// (tst_alarmlist_statistics.cpp): the reload per source, the large-count re-query and its
+// (tst_listintake_statistics.cpp): the reload per source, the large-count re-query and its
 // timer thread, midnight, and the list's end while its timer threads run.
-class tst_AlarmList : public QObject
+class tst_ListIntake : public QObject
 {
     Q_OBJECT
 
 public:
-    tst_AlarmList();
-    ~tst_AlarmList() override;
+    tst_ListIntake();
+    ~tst_ListIntake() override;
 
 private slots:
     void init();
@@ -44,5 +44,5 @@ private slots:
     void listEndsWhileTimerThreadsRun();
 
 private:
-    std::unique_ptr<ListFixture> m_fixture;
+    std::unique_ptr<IntakeFixture> m_fixture;
 };

@@ -2,11 +2,11 @@
 #include <QObject>
 
 // The alarm list as the operator sees it. Paging by scrolling and the filter test
-// (tst_alarmlistview.cpp); one card painted in both skins, narrow and wide, in and out of batch
-// mode (tst_alarmlistview_cards.cpp); the list's pages, filters, batch selection, late pictures
+// (tst_listpages.cpp); one card painted in both skins, narrow and wide, in and out of batch
+// mode (tst_listpages_cards.cpp); the list's pages, filters, batch selection, late pictures
 // and layout as the operator drives them, and the list in the host's tab
-// (tst_alarmlistview_list.cpp).
-class tst_AlarmListView : public QObject
+// (tst_listpages_screen.cpp).
+class tst_ListPages : public QObject
 {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "tst_alarmlistview.h"
+#include "tst_listpages.h"
 
 #include <ModuleHost.h>
 #include <QAlarmCommon.h>
@@ -132,7 +132,7 @@ bool PaintedIn(const QImage &image, const QRect &rect, const QColor &colour)
 
 } // namespace
 
-void tst_AlarmListView::cardColoursOfSkin_data()
+void tst_ListPages::cardColoursOfSkin_data()
 {
     QTest::addColumn<QString>("skin");
     QTest::addColumn<QColor>("background");
@@ -158,7 +158,7 @@ void tst_AlarmListView::cardColoursOfSkin_data()
     row("any other skin is dark", QStringLiteral("Blue"), dark);
 }
 
-void tst_AlarmListView::cardColoursOfSkin()
+void tst_ListPages::cardColoursOfSkin()
 {
     QFETCH(QString, skin);
     QFETCH(QColor, background);
@@ -191,7 +191,7 @@ void tst_AlarmListView::cardColoursOfSkin()
     QCOMPARE(Pixel(hovered, 250, 5), background);
 }
 
-void tst_AlarmListView::cardLayout_data()
+void tst_ListPages::cardLayout_data()
 {
     QTest::addColumn<int>("listWidth");
     QTest::addColumn<bool>("batchMode");
@@ -214,7 +214,7 @@ void tst_AlarmListView::cardLayout_data()
     QTest::newRow("400 wide, handled") << 400 << false << 2 << 370 << false << hidden << 132;
 }
 
-void tst_AlarmListView::cardLayout()
+void tst_ListPages::cardLayout()
 {
     QFETCH(int, listWidth);
     QFETCH(bool, batchMode);
@@ -255,7 +255,7 @@ void tst_AlarmListView::cardLayout()
     }
 }
 
-void tst_AlarmListView::cardTitleOfShortSourceId_data()
+void tst_ListPages::cardTitleOfShortSourceId_data()
 {
     QTest::addColumn<QString>("sourceId");
     QTest::addColumn<QString>("title");
@@ -272,7 +272,7 @@ void tst_AlarmListView::cardTitleOfShortSourceId_data()
                                       << "";
 }
 
-void tst_AlarmListView::cardTitleOfShortSourceId()
+void tst_ListPages::cardTitleOfShortSourceId()
 {
     QFETCH(QString, sourceId);
 

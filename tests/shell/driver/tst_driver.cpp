@@ -96,7 +96,7 @@ struct RecordingPlugin
 
 } // namespace
 
-class tst_Shell : public QObject
+class tst_Driver : public QObject
 {
     Q_OBJECT
 
@@ -121,7 +121,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void tst_Shell::initTestCase()
+void tst_Driver::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QFile text(m_dir.filePath(QStringLiteral("notes.so")));
@@ -129,7 +129,7 @@ void tst_Shell::initTestCase()
     text.write("not a library\n");
 }
 
-void tst_Shell::driverFollowsHostSequence_data()
+void tst_Driver::driverFollowsHostSequence_data()
 {
     QTest::addColumn<QString>("refuse");
     QTest::addColumn<bool>("noUI");
@@ -156,7 +156,7 @@ void tst_Shell::driverFollowsHostSequence_data()
         << handOver + QStringList{"Initialize", "Start", "CreateUI", "GetUI"} + quit;
 }
 
-void tst_Shell::driverFollowsHostSequence()
+void tst_Driver::driverFollowsHostSequence()
 {
     QFETCH(QString, refuse);
     QFETCH(bool, noUI);
@@ -180,7 +180,7 @@ void tst_Shell::driverFollowsHostSequence()
     QCOMPARE(recording.calls(), calls);
 }
 
-void tst_Shell::addUnusableLibraries()
+void tst_Driver::addUnusableLibraries()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<Failure>("failure");
@@ -204,12 +204,12 @@ void tst_Shell::addUnusableLibraries()
         << QStringLiteral("does not implement com.TqPluginAPI.IClientUIPluginAPI(1.0)");
 }
 
-void tst_Shell::driverRefusesLibrary_data()
+void tst_Driver::driverRefusesLibrary_data()
 {
     addUnusableLibraries();
 }
 
-void tst_Shell::driverRefusesLibrary()
+void tst_Driver::driverRefusesLibrary()
 {
     QFETCH(QString, path);
     QFETCH(Failure, failure);
@@ -224,7 +224,7 @@ void tst_Shell::driverRefusesLibrary()
     QVERIFY(!driver.CreateTab().provider);
 }
 
-void tst_Shell::shellQuitsInHostOrder()
+void tst_Driver::shellQuitsInHostOrder()
 {
     const QString log = m_dir.filePath(QStringLiteral("calls.log"));
     QProcessEnvironment environment;
@@ -251,7 +251,7 @@ void tst_Shell::shellQuitsInHostOrder()
     QCOMPARE(calls, expected);
 }
 
-void tst_Shell::shellScreenshotFollowsSkin()
+void tst_Driver::shellScreenshotFollowsSkin()
 {
     QHash<QString, QImage> shots;
     for (const QString &skin : {QStringLiteral("White"), QStringLiteral("Black")}) {
@@ -279,12 +279,12 @@ void tst_Shell::shellScreenshotFollowsSkin()
                             .arg(MeanLuminance(shots.value("White")))));
 }
 
-void tst_Shell::shellRefusesLibrary_data()
+void tst_Driver::shellRefusesLibrary_data()
 {
     addUnusableLibraries();
 }
 
-void tst_Shell::shellRefusesLibrary()
+void tst_Driver::shellRefusesLibrary()
 {
     QFETCH(QString, path);
     QFETCH(QString, message);
@@ -296,7 +296,7 @@ void tst_Shell::shellRefusesLibrary()
     QVERIFY(!QFile::exists(shot));
 }
 
-void tst_Shell::shellRejectsBadOptions_data()
+void tst_Driver::shellRejectsBadOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -314,7 +314,7 @@ void tst_Shell::shellRejectsBadOptions_data()
     QTest::newRow("stray argument") << QStringList{"White"} << QStringLiteral("White");
 }
 
-void tst_Shell::shellRejectsBadOptions()
+void tst_Driver::shellRejectsBadOptions()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
@@ -324,5 +324,5 @@ void tst_Shell::shellRejectsBadOptions()
     QVERIFY2(result.errorOutput.contains(message), qPrintable(result.errorOutput));
 }
 
-QTEST_MAIN(tst_Shell)
-#include "tst_shell.moc"
+QTEST_MAIN(tst_Driver)
+#include "tst_driver.moc"

@@ -59,12 +59,6 @@ private slots:
 
     void recordsCrossThreadsInQueuedSignals();
 
-    void numberLists_data();
-    void numberLists();
-    void dayWindow_data();
-    void dayWindow();
-    void todayWindow();
-
 private:
     void writePicture(const QString &skinPath, const QSize &size);
 

@@ -1,5 +1,3 @@
-#include "tst_records.h"
-
 #include <AlarmQuery.h>
 
 #include <QDateTime>
@@ -9,7 +7,20 @@
 
 using namespace VarnelUI;
 
-void tst_Records::numberLists_data()
+// The module's query helpers: the condition's id lists and day windows.
+class tst_AlarmQuery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numberLists_data();
+    void numberLists();
+    void dayWindow_data();
+    void dayWindow();
+    void todayWindow();
+};
+
+void tst_AlarmQuery::numberLists_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QList<qlonglong>>("ids");
@@ -27,7 +38,7 @@ void tst_Records::numberLists_data()
                                << QByteArray("(8589934593)");
 }
 
-void tst_Records::numberLists()
+void tst_AlarmQuery::numberLists()
 {
     QFETCH(QByteArray, before);
     QFETCH(QList<qlonglong>, ids);
@@ -49,7 +60,7 @@ void tst_Records::numberLists()
     QCOMPARE(QByteArray::fromStdString(condition.strAlarmTypes), after);
 }
 
-void tst_Records::dayWindow_data()
+void tst_AlarmQuery::dayWindow_data()
 {
     QTest::addColumn<QDate>("first");
     QTest::addColumn<QDate>("last");
@@ -59,7 +70,7 @@ void tst_Records::dayWindow_data()
     QTest::newRow("past 2038") << QDate(2040, 6, 1) << QDate(2040, 6, 1);
 }
 
-void tst_Records::dayWindow()
+void tst_AlarmQuery::dayWindow()
 {
     QFETCH(QDate, first);
     QFETCH(QDate, last);
@@ -72,7 +83,7 @@ void tst_Records::dayWindow()
     QVERIFY(condition.strDevices.empty());
 }
 
-void tst_Records::todayWindow()
+void tst_AlarmQuery::todayWindow()
 {
     AlarmQueryCondition condition;
     QDate today;
@@ -87,3 +98,6 @@ void tst_Records::todayWindow()
     QCOMPARE(condition.tEnd, expected.tEnd);
     QCOMPARE(QDateTime::fromSecsSinceEpoch(condition.tStart).date(), today);
 }
+
+QTEST_MAIN(tst_AlarmQuery)
+#include "tst_alarmquery.moc"

@@ -1,4 +1,4 @@
-#include "ListFixture.h"
+#include "IntakeFixture.h"
 
 #include <AlarmCountsText.h>
 #include <CardEvents.h>
@@ -27,9 +27,9 @@ const char kFixture[] = R"({
 
 } // namespace
 
-const QDate ListFixture::Day(2031, 3, 14);
+const QDate IntakeFixture::Day(2031, 3, 14);
 
-ListFixture::ListFixture()
+IntakeFixture::IntakeFixture()
     : m_host(new VarnelTest::ModuleHost(kFixture))
 {
     VarnelTest::ModuleHost::FixClock(QDateTime(Day, QTime(12, 0)));
@@ -39,25 +39,25 @@ ListFixture::ListFixture()
     m_list->InitDeviceCombo(&m_host->Context());
 }
 
-ListFixture::~ListFixture()
+IntakeFixture::~IntakeFixture()
 {
     m_published.reset();
     m_list.reset();
 }
 
-qint64 ListFixture::At(const QDate &day, int hour, int minute, int second)
+qint64 IntakeFixture::At(const QDate &day, int hour, int minute, int second)
 {
     return QDateTime(day, QTime(hour, minute, second)).toSecsSinceEpoch();
 }
 
-AlarmEvent_t ListFixture::Event(int eventId, int alarmType, qint64 alarmTime)
+AlarmEvent_t IntakeFixture::Event(int eventId, int alarmType, qint64 alarmTime)
 {
     AlarmEvent_t event = VarnelTest::MakeAlarmEvent(12, 1, alarmType, alarmTime);
     event.iEventId = eventId;
     return event;
 }
 
-QList<int> ListFixture::ListedIds() const
+QList<int> IntakeFixture::ListedIds() const
 {
     QList<int> ids;
     for (const AlarmEventHandleInfo_t &info : m_list->GetAlarmList())
@@ -65,19 +65,19 @@ QList<int> ListFixture::ListedIds() const
     return ids;
 }
 
-QList<QGraphicsItem *> ListFixture::Cards() const
+QList<QGraphicsItem *> IntakeFixture::Cards() const
 {
     return m_list->findChild<SystemCommon::CustomItemViewWidget *>("wgtAlarmEventView")
         ->GetGraphicsItems();
 }
 
-QList<int> ListFixture::CardIds() const
+QList<int> IntakeFixture::CardIds() const
 {
     const auto *view = m_list->findChild<SystemCommon::CustomItemViewWidget *>("wgtAlarmEventView");
     return VarnelTest::CardEventIds(*view, view->GetGraphicsItems());
 }
 
-QStringList ListFixture::ComboData() const
+QStringList IntakeFixture::ComboData() const
 {
     std::vector<QVariant> data;
     m_list->findChild<UICommonMdl::CCheckComboBox *>("cmbAlarmType")->GetAllData(data);
@@ -87,7 +87,7 @@ QStringList ListFixture::ComboData() const
     return texts;
 }
 
-QString ListFixture::LastPublished() const
+QString IntakeFixture::LastPublished() const
 {
     if (m_published->isEmpty())
         return QStringLiteral("nothing published");
@@ -97,7 +97,7 @@ QString ListFixture::LastPublished() const
            + (last.at(2).toBool() ? "reset page" : "same page");
 }
 
-void ListFixture::WaitPastTick()
+void IntakeFixture::WaitPastTick()
 {
     QTest::qWait(1150);
 }

@@ -16,13 +16,13 @@ class QGraphicsItem;
 // and 5000000001 (channel id 500000000101 is channel 1). Configured sources: 12 channel id 3
 // with 302 and 303, 12 channel id 4 with 5, and 5000000001 with 302. The module's clock stands
 // at Day 12:00. GUI thread only.
-class ListFixture
+class IntakeFixture
 {
 public:
     static const QDate Day;
 
-    ListFixture();
-    ~ListFixture();
+    IntakeFixture();
+    ~IntakeFixture();
 
     static qint64 At(const QDate &day, int hour, int minute = 0, int second = 0);
     // An occurring event of device 12 channel 1 (source "12$1$0$1").

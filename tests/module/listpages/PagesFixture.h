@@ -18,13 +18,13 @@ class CustomItemViewWidget;
 // One alarm list on show over its own stand-in host, driven as the operator drives it. Devices:
 // 12 "Gate" (type 3; channels 1 "Entry" and 2 "Exit", channel ids 3 and 4), 77 "Platform"
 // (type 12; channel 1 "Deck", id 7701). The module's clock stands at Day 12:00. GUI thread only.
-class ListViewFixture
+class PagesFixture
 {
 public:
     static const QDate Day;
 
-    explicit ListViewFixture(const QSize &size = QSize(700, 414));
-    ~ListViewFixture();
+    explicit PagesFixture(const QSize &size = QSize(700, 414));
+    ~PagesFixture();
 
     VarnelUI::QAlarmEventListsView &List() { return *m_list; }
     SystemCommon::CustomItemViewWidget &View() const;

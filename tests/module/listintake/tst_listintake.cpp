@@ -1,5 +1,5 @@
-#include "tst_alarmlist.h"
-#include "ListFixture.h"
+#include "tst_listintake.h"
+#include "IntakeFixture.h"
 
 #include <CCurrentStateStandin.h>
 #include <ModuleTable.h>
@@ -65,24 +65,24 @@ QImage Rgb(const QPixmap &pixmap)
 
 } // namespace
 
-tst_AlarmList::tst_AlarmList() = default;
-tst_AlarmList::~tst_AlarmList() = default;
+tst_ListIntake::tst_ListIntake() = default;
+tst_ListIntake::~tst_ListIntake() = default;
 
-void tst_AlarmList::init()
+void tst_ListIntake::init()
 {
     KelvoComponent::CCurrentStateStandin::SetType(0);
-    m_fixture.reset(new ListFixture);
+    m_fixture.reset(new IntakeFixture);
 }
 
-void tst_AlarmList::cleanup()
+void tst_ListIntake::cleanup()
 {
     m_fixture.reset();
 }
 
-void tst_AlarmList::newestHundredKeptNewestFirst()
+void tst_ListIntake::newestHundredKeptNewestFirst()
 {
     for (int id = 1; id <= 101; ++id)
-        m_fixture->List().AddAlarmEvent(ListFixture::Event(id, 302));
+        m_fixture->List().AddAlarmEvent(IntakeFixture::Event(id, 302));
     const QList<int> ids = m_fixture->ListedIds();
     QCOMPARE(ids.size(), 100);
     QCOMPARE(ids.first(), 101);
@@ -94,26 +94,26 @@ void tst_AlarmList::newestHundredKeptNewestFirst()
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Database().UnHandleNum(), 100, 2000);
 }
 
-void tst_AlarmList::ignoredTypeChangesNothing()
+void tst_ListIntake::ignoredTypeChangesNothing()
 {
     const QStringList comboBefore = m_fixture->ComboData();
     m_fixture->Published().clear();
-    m_fixture->List().AddAlarmEvent(ListFixture::Event(7, 104));
-    ListFixture::WaitPastTick();
+    m_fixture->List().AddAlarmEvent(IntakeFixture::Event(7, 104));
+    IntakeFixture::WaitPastTick();
     QVERIFY(m_fixture->ListedIds().isEmpty());
     QCOMPARE(m_fixture->ComboData(), comboBefore);
     QCOMPARE(m_fixture->Published().count(), 0);
 }
 
-void tst_AlarmList::otherDaysListedButNotCounted()
+void tst_ListIntake::otherDaysListedButNotCounted()
 {
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("|refresh|reset page"));
     m_fixture->List().AddAlarmEvent(
-        ListFixture::Event(1, 303, ListFixture::At(ListFixture::Day.addDays(-1), 23, 59, 59)));
+        IntakeFixture::Event(1, 303, IntakeFixture::At(IntakeFixture::Day.addDays(-1), 23, 59, 59)));
     m_fixture->List().AddAlarmEvent(
-        ListFixture::Event(2, 302, ListFixture::At(ListFixture::Day, 0)));
+        IntakeFixture::Event(2, 302, IntakeFixture::At(IntakeFixture::Day, 0)));
     m_fixture->List().AddAlarmEvent(
-        ListFixture::Event(3, 5, ListFixture::At(ListFixture::Day.addDays(1), 0)));
+        IntakeFixture::Event(3, 5, IntakeFixture::At(IntakeFixture::Day.addDays(1), 0)));
     QCOMPARE(m_fixture->ListedIds(), QList<int>({3, 2, 1}));
     QVERIFY(m_fixture->ComboData().contains("303"));
     QVERIFY(m_fixture->ComboData().contains("5"));
@@ -122,7 +122,7 @@ void tst_AlarmList::otherDaysListedButNotCounted()
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:1/0|no refresh|same page"));
 }
 
-void tst_AlarmList::recordOfAnEvent_data()
+void tst_ListIntake::recordOfAnEvent_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("stateFlags");
@@ -162,7 +162,7 @@ void tst_AlarmList::recordOfAnEvent_data()
         << QStringLiteral("x;User ID:1;Person Name:") + QString(115, eAcute.at(0));
 }
 
-void tst_AlarmList::recordOfAnEvent()
+void tst_ListIntake::recordOfAnEvent()
 {
     QFETCH(int, type);
     QFETCH(int, stateFlags);
@@ -170,7 +170,7 @@ void tst_AlarmList::recordOfAnEvent()
     QFETCH(QString, remark);
     QFETCH(QString, infoAfter);
     KelvoComponent::CCurrentStateStandin::SetType(stateFlags);
-    AlarmEvent_t event = ListFixture::Event(5, type);
+    AlarmEvent_t event = IntakeFixture::Event(5, type);
     std::memcpy(event.szInfo, info.constData(), std::min<size_t>(info.size(), sizeof event.szInfo));
     m_fixture->List().AddAlarmEvent(event);
 
@@ -183,7 +183,7 @@ void tst_AlarmList::recordOfAnEvent()
     QVERIFY(!record.bPicLoaded);
 }
 
-void tst_AlarmList::thumbnailDecodes_data()
+void tst_ListIntake::thumbnailDecodes_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("loads");
@@ -201,7 +201,7 @@ void tst_AlarmList::thumbnailDecodes_data()
     QTest::newRow("not a picture") << QByteArray("snapshot pending") << false;
 }
 
-void tst_AlarmList::thumbnailDecodes()
+void tst_ListIntake::thumbnailDecodes()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, loads);
@@ -214,20 +214,20 @@ void tst_AlarmList::thumbnailDecodes()
         QCOMPARE(thumbnail.convertToFormat(QImage::Format_RGB32), ExpectedThumbnail(path));
 }
 
-void tst_AlarmList::lateAndBrokenSnapshotsRetried()
+void tst_ListIntake::lateAndBrokenSnapshotsRetried()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("late.jpg");
-    AlarmEvent_t event = ListFixture::Event(9, 302);
+    AlarmEvent_t event = IntakeFixture::Event(9, 302);
     event.strPicPath = path;
     m_fixture->List().AddAlarmEvent(event);
     const QImage defaultThumbnail = Rgb(AlarmEventHandleInfo_t().pixPicture);
 
     // No file yet, then a file that is not a picture yet: the default stays, on the card too.
-    ListFixture::WaitPastTick();
+    IntakeFixture::WaitPastTick();
     QVERIFY(WriteFile(path, SnapshotJpeg().left(5000)));
-    ListFixture::WaitPastTick();
-    ListFixture::WaitPastTick();
+    IntakeFixture::WaitPastTick();
+    IntakeFixture::WaitPastTick();
     AlarmEventHandleInfo_t record = m_fixture->List().GetAlarmList().value(0);
     QVERIFY(!record.bPicLoaded);
     QCOMPARE(Rgb(record.pixPicture), defaultThumbnail);
@@ -249,18 +249,18 @@ void tst_AlarmList::lateAndBrokenSnapshotsRetried()
         1500);
 }
 
-void tst_AlarmList::stoppedRefreshTakesInButDrawsOnResume()
+void tst_ListIntake::stoppedRefreshTakesInButDrawsOnResume()
 {
-    m_fixture->List().AddAlarmEvent(ListFixture::Event(1, 302));
+    m_fixture->List().AddAlarmEvent(IntakeFixture::Event(1, 302));
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->CardIds(), QList<int>({1}), 2000);
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Database().UnHandleNum(), 1, 2000);
     QSignalSpy reports(&m_fixture->Database(), &AlarmEventDBManager::SignalUnHandleNumChanged);
     m_fixture->Published().clear();
 
     for (int id = 2; id <= 11; ++id)
-        m_fixture->List().AddAlarmEventNoRefresh(ListFixture::Event(id, 302));
-    ListFixture::WaitPastTick();
-    ListFixture::WaitPastTick();
+        m_fixture->List().AddAlarmEventNoRefresh(IntakeFixture::Event(id, 302));
+    IntakeFixture::WaitPastTick();
+    IntakeFixture::WaitPastTick();
     QCOMPARE(m_fixture->ListedIds().size(), 11);
     QCOMPARE(m_fixture->CardIds(), QList<int>({1}));
     QCOMPARE(reports.count(), 0);
@@ -275,12 +275,12 @@ void tst_AlarmList::stoppedRefreshTakesInButDrawsOnResume()
 
     // One redraw: the next tick leaves the cards as they are.
     const QList<QGraphicsItem *> cards = m_fixture->Cards();
-    ListFixture::WaitPastTick();
+    IntakeFixture::WaitPastTick();
     QCOMPARE(m_fixture->Cards(), cards);
     QCOMPARE(m_fixture->CardIds(), firstPage);
 }
 
-void tst_AlarmList::operatorNameReadBoundedToItsField_data()
+void tst_ListIntake::operatorNameReadBoundedToItsField_data()
 {
     QTest::addColumn<bool>("raw");
     QTest::addColumn<QString>("name");
@@ -321,7 +321,7 @@ private:
 
 } // namespace
 
-void tst_AlarmList::operatorNameReadBoundedToItsField()
+void tst_ListIntake::operatorNameReadBoundedToItsField()
 {
     QFETCH(bool, raw);
     QFETCH(QString, name);
@@ -336,7 +336,7 @@ void tst_AlarmList::operatorNameReadBoundedToItsField()
     VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::UserInfoProviderIndex, nullptr);
 }
 
-void tst_AlarmList::feedEventsReachTheListInTheTab()
+void tst_ListIntake::feedEventsReachTheListInTheTab()
 {
     m_fixture.reset();
     VarnelTest::ModuleHost host;
@@ -353,4 +353,4 @@ void tst_AlarmList::feedEventsReachTheListInTheTab()
     QVERIFY(list->GetAlarmList().first().iEventId != 0);
 }
 
-QTEST_MAIN(tst_AlarmList)
+QTEST_MAIN(tst_ListIntake)

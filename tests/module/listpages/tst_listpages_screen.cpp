@@ -1,5 +1,5 @@
-#include "tst_alarmlistview.h"
-#include "ListViewFixture.h"
+#include "tst_listpages.h"
+#include "PagesFixture.h"
 
 #include <alarmevents/AlarmEventManagerStandin.h>
 #include <AlarmSource.h>
@@ -64,7 +64,7 @@ int VisibleCardsInScene(const SystemCommon::CustomItemViewWidget &view)
 
 } // namespace
 
-void tst_AlarmListView::pagingByScrolling_data()
+void tst_ListPages::pagingByScrolling_data()
 {
     // Steps: "down"/"up" pull the scroll bar to the bottom/top; "grow" makes the view tall enough
     // for the whole page, so its range is a single value; "wheel" turns the wheel down there.
@@ -84,12 +84,12 @@ void tst_AlarmListView::pagingByScrolling_data()
     QTest::newRow("no range: a middle page goes up") << QStringList{"down", "grow"} << 0;
 }
 
-void tst_AlarmListView::pagingByScrolling()
+void tst_ListPages::pagingByScrolling()
 {
     QFETCH(QStringList, steps);
     QFETCH(int, pageStart);
 
-    ListViewFixture fixture;
+    PagesFixture fixture;
     QVERIFY(fixture.Show());
     fixture.AddMany(40);
     fixture.Redraw();
@@ -115,9 +115,9 @@ void tst_AlarmListView::pagingByScrolling()
     QCOMPARE(fixture.CardIds(), PageIds(40, pageStart));
 }
 
-void tst_AlarmListView::shorterPageLeavesNoStaleCard()
+void tst_ListPages::shorterPageLeavesNoStaleCard()
 {
-    ListViewFixture fixture;
+    PagesFixture fixture;
     QVERIFY(fixture.Show());
     fixture.AddMany(20, 302);
     for (int id = 21; id <= 25; ++id)
@@ -132,7 +132,7 @@ void tst_AlarmListView::shorterPageLeavesNoStaleCard()
     QCOMPARE(VisibleCardsInScene(fixture.View()), 5);
 }
 
-void tst_AlarmListView::typeFilter_data()
+void tst_ListPages::typeFilter_data()
 {
     QTest::addColumn<QStringList>("clicks"); // items of the type box, by data; "-1" is "All"
     QTest::addColumn<QList<int>>("cards");
@@ -145,11 +145,11 @@ void tst_AlarmListView::typeFilter_data()
     QTest::newRow("only that type checked") << QStringList{"-1", "302"} << QList<int>{3, 2, 1};
 }
 
-void tst_AlarmListView::typeFilter()
+void tst_ListPages::typeFilter()
 {
     QFETCH(QStringList, clicks);
 
-    ListViewFixture fixture;
+    PagesFixture fixture;
     QVERIFY(fixture.Show());
     for (int id = 1; id <= 5; ++id)
         fixture.Add(id, 12, 1, id <= 3 ? 302 : 303);
@@ -158,7 +158,7 @@ void tst_AlarmListView::typeFilter()
     QTEST(fixture.CardIds(), "cards");
 }
 
-void tst_AlarmListView::deviceFilter_data()
+void tst_ListPages::deviceFilter_data()
 {
     QTest::addColumn<QStringList>("nodes"); // checked in the selector's tree, then "OK"
     QTest::addColumn<bool>("cancelAfter");  // then "Cancel"
@@ -179,13 +179,13 @@ void tst_AlarmListView::deviceFilter_data()
         << QStringList{"3:3"} << true << every << "Device";
 }
 
-void tst_AlarmListView::deviceFilter()
+void tst_ListPages::deviceFilter()
 {
     QFETCH(QStringList, nodes);
     QFETCH(bool, cancelAfter);
     QFETCH(QString, boxText);
 
-    ListViewFixture fixture;
+    PagesFixture fixture;
     QVERIFY(fixture.Show());
     fixture.Add(1, 12, 1);
     fixture.Add(2, 12, 2);
@@ -205,7 +205,7 @@ void tst_AlarmListView::deviceFilter()
         QCOMPARE(box->currentText(), boxText);
 }
 
-void tst_AlarmListView::allBoxAndToggles_data()
+void tst_ListPages::allBoxAndToggles_data()
 {
     // Steps: "all" clicks the "All" box, "cardN" the select toggle of card N, "cards" every
     // toggle of the page, "down" pages down, "cancel" presses the batch bar's "Cancel".
@@ -241,14 +241,14 @@ void tst_AlarmListView::allBoxAndToggles_data()
         << QStringList{"card0", "cancel"} << int(Qt::Unchecked) << QList<int>();
 }
 
-void tst_AlarmListView::allBoxAndToggles()
+void tst_ListPages::allBoxAndToggles()
 {
     QFETCH(QStringList, steps);
     QFETCH(QList<int>, marked);
 
     // Tall enough to show the whole page, but for the step that pages.
     const bool pages = steps.contains(QStringLiteral("down"));
-    ListViewFixture fixture(pages ? QSize(700, 414) : QSize(1040, 1330));
+    PagesFixture fixture(pages ? QSize(700, 414) : QSize(1040, 1330));
     QVERIFY(fixture.Show());
     fixture.AddMany(20);
     fixture.Redraw();
@@ -281,11 +281,11 @@ void tst_AlarmListView::allBoxAndToggles()
     QCOMPARE(selected, markedOnShow);
 }
 
-void tst_AlarmListView::latePictureReachesCardOnShow()
+void tst_ListPages::latePictureReachesCardOnShow()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("late.jpg"));
-    ListViewFixture fixture;
+    PagesFixture fixture;
     QVERIFY(fixture.Show());
     fixture.Add(1, 12, 1, 302, path);
     fixture.Redraw();
@@ -310,7 +310,7 @@ void tst_AlarmListView::latePictureReachesCardOnShow()
     QVERIFY(data.value<AlarmEventHandleInfo_t>().bPicLoaded);
 }
 
-void tst_AlarmListView::cardsPerRowFollowWidth_data()
+void tst_ListPages::cardsPerRowFollowWidth_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<QPoint>("first");
@@ -322,11 +322,11 @@ void tst_AlarmListView::cardsPerRowFollowWidth_data()
     QTest::newRow("400: one to a row, margins of 10") << 400 << QPoint(10, 10) << QPoint(10, 140);
 }
 
-void tst_AlarmListView::cardsPerRowFollowWidth()
+void tst_ListPages::cardsPerRowFollowWidth()
 {
     QFETCH(int, width);
 
-    ListViewFixture fixture(QSize(width, 600));
+    PagesFixture fixture(QSize(width, 600));
     QVERIFY(fixture.Show());
     fixture.AddMany(3);
     fixture.Redraw();
@@ -336,9 +336,9 @@ void tst_AlarmListView::cardsPerRowFollowWidth()
     QTEST(cards.at(1)->pos().toPoint(), "second");
 }
 
-void tst_AlarmListView::settingsButtonWhileLiveViewCollapsed()
+void tst_ListPages::settingsButtonWhileLiveViewCollapsed()
 {
-    ListViewFixture fixture;
+    PagesFixture fixture;
     QVERIFY(fixture.Show());
     auto *button = fixture.List().findChild<QPushButton *>(QStringLiteral("btnSetting"));
     auto *popup = fixture.List().findChild<QWidget *>(QStringLiteral("VarnelConfig"));
@@ -360,7 +360,7 @@ void tst_AlarmListView::settingsButtonWhileLiveViewCollapsed()
     QVERIFY(!popup->isVisible());
 }
 
-void tst_AlarmListView::hostAlarmsAppearAsCardsInTheTab()
+void tst_ListPages::hostAlarmsAppearAsCardsInTheTab()
 {
     QTemporaryDir snapshots;
     VarnelTest::HostKit kit;
@@ -392,7 +392,7 @@ void tst_AlarmListView::hostAlarmsAppearAsCardsInTheTab()
     QTRY_COMPARE_WITH_TIMEOUT(view->GetGraphicsItems().size(), 5, 2200);
 
     const QImage screenshot = tab->grab().toImage();
-    const QString shot = QDir::temp().filePath(QStringLiteral("tst_alarmlistview-tab.png"));
+    const QString shot = QDir::temp().filePath(QStringLiteral("tst_listpages-tab.png"));
     QVERIFY(screenshot.save(shot));
     qInfo("the tab with its cards: %s", qPrintable(shot));
     // Every card shows in the light skin's card colour where it lies in the tab.

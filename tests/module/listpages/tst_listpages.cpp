@@ -1,4 +1,4 @@
-#include "tst_alarmlistview.h"
+#include "tst_listpages.h"
 
 #include <QAlarmEventFilter.h>
 #include <QAlarmEventPager.h>
@@ -12,7 +12,7 @@ using VarnelUI::QAlarmEventPager;
 
 Q_DECLARE_METATYPE(QAlarmEventFilter::DeviceSet)
 
-void tst_AlarmListView::pageMoveOnScroll_data()
+void tst_ListPages::pageMoveOnScroll_data()
 {
     QTest::addColumn<int>("pageStart");
     QTest::addColumn<int>("matched");
@@ -41,7 +41,7 @@ void tst_AlarmListView::pageMoveOnScroll_data()
     QTest::newRow("no range: first page stays") << 0 << 40 << 0 << 0 << 0 << false << 0 << 0;
 }
 
-void tst_AlarmListView::pageMoveOnScroll()
+void tst_ListPages::pageMoveOnScroll()
 {
     QFETCH(int, pageStart);
     QFETCH(int, matched);
@@ -59,7 +59,7 @@ void tst_AlarmListView::pageMoveOnScroll()
     QTEST(move.scrollValue, "scrollValue");
 }
 
-void tst_AlarmListView::filterPassesEvent_data()
+void tst_ListPages::filterPassesEvent_data()
 {
     QTest::addColumn<QAlarmEventFilter::DeviceSet>("devices");
     QTest::addColumn<QVariantList>("checked");
@@ -110,7 +110,7 @@ void tst_AlarmListView::filterPassesEvent_data()
         << "5000000001$1$0$1" << 5 << false;
 }
 
-void tst_AlarmListView::filterPassesEvent()
+void tst_ListPages::filterPassesEvent()
 {
     QFETCH(QAlarmEventFilter::DeviceSet, devices);
     QFETCH(QVariantList, checked);
@@ -126,4 +126,4 @@ void tst_AlarmListView::filterPassesEvent()
     QTEST(filter.Matches(event), "passes");
 }
 
-QTEST_MAIN(tst_AlarmListView)
+QTEST_MAIN(tst_ListPages)

@@ -1,5 +1,5 @@
-#include "tst_alarmlist.h"
-#include "ListFixture.h"
+#include "tst_listintake.h"
+#include "IntakeFixture.h"
 
 #include <AlarmCountsText.h>
 #include <AlarmDayClock.h>
@@ -21,7 +21,7 @@ constexpr int kDayCheckMs = 1000;
 QVector<AlarmEventHandleInfo_t> CountedDay(const QDate &day)
 {
     using VarnelTest::MakeAlarmEvent;
-    const auto at = [&day](int hour) { return ListFixture::At(day, hour); };
+    const auto at = [&day](int hour) { return IntakeFixture::At(day, hour); };
     return {
         MakeAlarmEvent(12, 1, 302, at(8)),
         MakeAlarmEvent(12, 1, 302, at(9), 2),
@@ -31,14 +31,14 @@ QVector<AlarmEventHandleInfo_t> CountedDay(const QDate &day)
         MakeAlarmEvent(5000000001, 1, 302, at(13), 2),
         MakeAlarmEvent(12, 2, 303, at(14)), // not a type of its source
         MakeAlarmEvent(12, 1, 999, at(15)), // configured nowhere
-        MakeAlarmEvent(12, 1, 302, ListFixture::At(day.addDays(-1), 23)),
+        MakeAlarmEvent(12, 1, 302, IntakeFixture::At(day.addDays(-1), 23)),
     };
 }
 
 // count events of one source and type on the day, in batches the database takes at once.
-void StoreMany(ListFixture &fixture, int count, const QDate &day)
+void StoreMany(IntakeFixture &fixture, int count, const QDate &day)
 {
-    AlarmEventHandleInfo_t event = VarnelTest::MakeAlarmEvent(12, 1, 302, ListFixture::At(day, 6));
+    AlarmEventHandleInfo_t event = VarnelTest::MakeAlarmEvent(12, 1, 302, IntakeFixture::At(day, 6));
     while (count > 0) {
         QVector<AlarmEventHandleInfo_t> batch(std::min(count, 20000), event);
         fixture.Host().Store(batch);
@@ -48,17 +48,17 @@ void StoreMany(ListFixture &fixture, int count, const QDate &day)
 
 } // namespace
 
-void tst_AlarmList::statisticsAddSourcesOfOneType_data()
+void tst_ListIntake::statisticsAddSourcesOfOneType_data()
 {
     QTest::addColumn<bool>("resetPage");
     QTest::newRow("back to the first page") << true;
     QTest::newRow("same page") << false;
 }
 
-void tst_AlarmList::statisticsAddSourcesOfOneType()
+void tst_ListIntake::statisticsAddSourcesOfOneType()
 {
     QFETCH(bool, resetPage);
-    QVector<AlarmEventHandleInfo_t> events = CountedDay(ListFixture::Day);
+    QVector<AlarmEventHandleInfo_t> events = CountedDay(IntakeFixture::Day);
     m_fixture->Host().Store(events);
     m_fixture->Published().clear();
     m_fixture->List().QueryAlarmStatistic(resetPage);
@@ -67,14 +67,14 @@ void tst_AlarmList::statisticsAddSourcesOfOneType()
                                              + (resetPage ? "reset page" : "same page"));
 
     // Counted on from there as events come in, and published at the next tick.
-    m_fixture->List().AddAlarmEvent(ListFixture::Event(0, 303));
-    m_fixture->List().AddAlarmEvent(ListFixture::Event(0, 777));
+    m_fixture->List().AddAlarmEvent(IntakeFixture::Event(0, 303));
+    m_fixture->List().AddAlarmEvent(IntakeFixture::Event(0, 777));
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->LastPublished(),
                               QStringLiteral("5:1/0 302:2/2 303:2/0 777:1/0|no refresh|same page"),
                               2000);
 }
 
-void tst_AlarmList::largeCountRequeryFromLimitOn_data()
+void tst_ListIntake::largeCountRequeryFromLimitOn_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<bool>("requeried");
@@ -82,19 +82,19 @@ void tst_AlarmList::largeCountRequeryFromLimitOn_data()
     QTest::newRow("100,000: every device and type") << 100000 << true;
 }
 
-void tst_AlarmList::largeCountRequeryFromLimitOn()
+void tst_ListIntake::largeCountRequeryFromLimitOn()
 {
     QFETCH(int, stored);
     QFETCH(bool, requeried);
-    StoreMany(*m_fixture, stored - 1, ListFixture::Day);
+    StoreMany(*m_fixture, stored - 1, IntakeFixture::Day);
     QVector<AlarmEventHandleInfo_t> others{
-        VarnelTest::MakeAlarmEvent(12, 1, 999, ListFixture::At(ListFixture::Day, 7))};
+        VarnelTest::MakeAlarmEvent(12, 1, 999, IntakeFixture::At(IntakeFixture::Day, 7))};
     m_fixture->Host().Store(others);
     m_fixture->List().QueryAlarmStatistic(false);
     // The last of them comes in through the list.
-    m_fixture->List().AddAlarmEvent(ListFixture::Event(0, 302));
+    m_fixture->List().AddAlarmEvent(IntakeFixture::Event(0, 302));
     QVector<AlarmEventHandleInfo_t> last{
-        VarnelTest::MakeAlarmEvent(12, 1, 302, ListFixture::At(ListFixture::Day, 9))};
+        VarnelTest::MakeAlarmEvent(12, 1, 302, IntakeFixture::At(IntakeFixture::Day, 9))};
     m_fixture->Host().Store(last);
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->LastPublished(),
                               QStringLiteral("302:%1/0|no refresh|same page").arg(stored), 2000);
@@ -111,14 +111,14 @@ void tst_AlarmList::largeCountRequeryFromLimitOn()
              QStringLiteral("302:%1/0 999:1/0|refresh|same page").arg(stored));
 }
 
-void tst_AlarmList::lateRequeryOfEndedDayDropped()
+void tst_ListIntake::lateRequeryOfEndedDayDropped()
 {
-    const QDate nextDay = ListFixture::Day.addDays(1);
-    StoreMany(*m_fixture, 100000, ListFixture::Day);
+    const QDate nextDay = IntakeFixture::Day.addDays(1);
+    StoreMany(*m_fixture, 100000, IntakeFixture::Day);
     QVector<AlarmEventHandleInfo_t> newDay{
-        VarnelTest::MakeAlarmEvent(12, 2, 5, ListFixture::At(nextDay, 0))};
+        VarnelTest::MakeAlarmEvent(12, 2, 5, IntakeFixture::At(nextDay, 0))};
     m_fixture->Host().Store(newDay);
-    VarnelTest::ModuleHost::FixClock(QDateTime(ListFixture::Day, QTime(23, 59, 59)));
+    VarnelTest::ModuleHost::FixClock(QDateTime(IntakeFixture::Day, QTime(23, 59, 59)));
     m_fixture->List().QueryAlarmStatistic(false);
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:100000/0|refresh|same page"));
 
@@ -138,15 +138,15 @@ void tst_AlarmList::lateRequeryOfEndedDayDropped()
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0|no refresh|same page"));
 }
 
-void tst_AlarmList::midnightEmptiesListAndReloads()
+void tst_ListIntake::midnightEmptiesListAndReloads()
 {
-    const QDate nextDay = ListFixture::Day.addDays(1);
+    const QDate nextDay = IntakeFixture::Day.addDays(1);
     QVector<AlarmEventHandleInfo_t> events = CountedDay(nextDay);
     m_fixture->Host().Store(events);
-    VarnelTest::ModuleHost::FixClock(QDateTime(ListFixture::Day, QTime(23, 59, 59)));
+    VarnelTest::ModuleHost::FixClock(QDateTime(IntakeFixture::Day, QTime(23, 59, 59)));
     for (int id = 1; id <= 60; ++id)
         m_fixture->List().AddAlarmEvent(
-            ListFixture::Event(id, 302, ListFixture::At(ListFixture::Day, 23)));
+            IntakeFixture::Event(id, 302, IntakeFixture::At(IntakeFixture::Day, 23)));
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Database().UnHandleNum(), 60, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->CardIds().size(), 18, 2000);
     QSignalSpy dayChanged(&m_fixture->List(), &VarnelUI::QAlarmEventListsView::SignalClearDate);
@@ -170,9 +170,9 @@ void tst_AlarmList::midnightEmptiesListAndReloads()
     QCOMPARE(dayChanged.count(), 1);
 }
 
-void tst_AlarmList::listEndsWhileTimerThreadsRun()
+void tst_ListIntake::listEndsWhileTimerThreadsRun()
 {
-    StoreMany(*m_fixture, 100000, ListFixture::Day);
+    StoreMany(*m_fixture, 100000, IntakeFixture::Day);
     m_fixture->List().QueryAlarmStatistic(false);
     std::atomic<int> dayChanges{0};
     QObject::connect(
@@ -185,7 +185,7 @@ void tst_AlarmList::listEndsWhileTimerThreadsRun()
     std::thread host([&stop] {
         for (int round = 0; !stop; ++round) {
             VarnelTest::ModuleHost::FixClock(
-                QDateTime(ListFixture::Day.addDays(round % 2), QTime(12, 0)));
+                QDateTime(IntakeFixture::Day.addDays(round % 2), QTime(12, 0)));
             ThreadTimerStandin::TickNow(kDayCheckMs);
             ThreadTimerStandin::TickNow(kRequeryMs);
         }
