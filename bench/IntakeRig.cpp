@@ -1,7 +1,7 @@
 #include "IntakeRig.h"
 #include "RunUntil.h"
 
-#include <ModuleHost.h>
+#include <ModuleFixture.h>
 #include <QAlarmEventListsView.h>
 #include <QAlarmEventMainWnd.h>
 
@@ -46,7 +46,7 @@ const char kNotListed[] = "the events were not all listed within a minute";
 } // namespace
 
 IntakeRig::IntakeRig()
-    : m_host(new VarnelTest::ModuleHost)
+    : m_host(new VarnelTest::ModuleFixture)
     , m_manager(
           QSharedPointer<AlarmEventManagerStandin>::create(nullptr, new AlarmEventStatusManager))
 {

@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace VarnelTest {
-class ModuleHost;
+class ModuleFixture;
 }
 namespace VarnelUI {
 class QAlarmEventListsView;
@@ -46,7 +46,7 @@ public:
     static double ThreadCpuSeconds();
 
 private:
-    std::unique_ptr<VarnelTest::ModuleHost> m_host;
+    std::unique_ptr<VarnelTest::ModuleFixture> m_host;
     QSharedPointer<AlarmEventManagerStandin> m_manager;
     std::unique_ptr<VarnelUI::QAlarmEventMainWnd> m_window;
 };

@@ -6,7 +6,7 @@
 #include "RunUntil.h"
 #include "SnapshotJpeg.h"
 
-#include <ModuleHost.h>
+#include <ModuleFixture.h>
 #include <QAlarmEventListsView.h>
 
 #include <SystemCommon/CustomItemViewWidget.h>
@@ -52,7 +52,7 @@ class PageRig
 public:
     PageRig()
     {
-        VarnelTest::ModuleHost::FixClock(QDateTime::currentDateTime());
+        VarnelTest::ModuleFixture::FixClock(QDateTime::currentDateTime());
         m_list.InitDeviceCombo(&m_host.Context());
         m_list.resize(1040, 1290);
         const QByteArray jpeg = SnapshotJpeg();
@@ -162,7 +162,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    VarnelTest::ModuleHost m_host;
+    VarnelTest::ModuleFixture m_host;
     VarnelUI::QAlarmEventListsView m_list;
     std::vector<CardContent> m_contents;
     QImage m_shot;

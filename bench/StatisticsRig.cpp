@@ -2,7 +2,7 @@
 
 #include <AlarmDayClock.h>
 #include <AlarmQuery.h>
-#include <ModuleHost.h>
+#include <ModuleFixture.h>
 #include <QAlarmEventListsView.h>
 
 #include <SystemCommon/AlarmEventDBManager.h>
@@ -53,7 +53,7 @@ QByteArray Fixture()
 } // namespace
 
 StatisticsRig::StatisticsRig(int events)
-    : m_host(new VarnelTest::ModuleHost(Fixture()))
+    : m_host(new VarnelTest::ModuleFixture(Fixture()))
 {
     const VarnelUI::AlarmDayClock::Day today = VarnelUI::AlarmDayClock::Today();
     const AlarmEventHandleInfo_t model = VarnelTest::MakeAlarmEvent(DeviceId(0), 1, 302,

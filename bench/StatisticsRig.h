@@ -2,7 +2,7 @@
 #include <memory>
 
 namespace VarnelTest {
-class ModuleHost;
+class ModuleFixture;
 }
 namespace VarnelUI {
 class QAlarmEventListsView;
@@ -26,7 +26,7 @@ public:
     int ListedTotal() const { return m_total; }
 
 private:
-    std::unique_ptr<VarnelTest::ModuleHost> m_host;
+    std::unique_ptr<VarnelTest::ModuleFixture> m_host;
     std::unique_ptr<VarnelUI::QAlarmEventListsView> m_list;
     int m_total = 0;
 };

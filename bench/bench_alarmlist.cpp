@@ -7,7 +7,7 @@
 #include "StatisticsRig.h"
 
 #include <QAlarmEventListsView.h>
-#include <QAlarmThumbnailLoader.h>
+#include <AlarmThumbnailLoader.h>
 
 #include <SystemCommon/AlarmEventMetaTypes.h>
 

@@ -6,14 +6,14 @@
 #include "AlarmTypeCodes.h"
 #include "OperatorName.h"
 #include "QAlarmCommon.h"
-#include "QAlarmDayWatch.h"
-#include "QAlarmEventCardPainter.h"
+#include "AlarmDayWatch.h"
+#include "AlarmEventCardPainter.h"
 #include "QAlarmEventDataManage.h"
 #include "QAlarmEventDayQuery.h"
-#include "QAlarmEventPage.h"
-#include "QAlarmEventPager.h"
-#include "QAlarmThumbnailLoader.h"
-#include "QAlarmTodayStatistics.h"
+#include "AlarmEventPage.h"
+#include "AlarmEventPager.h"
+#include "AlarmThumbnailLoader.h"
+#include "AlarmTodayStatistics.h"
 #include "SkinStyle.h"
 #include "VarnelConfig.h"
 
@@ -59,11 +59,11 @@ QAlarmEventListsView::QAlarmEventListsView(QWidget *parent)
     m_dayQuery.reset(new QAlarmEventDayQuery(m_dataManage));
 
     // The timer threads start once all they use exists.
-    m_statistics.reset(new QAlarmTodayStatistics(m_dataManage, m_dayQuery.get()));
+    m_statistics.reset(new AlarmTodayStatistics(m_dataManage, m_dayQuery.get()));
     connect(m_statistics.get(),
             SIGNAL(SignalAlarmNumberChanged(QMap<int, QPair<int, int>>, bool, bool)), this,
             SIGNAL(SignalAlarmNumberChanged(QMap<int, QPair<int, int>>, bool, bool)));
-    m_dayWatch.reset(new QAlarmDayWatch);
+    m_dayWatch.reset(new AlarmDayWatch);
     connect(m_dayWatch.get(), SIGNAL(SignalClearDate()), this, SIGNAL(SignalClearDate()),
             Qt::DirectConnection);
     connect(this, SIGNAL(SignalClearDate()), this, SLOT(OnClearCurDayDate()));
@@ -91,11 +91,11 @@ void QAlarmEventListsView::InitWidget()
     m_config = new VarnelConfig(this);
     m_config->hide(); // shown by the settings button
     m_config->RefreshState();
-    m_thumbnails = new QAlarmThumbnailLoader(this);
-    connect(m_thumbnails, &QAlarmThumbnailLoader::SignalThumbnailDecoded, this,
+    m_thumbnails = new AlarmThumbnailLoader(this);
+    connect(m_thumbnails, &AlarmThumbnailLoader::SignalThumbnailDecoded, this,
             &QAlarmEventListsView::OnThumbnailDecoded);
     m_page.reset(
-        new QAlarmEventPage(m_ui->wgtAlarmEventView, m_alarmCommon, TqGUI::GetSkinVersion()));
+        new AlarmEventPage(m_ui->wgtAlarmEventView, m_alarmCommon, TqGUI::GetSkinVersion()));
 
     m_ui->wgtBatchHandle->hide();
     m_ui->chkAll->setTristate(false);
@@ -244,9 +244,8 @@ void QAlarmEventListsView::OnScrollValueChanged(int minimum, int maximum, int va
     // A page being drawn moves the bar itself.
     if (m_refreshing || (value != minimum && value != maximum))
         return;
-    const QAlarmEventPager::Move move = QAlarmEventPager::OnScroll(minimum, maximum, value,
-                                                                   m_pageStart,
-                                                                   CountMatchedAlarms());
+    const AlarmEventPager::Move move = AlarmEventPager::OnScroll(minimum, maximum, value,
+                                                                 m_pageStart, CountMatchedAlarms());
     if (!move.paged)
         return;
     m_pageStart = move.pageStart;
@@ -265,7 +264,7 @@ void QAlarmEventListsView::OnUpdateAlarmName(int alarmType, const QString &name)
     std::vector<QVariant> data;
     m_ui->cmbAlarmType->GetAllData(data);
     for (const QVariant &item : data) {
-        if (QAlarmEventFilter::ItemDataToInt(item) == alarmType) {
+        if (AlarmEventFilter::ItemDataToInt(item) == alarmType) {
             m_ui->cmbAlarmType->ModifyItem(name, item);
             return;
         }
@@ -308,9 +307,9 @@ void QAlarmEventListsView::OnBtnCancelClick()
 void QAlarmEventListsView::OnBtnClick(int index, QVariant &data)
 {
     const AlarmEventHandleInfo_t info = data.value<AlarmEventHandleInfo_t>();
-    if (index == QAlarmEventCardPainter::kSelectButton)
+    if (index == AlarmEventCardPainter::kSelectButton)
         OnItemCheckStateChanged(info);
-    else if (index == QAlarmEventCardPainter::kHandleButton)
+    else if (index == AlarmEventCardPainter::kHandleButton)
         ShowAlarmHandleDlg(info);
 }
 

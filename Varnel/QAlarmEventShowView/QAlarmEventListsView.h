@@ -1,6 +1,6 @@
 #pragma once
-#include "QAlarmEventFilter.h"
-#include "QAlarmEventRecordList.h"
+#include "AlarmEventFilter.h"
+#include "AlarmEventRecordList.h"
 
 #include <SystemCommon/AlarmEventDef.h>
 
@@ -22,12 +22,12 @@ class Ui_QAlarmEventListsView;
 namespace VarnelUI {
 
 class QAlarmCommon;
-class QAlarmDayWatch;
-class QAlarmEventPage;
+class AlarmDayWatch;
+class AlarmEventPage;
 class QAlarmEventDataManage;
 class QAlarmEventDayQuery;
-class QAlarmThumbnailLoader;
-class QAlarmTodayStatistics;
+class AlarmThumbnailLoader;
+class AlarmTodayStatistics;
 class ResourceManagerList;
 class VarnelConfig;
 
@@ -149,11 +149,11 @@ private:
     QString m_userName;
     bool m_batchMode = false;
     VarnelConfig *m_config = nullptr; // Qt child; deleted by the destructor
-    QAlarmEventFilter m_filter;       // the device and type filters
+    AlarmEventFilter m_filter;        // the device and type filters
     QSet<int> m_comboTypes;
     int m_refreshTimerId = 0;
     bool m_listChanged = false;
-    QAlarmEventRecordList m_alarmList{kMaxEvents};
+    AlarmEventRecordList m_alarmList{kMaxEvents};
     int m_pageStart = 0;
     bool m_refreshing = false; // RefreshListView is running
     bool m_statChanged = false;
@@ -162,11 +162,11 @@ private:
     bool m_firstShow = true;
     bool m_picturesArrived = false; // since the last LoadAlarmPictures
     std::unique_ptr<QAlarmEventDayQuery> m_dayQuery;
-    QAlarmThumbnailLoader *m_thumbnails = nullptr; // Qt child
-    std::unique_ptr<QAlarmEventPage> m_page;       // the cards in wgtAlarmEventView
+    AlarmThumbnailLoader *m_thumbnails = nullptr; // Qt child
+    std::unique_ptr<AlarmEventPage> m_page;       // the cards in wgtAlarmEventView
     // Both stopped and deleted first thing in the destructor, before what they use goes.
-    std::unique_ptr<QAlarmTodayStatistics> m_statistics;
-    std::unique_ptr<QAlarmDayWatch> m_dayWatch;
+    std::unique_ptr<AlarmTodayStatistics> m_statistics;
+    std::unique_ptr<AlarmDayWatch> m_dayWatch;
 };
 
 } // namespace VarnelUI

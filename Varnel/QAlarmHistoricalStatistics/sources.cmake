@@ -1,5 +1,4 @@
 # The statistics strip's parts and today's-event queries, one source per line.
 list(APPEND VARNEL_CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/AlarmDayClock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventDayQuery.cpp
 )

@@ -1,7 +1,7 @@
 #include "AlarmHostMenu.h"
 
 #include "AlarmSource.h"
-#include "HostModules.h"
+#include "StandinModules.h"
 
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventStatusManager.h>
@@ -24,7 +24,7 @@ QString tr(const char *text)
 }
 
 // Rebuilt each time it opens: devices come and go, and change their state.
-void FillDevicesMenu(QMenu *menu, HostModules &modules, AlarmSource &source)
+void FillDevicesMenu(QMenu *menu, StandinModules &modules, AlarmSource &source)
 {
     menu->clear();
     KelvoLogic::DeviceManager &devices = modules.Devices();
@@ -66,7 +66,7 @@ void FillRaiseMenu(QMenu *menu, AlarmSource &source)
 
 } // namespace
 
-void AddAlarmHostMenu(QMenu *hostMenu, HostModules &modules, AlarmSource &source)
+void AddAlarmHostMenu(QMenu *hostMenu, StandinModules &modules, AlarmSource &source)
 {
     const QList<QAction *> existing = hostMenu->actions();
     QAction *before = existing.isEmpty() ? nullptr : existing.last();

@@ -1,7 +1,7 @@
 #include "AlarmSource.h"
 
 #include "AlarmEventFactory.h"
-#include "HostModules.h"
+#include "StandinModules.h"
 #include "SnapshotPainter.h"
 
 #include <SystemCommon/AlarmSchemeCommon.h>
@@ -23,7 +23,7 @@ constexpr int kDisappearPercent = 25;
 
 } // namespace
 
-AlarmSource::AlarmSource(HostModules &modules, const QString &snapshotFolder,
+AlarmSource::AlarmSource(StandinModules &modules, const QString &snapshotFolder,
                          const AlarmSourceTiming &timing, quint32 randomSeed, QObject *parent)
     : QObject(parent)
     , m_modules(modules)

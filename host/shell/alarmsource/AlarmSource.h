@@ -12,7 +12,7 @@
 
 namespace VarnelHost {
 
-class HostModules;
+class StandinModules;
 
 // How long the devices of the alarm source take for what follows an alarm.
 struct AlarmSourceTiming
@@ -35,7 +35,7 @@ class AlarmSource : public QObject
 
 public:
     // The modules are borrowed and outlive the source.
-    AlarmSource(HostModules &modules, const QString &snapshotFolder,
+    AlarmSource(StandinModules &modules, const QString &snapshotFolder,
                 const AlarmSourceTiming &timing = AlarmSourceTiming(),
                 quint32 randomSeed = QRandomGenerator::global()->generate(),
                 QObject *parent = nullptr);
@@ -60,7 +60,7 @@ private:
     QString NextSnapshotPath();
     void WriteSnapshot(const QString &path, const SchemeSource &source, const AlarmEvent_t &event);
 
-    HostModules &m_modules;
+    StandinModules &m_modules;
     const QString m_snapshotFolder;
     const AlarmSourceTiming m_timing;
     QRandomGenerator m_random;

@@ -3,7 +3,7 @@
 #include "AlarmHostMenu.h"
 #include "AlarmSource.h"
 #include "ArmingStateMenu.h"
-#include "HostServices.h"
+#include "StandinHost.h"
 #include "HostWindow.h"
 #include "PluginDriver.h"
 #include "ShellOptions.h"
@@ -72,10 +72,10 @@ int main(int argc, char **argv)
         Complain(QStringLiteral("warning: no skin folder Skin/") + options.skinVersion);
     TqGUI::SetSkinVersion(options.skinVersion);
 
-    VarnelHost::HostServices services;
+    VarnelHost::StandinHost services;
     if (options.userNameSet)
         services.UserInfo().SetUserName(options.userName);
-    VarnelHost::HostModulesSetup setup;
+    VarnelHost::StandinModulesSetup setup;
     setup.dataFolder = options.dataFolder;
     setup.fixturePath = options.fixturePath;
     setup.skinName = options.skinVersion;

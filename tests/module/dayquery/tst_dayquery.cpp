@@ -1,6 +1,6 @@
 // Today's-event queries over the configured alarm sources: the device list, the sources with
 // their enabled types, and today's events of a type and handle state, on any thread.
-#include <ModuleHost.h>
+#include <ModuleFixture.h>
 
 #include <ModuleTable.h>
 #include <QAlarmEventDataManage.h>
@@ -12,7 +12,7 @@
 #include <limits>
 
 using VarnelTest::MakeAlarmEvent;
-using VarnelTest::ModuleHost;
+using VarnelTest::ModuleFixture;
 using VarnelUI::QAlarmEventDayQuery;
 using Sources = QAlarmEventDayQuery::SourceTypes;
 
@@ -117,7 +117,7 @@ private slots:
 private:
     std::vector<AlarmEventHandleInfo_t> TodaysEvents(int type, AlarmQueryCondition *cond = nullptr);
 
-    std::unique_ptr<ModuleHost> m_host;
+    std::unique_ptr<ModuleFixture> m_host;
     std::unique_ptr<VarnelUI::QAlarmEventDataManage> m_feed;
     std::unique_ptr<QAlarmEventDayQuery> m_query;
     QVector<Stored> m_stored;
@@ -125,8 +125,8 @@ private:
 
 void tst_DayQuery::init()
 {
-    m_host.reset(new ModuleHost(kFixture));
-    ModuleHost::FixClock(QDateTime(kDay, QTime(12, 0)));
+    m_host.reset(new ModuleFixture(kFixture));
+    ModuleFixture::FixClock(QDateTime(kDay, QTime(12, 0)));
     m_stored = DayEvents();
     QVector<AlarmEventHandleInfo_t> events;
     for (const Stored &entry : qAsConst(m_stored))
@@ -172,7 +172,7 @@ void tst_DayQuery::deviceListNamesEveryDevice()
     QFETCH(QString, expected);
     if (!devices.isEmpty()) {
         cleanup();
-        m_host.reset(new ModuleHost(devices));
+        m_host.reset(new ModuleFixture(devices));
         m_feed.reset(new VarnelUI::QAlarmEventDataManage);
         m_query.reset(new QAlarmEventDayQuery(m_feed.get()));
     }

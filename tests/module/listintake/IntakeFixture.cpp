@@ -30,9 +30,9 @@ const char kFixture[] = R"({
 const QDate IntakeFixture::Day(2031, 3, 14);
 
 IntakeFixture::IntakeFixture()
-    : m_host(new VarnelTest::ModuleHost(kFixture))
+    : m_host(new VarnelTest::ModuleFixture(kFixture))
 {
-    VarnelTest::ModuleHost::FixClock(QDateTime(Day, QTime(12, 0)));
+    VarnelTest::ModuleFixture::FixClock(QDateTime(Day, QTime(12, 0)));
     m_list.reset(new VarnelUI::QAlarmEventListsView);
     m_published.reset(
         new QSignalSpy(m_list.get(), &VarnelUI::QAlarmEventListsView::SignalAlarmNumberChanged));

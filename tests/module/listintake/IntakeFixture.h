@@ -1,5 +1,5 @@
 #pragma once
-#include <ModuleHost.h>
+#include <ModuleFixture.h>
 
 #include <QAlarmEventListsView.h>
 
@@ -28,7 +28,7 @@ public:
     // An occurring event of device 12 channel 1 (source "12$1$0$1").
     static AlarmEvent_t Event(int eventId, int alarmType, qint64 alarmTime = At(Day, 9));
 
-    VarnelTest::ModuleHost &Host() { return *m_host; }
+    VarnelTest::ModuleFixture &Host() { return *m_host; }
     AlarmEventDBManager &Database() { return m_host->Database(); }
     VarnelUI::QAlarmEventListsView &List() { return *m_list; }
     // Destroys the list now (its host stays).
@@ -49,7 +49,7 @@ public:
     static void WaitPastTick();
 
 private:
-    std::unique_ptr<VarnelTest::ModuleHost> m_host;
+    std::unique_ptr<VarnelTest::ModuleFixture> m_host;
     std::unique_ptr<VarnelUI::QAlarmEventListsView> m_list;
     std::unique_ptr<QSignalSpy> m_published;
 };

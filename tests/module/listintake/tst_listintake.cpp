@@ -5,7 +5,7 @@
 #include <ModuleTable.h>
 #include <OperatorName.h>
 #include <QAlarmEventMainWnd.h>
-#include <QAlarmThumbnailLoader.h>
+#include <AlarmThumbnailLoader.h>
 
 #include <alarmevents/AlarmEventManagerStandin.h>
 #include <SystemCommon/AlarmEventDBManager.h>
@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-using VarnelUI::QAlarmThumbnailLoader;
+using VarnelUI::AlarmThumbnailLoader;
 
 namespace {
 
@@ -208,7 +208,7 @@ void tst_ListIntake::thumbnailDecodes()
     QTemporaryDir dir;
     const QString path = dir.filePath("snapshot.jpg");
     QVERIFY(WriteFile(path, content));
-    const QImage thumbnail = QAlarmThumbnailLoader::DecodeThumbnail(path);
+    const QImage thumbnail = AlarmThumbnailLoader::DecodeThumbnail(path);
     QCOMPARE(!thumbnail.isNull(), loads);
     if (loads)
         QCOMPARE(thumbnail.convertToFormat(QImage::Format_RGB32), ExpectedThumbnail(path));
@@ -339,7 +339,7 @@ void tst_ListIntake::operatorNameReadBoundedToItsField()
 void tst_ListIntake::feedEventsReachTheListInTheTab()
 {
     m_fixture.reset();
-    VarnelTest::ModuleHost host;
+    VarnelTest::ModuleFixture host;
     VarnelUI::QAlarmEventMainWnd window;
     window.SetResourceManagerList(&host.Context());
     auto *list = window.findChild<VarnelUI::QAlarmEventListsView *>("wgtAlarmList");

@@ -118,13 +118,13 @@ void tst_ListIntake::lateRequeryOfEndedDayDropped()
     QVector<AlarmEventHandleInfo_t> newDay{
         VarnelTest::MakeAlarmEvent(12, 2, 5, IntakeFixture::At(nextDay, 0))};
     m_fixture->Host().Store(newDay);
-    VarnelTest::ModuleHost::FixClock(QDateTime(IntakeFixture::Day, QTime(23, 59, 59)));
+    VarnelTest::ModuleFixture::FixClock(QDateTime(IntakeFixture::Day, QTime(23, 59, 59)));
     m_fixture->List().QueryAlarmStatistic(false);
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:100000/0|refresh|same page"));
 
     // The re-query counts the old day; before its result is taken in, the day changes.
     QCOMPARE(ThreadTimerStandin::TickNow(kRequeryMs), 1);
-    VarnelTest::ModuleHost::FixClock(QDateTime(nextDay, QTime(0, 0)));
+    VarnelTest::ModuleFixture::FixClock(QDateTime(nextDay, QTime(0, 0)));
     QVERIFY(QMetaObject::invokeMethod(&m_fixture->List(), "OnClearCurDayDate"));
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0|refresh|reset page"));
 
@@ -143,7 +143,7 @@ void tst_ListIntake::midnightEmptiesListAndReloads()
     const QDate nextDay = IntakeFixture::Day.addDays(1);
     QVector<AlarmEventHandleInfo_t> events = CountedDay(nextDay);
     m_fixture->Host().Store(events);
-    VarnelTest::ModuleHost::FixClock(QDateTime(IntakeFixture::Day, QTime(23, 59, 59)));
+    VarnelTest::ModuleFixture::FixClock(QDateTime(IntakeFixture::Day, QTime(23, 59, 59)));
     for (int id = 1; id <= 60; ++id)
         m_fixture->List().AddAlarmEvent(
             IntakeFixture::Event(id, 302, IntakeFixture::At(IntakeFixture::Day, 23)));
@@ -154,7 +154,7 @@ void tst_ListIntake::midnightEmptiesListAndReloads()
     QCOMPARE(ThreadTimerStandin::TickNow(kDayCheckMs), 1);
     QCOMPARE(dayChanged.count(), 0); // the same day still
     m_fixture->Published().clear();
-    VarnelTest::ModuleHost::FixClock(QDateTime(nextDay, QTime(0, 0)));
+    VarnelTest::ModuleFixture::FixClock(QDateTime(nextDay, QTime(0, 0)));
     QCOMPARE(ThreadTimerStandin::TickNow(kDayCheckMs), 1);
     QCOMPARE(dayChanged.count(), 1);
 
@@ -184,7 +184,7 @@ void tst_ListIntake::listEndsWhileTimerThreadsRun()
     std::atomic<bool> stop{false};
     std::thread host([&stop] {
         for (int round = 0; !stop; ++round) {
-            VarnelTest::ModuleHost::FixClock(
+            VarnelTest::ModuleFixture::FixClock(
                 QDateTime(IntakeFixture::Day.addDays(round % 2), QTime(12, 0)));
             ThreadTimerStandin::TickNow(kDayCheckMs);
             ThreadTimerStandin::TickNow(kRequeryMs);

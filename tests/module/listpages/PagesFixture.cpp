@@ -1,7 +1,7 @@
 #include "PagesFixture.h"
 
 #include <CardEvents.h>
-#include <QAlarmEventCardPainter.h>
+#include <AlarmEventCardPainter.h>
 
 #include <KelvoComponent/GroupTreeCtrl.h>
 #include <KelvoModel/GroupTreeModel.h>
@@ -47,9 +47,9 @@ T *Child(QObject &parent, const char *name)
 const QDate PagesFixture::Day(2031, 3, 14);
 
 PagesFixture::PagesFixture(const QSize &size)
-    : m_host(new VarnelTest::ModuleHost(kFixture))
+    : m_host(new VarnelTest::ModuleFixture(kFixture))
 {
-    VarnelTest::ModuleHost::FixClock(QDateTime(Day, QTime(12, 0)));
+    VarnelTest::ModuleFixture::FixClock(QDateTime(Day, QTime(12, 0)));
     m_list.reset(new VarnelUI::QAlarmEventListsView);
     m_list->InitDeviceCombo(&m_host->Context());
     m_list->resize(size);
@@ -72,7 +72,7 @@ bool PagesFixture::Show()
 }
 
 void PagesFixture::Add(int eventId, int64_t deviceId, int channelNo, int alarmType,
-                          const QString &picturePath)
+                       const QString &picturePath)
 {
     AlarmEvent_t event = VarnelTest::MakeAlarmEvent(deviceId, channelNo, alarmType,
                                                     QDateTime(Day, QTime(9, 0)).toSecsSinceEpoch());
@@ -193,7 +193,7 @@ void PagesFixture::ClickToggle(int cardIndex)
         std::map<QGraphicsPixmapItem *, CustomItemBtn> buttons;
         View().GetOperateBtnItem(card, buttons);
         for (const auto &entry : buttons) {
-            if (entry.second.iIndex == VarnelUI::QAlarmEventCardPainter::kSelectButton)
+            if (entry.second.iIndex == VarnelUI::AlarmEventCardPainter::kSelectButton)
                 toggle = entry.first;
         }
         return toggle && toggle->isVisible();

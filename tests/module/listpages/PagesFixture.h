@@ -1,5 +1,5 @@
 #pragma once
-#include <ModuleHost.h>
+#include <ModuleFixture.h>
 
 #include <QAlarmEventListsView.h>
 
@@ -64,6 +64,6 @@ public:
     Qt::CheckState AllState() const;
 
 private:
-    std::unique_ptr<VarnelTest::ModuleHost> m_host;
+    std::unique_ptr<VarnelTest::ModuleFixture> m_host;
     std::unique_ptr<VarnelUI::QAlarmEventListsView> m_list;
 };

@@ -1,16 +1,16 @@
 #include "tst_listpages.h"
 
-#include <QAlarmEventFilter.h>
-#include <QAlarmEventPager.h>
+#include <AlarmEventFilter.h>
+#include <AlarmEventPager.h>
 
 #include <QtTest>
 
 #include <vector>
 
-using VarnelUI::QAlarmEventFilter;
-using VarnelUI::QAlarmEventPager;
+using VarnelUI::AlarmEventFilter;
+using VarnelUI::AlarmEventPager;
 
-Q_DECLARE_METATYPE(QAlarmEventFilter::DeviceSet)
+Q_DECLARE_METATYPE(AlarmEventFilter::DeviceSet)
 
 void tst_ListPages::pageMoveOnScroll_data()
 {
@@ -50,8 +50,8 @@ void tst_ListPages::pageMoveOnScroll()
     QFETCH(int, value);
     QFETCH(bool, paged);
 
-    const QAlarmEventPager::Move move = QAlarmEventPager::OnScroll(minimum, maximum, value,
-                                                                   pageStart, matched);
+    const AlarmEventPager::Move move = AlarmEventPager::OnScroll(minimum, maximum, value, pageStart,
+                                                                 matched);
     QCOMPARE(move.paged, paged);
     if (!paged)
         return;
@@ -61,15 +61,15 @@ void tst_ListPages::pageMoveOnScroll()
 
 void tst_ListPages::filterPassesEvent_data()
 {
-    QTest::addColumn<QAlarmEventFilter::DeviceSet>("devices");
+    QTest::addColumn<AlarmEventFilter::DeviceSet>("devices");
     QTest::addColumn<QVariantList>("checked");
     QTest::addColumn<QString>("sourceId");
     QTest::addColumn<int>("alarmType");
     QTest::addColumn<bool>("passes");
 
-    const QAlarmEventFilter::DeviceSet every;
-    const QAlarmEventFilter::DeviceSet channel72{qMakePair(int64_t(7), 2)};
-    const QAlarmEventFilter::DeviceSet device7{qMakePair(int64_t(7), 0)};
+    const AlarmEventFilter::DeviceSet every;
+    const AlarmEventFilter::DeviceSet channel72{qMakePair(int64_t(7), 2)};
+    const AlarmEventFilter::DeviceSet device7{qMakePair(int64_t(7), 0)};
     const QVariantList all{QStringLiteral("-1")};
     const QVariantList t302{QStringLiteral("302")};
 
@@ -103,21 +103,21 @@ void tst_ListPages::filterPassesEvent_data()
     QTest::newRow("other access-control types match exactly")
         << channel72 << all << "7$1$0$5" << 579 << false;
     QTest::newRow("device id beyond 32 bits")
-        << QAlarmEventFilter::DeviceSet{qMakePair(int64_t(5000000001), 1)} << all
+        << AlarmEventFilter::DeviceSet{qMakePair(int64_t(5000000001), 1)} << all
         << "5000000001$1$0$1" << 5 << true;
     QTest::newRow("device id beyond 32 bits is not its low half")
-        << QAlarmEventFilter::DeviceSet{qMakePair(int64_t(705032705), 1)} << all
+        << AlarmEventFilter::DeviceSet{qMakePair(int64_t(705032705), 1)} << all
         << "5000000001$1$0$1" << 5 << false;
 }
 
 void tst_ListPages::filterPassesEvent()
 {
-    QFETCH(QAlarmEventFilter::DeviceSet, devices);
+    QFETCH(AlarmEventFilter::DeviceSet, devices);
     QFETCH(QVariantList, checked);
     QFETCH(QString, sourceId);
     QFETCH(int, alarmType);
 
-    QAlarmEventFilter filter;
+    AlarmEventFilter filter;
     filter.SetDevices(devices);
     filter.SetCheckedTypes(std::vector<QVariant>(checked.cbegin(), checked.cend()));
     AlarmEvent event;

@@ -1,8 +1,8 @@
 #include "tst_listpages.h"
 
-#include <ModuleHost.h>
+#include <ModuleFixture.h>
 #include <QAlarmCommon.h>
-#include <QAlarmEventCardPainter.h>
+#include <AlarmEventCardPainter.h>
 
 #include <SystemCommon/CustomItemViewWidget.h>
 #include <TqGui/TqSimpleTextItem.h>
@@ -19,8 +19,8 @@
 #include <memory>
 #include <vector>
 
-using VarnelUI::QAlarmCardColours;
-using VarnelUI::QAlarmEventCardPainter;
+using VarnelUI::AlarmCardColours;
+using VarnelUI::AlarmEventCardPainter;
 
 namespace {
 
@@ -40,7 +40,7 @@ public:
         : m_host(kDevices)
     {
         TqGUI::SetSkinVersion(skin);
-        m_painter = std::make_unique<QAlarmEventCardPainter>(&view, &m_texts, skin);
+        m_painter = std::make_unique<AlarmEventCardPainter>(&view, &m_texts, skin);
         view.resize(560, 420);
     }
     ~CardFixture() { TqGUI::SetSkinVersion(QStringLiteral("White")); }
@@ -103,14 +103,14 @@ public:
         return item;
     }
 
-    const QAlarmEventCardPainter &Painter() const { return *m_painter; }
+    const AlarmEventCardPainter &Painter() const { return *m_painter; }
 
     SystemCommon::CustomItemViewWidget view;
 
 private:
-    VarnelTest::ModuleHost m_host;
+    VarnelTest::ModuleFixture m_host;
     VarnelUI::QAlarmCommon m_texts;
-    std::unique_ptr<QAlarmEventCardPainter> m_painter;
+    std::unique_ptr<AlarmEventCardPainter> m_painter;
 };
 
 QColor Pixel(const QImage &image, int x, int y)
@@ -233,14 +233,14 @@ void tst_ListPages::cardLayout()
     QCOMPARE(Pixel(image, cardWidth - 1, 5), background);
     QCOMPARE(Pixel(image, cardWidth + 1, 5).alpha(), 0);
 
-    QGraphicsPixmapItem *toggle = fixture.Button(card, QAlarmEventCardPainter::kSelectButton);
+    QGraphicsPixmapItem *toggle = fixture.Button(card, AlarmEventCardPainter::kSelectButton);
     QVERIFY(toggle);
     QCOMPARE(toggle->isVisible(), toggleShown);
     if (toggleShown)
         QCOMPARE(toggle->pos(), QPointF(5, 51));
     QCOMPARE(qRound(fixture.Text(card, 0)->pos().x()), titleX);
 
-    QGraphicsPixmapItem *handle = fixture.Button(card, QAlarmEventCardPainter::kHandleButton);
+    QGraphicsPixmapItem *handle = fixture.Button(card, AlarmEventCardPainter::kHandleButton);
     QVERIFY(handle);
     const bool handled = handleAt == QPoint(-1, -1);
     QCOMPARE(handle->isVisible(), !handled);

@@ -4,7 +4,7 @@
 #include <alarmevents/AlarmEventManagerStandin.h>
 #include <AlarmSource.h>
 #include <CardEvents.h>
-#include <HostKit.h>
+#include <PluginFixture.h>
 
 #include <SystemCommon/AlarmSchemeCommon.h>
 #include <SystemCommon/CustomItemViewWidget.h>
@@ -363,7 +363,7 @@ void tst_ListPages::settingsButtonWhileLiveViewCollapsed()
 void tst_ListPages::hostAlarmsAppearAsCardsInTheTab()
 {
     QTemporaryDir snapshots;
-    VarnelTest::HostKit kit;
+    VarnelTest::PluginFixture kit;
     QWidget *tab = kit.BuildTab();
     QVERIFY2(tab, qPrintable(kit.Driver().errorString()));
     tab->resize(1600, 900);

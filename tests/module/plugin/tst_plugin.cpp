@@ -6,7 +6,7 @@
 #include <ResourceManagerList.h>
 
 #include <DeviceManager.h>
-#include <HostKit.h>
+#include <PluginFixture.h>
 #include <RanzPluginManager.h>
 #include <TqPluginAPI/IAbstractUI.h>
 #include <TqPluginAPI/IAbstractWidget.h>
@@ -23,7 +23,7 @@
 
 #include "NamedResourceManager.h"
 
-using VarnelTest::HostKit;
+using VarnelTest::PluginFixture;
 using VarnelUI::CVarnelUI;
 using VarnelUI::ModuleTable;
 using VarnelUI::ResourceManagerList;
@@ -87,7 +87,7 @@ void tst_Plugin::cleanup()
 
 void tst_Plugin::metadataNamesThePlugin()
 {
-    QPluginLoader loader(HostKit::PluginPath());
+    QPluginLoader loader(PluginFixture::PluginPath());
     const QJsonObject meta = loader.metaData();
     QCOMPARE(meta.value("IID").toString(), QString("org.qt-project.Qt.QStyleFactoryInterface"));
     QCOMPARE(meta.value("className").toString(), QString("CVarnelUIPlugin"));
@@ -97,7 +97,7 @@ void tst_Plugin::metadataNamesThePlugin()
 void tst_Plugin::libraryExportsOnlyThePluginEntry()
 {
     QProcess nm;
-    nm.start("nm", {"-D", "--defined-only", HostKit::PluginPath()});
+    nm.start("nm", {"-D", "--defined-only", PluginFixture::PluginPath()});
     QVERIFY2(nm.waitForFinished(30000), "nm did not run");
     QCOMPARE(nm.exitCode(), 0);
     QStringList exported;
@@ -114,7 +114,7 @@ void tst_Plugin::libraryExportsOnlyThePluginEntry()
 
 void tst_Plugin::entryKeepsOneObjectUntilItIsDeleted()
 {
-    QLibrary library(HostKit::PluginPath());
+    QLibrary library(PluginFixture::PluginPath());
     using Entry = QObject *(*) ();
     auto entry = reinterpret_cast<Entry>(library.resolve("qt_plugin_instance"));
     QVERIFY2(entry, qPrintable(library.errorString()));
@@ -149,7 +149,7 @@ void tst_Plugin::pluginObjectAnswersMetaCast()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, answer);
-    HostKit kit;
+    PluginFixture kit;
     QVERIFY2(kit.Load(), qPrintable(kit.Driver().errorString()));
     QObject *object = kit.Driver().instance();
     void *expected = nullptr;
@@ -162,7 +162,7 @@ void tst_Plugin::pluginObjectAnswersMetaCast()
 
 void tst_Plugin::pluginAnswersItsNamesAndStatelessCalls()
 {
-    HostKit kit;
+    PluginFixture kit;
     QVERIFY(kit.Load());
     TqPluginAPI::IClientUIPluginAPI *plugin = kit.Plugin();
     QCOMPARE(plugin->GetPluginName(), std::string("VarnelUI"));
@@ -174,7 +174,7 @@ void tst_Plugin::pluginAnswersItsNamesAndStatelessCalls()
 
 void tst_Plugin::uiObjectExistsOnlyAfterCreateUi()
 {
-    HostKit kit;
+    PluginFixture kit;
     QVERIFY(kit.Load());
     TqPluginAPI::IClientUIPluginAPI *plugin = kit.Plugin();
     QCOMPARE(plugin->GetUI(), nullptr);
@@ -192,7 +192,7 @@ void tst_Plugin::uiObjectExistsOnlyAfterCreateUi()
 
 void tst_Plugin::addResourceManagerRefusesDuplicatesAndAfterRelease()
 {
-    HostKit kit;
+    PluginFixture kit;
     QVERIFY(kit.Load());
     TqPluginAPI::IClientUIPluginAPI *plugin = kit.Plugin();
     NamedResourceManager first("first"), second("second");
@@ -207,7 +207,7 @@ void tst_Plugin::addResourceManagerRefusesDuplicatesAndAfterRelease()
 
 void tst_Plugin::releaseLeavesTheTabWithTheHost()
 {
-    HostKit kit;
+    PluginFixture kit;
     QPointer<QWidget> tab = kit.BuildTab();
     QVERIFY(tab);
     TqPluginAPI::IClientUIPluginAPI *plugin = kit.Plugin();
@@ -231,7 +231,7 @@ void tst_Plugin::tabIsBuiltWithOrWithoutThePluginManager_data()
 void tst_Plugin::tabIsBuiltWithOrWithoutThePluginManager()
 {
     QFETCH(bool, handOverPluginManager);
-    HostKit kit;
+    PluginFixture kit;
     const bool started = handOverPluginManager ? kit.Start() : kit.Start({});
     QVERIFY2(started, qPrintable(kit.Driver().errorString()));
     QWidget *tab = kit.CreateTab();

@@ -2,8 +2,8 @@
 // raised on the host's thread travelling into the plug-in's tab.
 #include <AlarmHostMenu.h>
 #include <AlarmSource.h>
-#include <HostKit.h>
-#include <HostModules.h>
+#include <PluginFixture.h>
+#include <StandinModules.h>
 
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventStatusManager.h>
@@ -26,8 +26,8 @@
 
 using VarnelHost::AlarmSource;
 using VarnelHost::AlarmSourceTiming;
-using VarnelHost::HostModules;
-using VarnelHost::HostModulesSetup;
+using VarnelHost::StandinModules;
+using VarnelHost::StandinModulesSetup;
 
 namespace {
 
@@ -130,7 +130,7 @@ int TodaysEvents(AlarmEventDBManager &database)
     return count;
 }
 
-void TakeOffline(HostModules &modules, const std::set<int64_t> &keepOnline)
+void TakeOffline(StandinModules &modules, const std::set<int64_t> &keepOnline)
 {
     std::vector<int64_t> ids;
     modules.Devices().GetAllDeviceIds(ids);
@@ -157,7 +157,7 @@ QMenu *OpenSubmenu(QMenu *menu, const QString &text)
     return entry->menu();
 }
 
-bool IsConfigured(HostModules &modules, const QString &schemeKey, int alarmType)
+bool IsConfigured(StandinModules &modules, const QString &schemeKey, int alarmType)
 {
     QMap<AlarmSchemeKey, AlarmSchemeRecord> schemes;
     modules.AlarmSchemes().QueryAllAlarmScheme(schemes);
@@ -183,7 +183,7 @@ private slots:
 
 void tst_AlarmSource::hostAlarmReachesTheTab()
 {
-    VarnelTest::HostKit kit;
+    VarnelTest::PluginFixture kit;
     QWidget *tab = kit.BuildTab();
     QVERIFY2(tab, qPrintable(kit.Driver().errorString()));
     tab->show();
@@ -198,7 +198,7 @@ void tst_AlarmSource::hostAlarmReachesTheTab()
                              SLOT(Take(AlarmEvent_t))));
 
     QTemporaryDir data;
-    HostModules &modules = kit.Services().Modules();
+    StandinModules &modules = kit.Services().Modules();
     AlarmSourceTiming noDisappearance = QuickTiming();
     noDisappearance.disappearMinMs = noDisappearance.disappearMaxMs = 60000;
     AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), noDisappearance, 7);
@@ -216,7 +216,7 @@ void tst_AlarmSource::hostAlarmReachesTheTab()
 void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
 {
     QTemporaryDir data;
-    HostModules modules;
+    StandinModules modules;
     const int64_t offline = 5000000002LL;
     QVERIFY(modules.Devices().SetDeviceOnline(offline, false));
     EventRecorder recorder;
@@ -256,7 +256,7 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
 void tst_AlarmSource::accessControlMarksComeBothWays()
 {
     QTemporaryDir data;
-    HostModules modules;
+    StandinModules modules;
     TakeOffline(modules, {5000000006LL}); // the access controller alone
     EventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
@@ -289,7 +289,7 @@ void tst_AlarmSource::accessControlMarksComeBothWays()
 void tst_AlarmSource::hostMenuDrivesDevicesAndDisplay()
 {
     QTemporaryDir data;
-    HostModules modules;
+    StandinModules modules;
     AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 5);
     QMenu hostMenu;
     QAction *quit = hostMenu.addAction(QStringLiteral("&Quit"));
@@ -360,8 +360,8 @@ void tst_AlarmSource::brokenFixtureIsRefused()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    HostModules modules;
-    HostModulesSetup setup;
+    StandinModules modules;
+    StandinModulesSetup setup;
     setup.fixturePath = path;
     QString error;
     QVERIFY(!modules.Configure(setup, &error));
@@ -395,7 +395,7 @@ void tst_AlarmSource::shellRefusesToStartWithABrokenFixture()
 void tst_AlarmSource::dataFolderKeepsTheAlarmsAcrossRuns()
 {
     QTemporaryDir data;
-    HostModulesSetup setup;
+    StandinModulesSetup setup;
     setup.dataFolder = data.path();
     setup.seedHistoryDays = 7;
     AlarmQueryCondition history;
@@ -403,7 +403,7 @@ void tst_AlarmSource::dataFolderKeepsTheAlarmsAcrossRuns()
     history.tEnd = QDate::currentDate().startOfDay().toSecsSinceEpoch() - 1;
     int seeded = 0;
     {
-        HostModules modules;
+        StandinModules modules;
         QString error;
         QVERIFY2(modules.Configure(setup, &error), qPrintable(error));
         QCOMPARE(modules.Database().QueryAlarmDateNum(history, -1, seeded, -1), 0);
@@ -418,7 +418,7 @@ void tst_AlarmSource::dataFolderKeepsTheAlarmsAcrossRuns()
         modules.AlarmEvents().Flush();
     }
 
-    HostModules modules;
+    StandinModules modules;
     QString error;
     QVERIFY2(modules.Configure(setup, &error), qPrintable(error));
     QCOMPARE(TodaysEvents(modules.Database()), 3);

@@ -21,7 +21,7 @@ namespace VarnelUI {
 class QAlarmCommon;
 
 // The colours of an alarm card in one skin.
-struct QAlarmCardColours
+struct AlarmCardColours
 {
     QColor background; // the card's area
     QColor hover;      // the card's outline while the mouse is over it
@@ -31,10 +31,10 @@ struct QAlarmCardColours
     QColor badgeText;  // the alarm name
     QColor badge;      // the alarm name's background
 
-    static QAlarmCardColours Light();
-    static QAlarmCardColours Dark();
+    static AlarmCardColours Light();
+    static AlarmCardColours Dark();
     // Light for a skin version containing "White" in any letter case, else dark.
-    static QAlarmCardColours ForSkin(const QString &skinVersion);
+    static AlarmCardColours ForSkin(const QString &skinVersion);
 };
 
 // The look of the alarm list's cards: what a card is made of (its picture, its select toggle
@@ -42,7 +42,7 @@ struct QAlarmCardColours
 // colours of the skin it was made for. A card is 120 high and 500 wide, or the list's width
 // less 30 in a list narrower than 500; its texts are set into the card's three text items,
 // which lie over what it paints. GUI thread only.
-class QAlarmEventCardPainter
+class AlarmEventCardPainter
 {
 public:
     static constexpr int kSelectButton = 0;
@@ -51,10 +51,10 @@ public:
 
     // view and texts are borrowed and must outlive the painter. The skin images are read here,
     // once; the skin version also chooses the colours.
-    QAlarmEventCardPainter(SystemCommon::CustomItemViewWidget *view, const QAlarmCommon *texts,
-                           const QString &skinVersion);
+    AlarmEventCardPainter(SystemCommon::CustomItemViewWidget *view, const QAlarmCommon *texts,
+                          const QString &skinVersion);
 
-    const QAlarmCardColours &Colours() const { return m_colours; }
+    const AlarmCardColours &Colours() const { return m_colours; }
 
     static int CardWidth(int listWidth);
     QString DefaultPicturePath() const { return m_defaultPicture; }
@@ -83,7 +83,7 @@ private:
 
     SystemCommon::CustomItemViewWidget *const m_view;
     const QAlarmCommon *const m_texts;
-    const QAlarmCardColours m_colours;
+    const AlarmCardColours m_colours;
     const QString m_defaultPicture;
     const QFont m_font;
     std::vector<QPixmap> m_selectImages; // unselected, selected

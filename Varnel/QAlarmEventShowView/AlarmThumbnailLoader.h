@@ -16,7 +16,7 @@ namespace VarnelUI {
 // back on the GUI thread, where the receiver makes its pixmap. At most one request per event
 // waits or runs at a time; the newest waiting request is decoded first, so the newest cards get
 // their pictures first. GUI thread only, apart from DecodeThumbnail.
-class QAlarmThumbnailLoader : public QObject
+class AlarmThumbnailLoader : public QObject
 {
     Q_OBJECT
 
@@ -24,9 +24,9 @@ public:
     static constexpr int kThumbnailWidth = 112;
     static constexpr int kThumbnailHeight = 82;
 
-    explicit QAlarmThumbnailLoader(QObject *parent = nullptr);
+    explicit AlarmThumbnailLoader(QObject *parent = nullptr);
     // Drops the waiting requests and waits for the running decodes, whose results are dropped.
-    ~QAlarmThumbnailLoader() override;
+    ~AlarmThumbnailLoader() override;
 
     void Request(int eventId, const QString &path);
     // A waiting request is dropped; a running one still reports.

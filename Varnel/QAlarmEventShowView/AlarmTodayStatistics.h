@@ -24,7 +24,7 @@ class QAlarmEventDayQuery;
 // GUI thread, apart from OnGetCurDataThreadRun. The counts are guarded by one mutex, which is
 // held over a whole reload (queries and publication) and while SignalAlarmNumberChanged's
 // receivers run: they must not call back into this object.
-class QAlarmTodayStatistics : public QObject
+class AlarmTodayStatistics : public QObject
 {
     Q_OBJECT
 
@@ -33,10 +33,10 @@ public:
     static constexpr int kRequeryIntervalMs = 20000;
 
     // Both borrowed; they must outlive this object. A null data manager finds no counts.
-    QAlarmTodayStatistics(QAlarmEventDataManage *dataManage, const QAlarmEventDayQuery *dayQuery,
-                          QObject *parent = nullptr);
+    AlarmTodayStatistics(QAlarmEventDataManage *dataManage, const QAlarmEventDayQuery *dayQuery,
+                         QObject *parent = nullptr);
     // StopRequeryThread().
-    ~QAlarmTodayStatistics() override;
+    ~AlarmTodayStatistics() override;
 
     void StartRequeryThread();
     // Returns once no re-query runs and none will follow. Never call it holding a lock that a

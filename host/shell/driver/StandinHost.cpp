@@ -1,4 +1,4 @@
-#include "HostServices.h"
+#include "StandinHost.h"
 
 #include <playctrl/SplitLayouts.h>
 
@@ -12,7 +12,7 @@ constexpr int kUserInfoProviderSlot = 25;
 constexpr int kSplitInfoTableSlot = 43;
 } // namespace
 
-HostServices::HostServices()
+StandinHost::StandinHost()
     : m_userInfo(TqPluginAPI::UserInfoProvider::LoginName())
 {
     m_pluginManager.SetModule(kUserInfoProviderSlot, &m_userInfo);
@@ -25,7 +25,7 @@ HostServices::HostServices()
     m_pluginManager.SetModule(kSplitInfoTableSlot, SplitLayouts::HostTable());
 }
 
-std::vector<TqPluginAPI::IAbstractResourceManager *> HostServices::ResourceManagers()
+std::vector<TqPluginAPI::IAbstractResourceManager *> StandinHost::ResourceManagers()
 {
     return {&m_pluginManager};
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <HostServices.h>
+#include <StandinHost.h>
 #include <ResourceManagerList.h>
 
 #include <SystemCommon/AlarmEventDef.h>
@@ -19,18 +19,18 @@ namespace VarnelTest {
 // handed to the module's resource-manager list, and the module table filled from them.
 // Destruction empties the module table and gives the module's clock back to the real one.
 // One at a time; GUI thread only.
-class ModuleHost
+class ModuleFixture
 {
 public:
     // fixtureJson: "devices" and "alarmSchemes" as the host's fixture file reads them; empty
     // keeps the built-in ones.
-    explicit ModuleHost(const QByteArray &fixtureJson = QByteArray());
-    ~ModuleHost();
+    explicit ModuleFixture(const QByteArray &fixtureJson = QByteArray());
+    ~ModuleFixture();
 
-    ModuleHost(const ModuleHost &) = delete;
-    ModuleHost &operator=(const ModuleHost &) = delete;
+    ModuleFixture(const ModuleFixture &) = delete;
+    ModuleFixture &operator=(const ModuleFixture &) = delete;
 
-    VarnelHost::HostServices &Services() { return m_services; }
+    VarnelHost::StandinHost &Services() { return m_services; }
     VarnelUI::ResourceManagerList &Context() { return m_context; }
     AlarmEventDBManager &Database();
 
@@ -41,7 +41,7 @@ public:
     static void FixClock(const QDateTime &moment);
 
 private:
-    VarnelHost::HostServices m_services;
+    VarnelHost::StandinHost m_services;
     VarnelUI::ResourceManagerList m_context;
 };
 

@@ -1,4 +1,4 @@
-#include "HostKit.h"
+#include "PluginFixture.h"
 
 #include <TqGui/TqMessageNotify.h>
 #include <TqSkinStandin.h>
@@ -7,42 +7,42 @@
 
 namespace VarnelTest {
 
-HostKit::HostKit(const QString &pluginPath)
+PluginFixture::PluginFixture(const QString &pluginPath)
     : m_driver(pluginPath)
 {
     TqGUI::SetSkinVersion(QStringLiteral("White"));
     TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance()->ClearShown();
 }
 
-HostKit::~HostKit()
+PluginFixture::~PluginFixture()
 {
     Quit();
     m_driver.DeleteInstance();
 }
 
-QString HostKit::PluginPath()
+QString PluginFixture::PluginPath()
 {
     const QString dir = qEnvironmentVariable("VARNEL_PLUGIN_DIR",
                                              QDir::current().filePath(QStringLiteral("plugins")));
     return QDir(dir).filePath(QStringLiteral("libVarnelUI.so"));
 }
 
-bool HostKit::Load()
+bool PluginFixture::Load()
 {
     return m_driver.plugin() || m_driver.Load();
 }
 
-bool HostKit::Start()
+bool PluginFixture::Start()
 {
     return Start(m_services.ResourceManagers());
 }
 
-bool HostKit::Start(const std::vector<TqPluginAPI::IAbstractResourceManager *> &managers)
+bool PluginFixture::Start(const std::vector<TqPluginAPI::IAbstractResourceManager *> &managers)
 {
     return Load() && m_driver.Start(managers);
 }
 
-QWidget *HostKit::CreateTab()
+QWidget *PluginFixture::CreateTab()
 {
     QWidget *tab = m_driver.CreateTab().page;
     if (tab && !m_tabs.contains(tab))
@@ -50,12 +50,12 @@ QWidget *HostKit::CreateTab()
     return tab;
 }
 
-QWidget *HostKit::BuildTab()
+QWidget *PluginFixture::BuildTab()
 {
     return Start() ? CreateTab() : nullptr;
 }
 
-void HostKit::Quit()
+void PluginFixture::Quit()
 {
     m_driver.Shutdown();
     for (const QPointer<QWidget> &tab : qAsConst(m_tabs))

@@ -1,11 +1,11 @@
-#include "QAlarmEventPager.h"
+#include "AlarmEventPager.h"
 
 #include <algorithm>
 
 namespace VarnelUI {
 
-QAlarmEventPager::Move QAlarmEventPager::OnScroll(int minimum, int maximum, int value,
-                                                  int pageStart, int matched)
+AlarmEventPager::Move AlarmEventPager::OnScroll(int minimum, int maximum, int value, int pageStart,
+                                                int matched)
 {
     Move move;
     const bool atTop = value == minimum;

@@ -1,4 +1,4 @@
-#include "QAlarmEventFilter.h"
+#include "AlarmEventFilter.h"
 
 #include "AlarmTypeCodes.h"
 
@@ -16,21 +16,21 @@ bool IsDoorEvent(int alarmType)
 
 } // namespace
 
-void QAlarmEventFilter::SetCheckedTypes(const std::vector<QVariant> &checkedData)
+void AlarmEventFilter::SetCheckedTypes(const std::vector<QVariant> &checkedData)
 {
     m_types.clear();
     for (const QVariant &data : checkedData)
         m_types.insert(ItemDataToInt(data));
 }
 
-bool QAlarmEventFilter::Matches(const AlarmEvent &event) const
+bool AlarmEventFilter::Matches(const AlarmEvent &event) const
 {
     if (!MatchesDevice(event))
         return false;
     return m_types.contains(kAllTypes) || m_types.contains(event.iAlarmType);
 }
 
-bool QAlarmEventFilter::MatchesDevice(const AlarmEvent &event) const
+bool AlarmEventFilter::MatchesDevice(const AlarmEvent &event) const
 {
     if (m_devices.isEmpty())
         return true;
@@ -44,7 +44,7 @@ bool QAlarmEventFilter::MatchesDevice(const AlarmEvent &event) const
     return false;
 }
 
-int QAlarmEventFilter::ItemDataToInt(const QVariant &data)
+int AlarmEventFilter::ItemDataToInt(const QVariant &data)
 {
     if (data.type() == QVariant::Int)
         return data.toInt();

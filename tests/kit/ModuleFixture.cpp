@@ -1,4 +1,4 @@
-#include "ModuleHost.h"
+#include "ModuleFixture.h"
 
 #include <AlarmDayClock.h>
 #include <ModuleTable.h>
@@ -10,7 +10,7 @@
 
 namespace VarnelTest {
 
-ModuleHost::ModuleHost(const QByteArray &fixtureJson)
+ModuleFixture::ModuleFixture(const QByteArray &fixtureJson)
 {
     if (!fixtureJson.isEmpty()) {
         QTemporaryDir dir;
@@ -19,7 +19,7 @@ ModuleHost::ModuleHost(const QByteArray &fixtureJson)
         if (!file.open(QIODevice::WriteOnly) || file.write(fixtureJson) != fixtureJson.size())
             qFatal("cannot write the host fixture");
         file.close();
-        VarnelHost::HostModulesSetup setup;
+        VarnelHost::StandinModulesSetup setup;
         setup.fixturePath = path;
         QString error;
         if (!m_services.Modules().Configure(setup, &error))
@@ -30,24 +30,24 @@ ModuleHost::ModuleHost(const QByteArray &fixtureJson)
     VarnelUI::FillModuleTable(&m_context, &VarnelUI::ModuleTable::Global());
 }
 
-ModuleHost::~ModuleHost()
+ModuleFixture::~ModuleFixture()
 {
     VarnelUI::FillModuleTable(nullptr, &VarnelUI::ModuleTable::Global());
     FixClock(QDateTime());
 }
 
-AlarmEventDBManager &ModuleHost::Database()
+AlarmEventDBManager &ModuleFixture::Database()
 {
     return m_services.Modules().Database();
 }
 
-void ModuleHost::Store(QVector<AlarmEventHandleInfo_t> &events)
+void ModuleFixture::Store(QVector<AlarmEventHandleInfo_t> &events)
 {
     if (Database().InsertAlarmEvents(events) != 0)
         qFatal("the host database refused the events");
 }
 
-void ModuleHost::FixClock(const QDateTime &moment)
+void ModuleFixture::FixClock(const QDateTime &moment)
 {
     VarnelUI::AlarmDayClock::SetFixedDateTime(moment);
 }

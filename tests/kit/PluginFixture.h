@@ -1,5 +1,5 @@
 #pragma once
-#include <HostServices.h>
+#include <StandinHost.h>
 #include <PluginDriver.h>
 
 #include <QList>
@@ -27,19 +27,19 @@ namespace VarnelTest {
 // and the shown notifications are cleared. Destruction quits as a host does (Stop, Release, then
 // the tabs are deleted) and deletes the plug-in object, so the next kit meets a new one; the
 // library stays loaded. GUI thread only.
-class HostKit
+class PluginFixture
 {
 public:
-    explicit HostKit(const QString &pluginPath = PluginPath());
-    ~HostKit();
+    explicit PluginFixture(const QString &pluginPath = PluginPath());
+    ~PluginFixture();
 
-    HostKit(const HostKit &) = delete;
-    HostKit &operator=(const HostKit &) = delete;
+    PluginFixture(const PluginFixture &) = delete;
+    PluginFixture &operator=(const PluginFixture &) = delete;
 
     // The build's plug-in: $VARNEL_PLUGIN_DIR/libVarnelUI.so, else plugins/ in the current folder.
     static QString PluginPath();
 
-    VarnelHost::HostServices &Services() { return m_services; }
+    VarnelHost::StandinHost &Services() { return m_services; }
     TqPluginAPI::RanzPluginManager &PluginManager() { return m_services.PluginManager(); }
     VarnelHost::PluginDriver &Driver() { return m_driver; }
     // Null until Load succeeds.
@@ -64,7 +64,7 @@ public:
     void Quit();
 
 private:
-    VarnelHost::HostServices m_services; // outlives the driver: the plug-in borrows it
+    VarnelHost::StandinHost m_services; // outlives the driver: the plug-in borrows it
     VarnelHost::PluginDriver m_driver;
     QList<QPointer<QWidget>> m_tabs;
 };

@@ -1,4 +1,4 @@
-#include "QAlarmTodayStatistics.h"
+#include "AlarmTodayStatistics.h"
 
 #include "AlarmDayClock.h"
 #include "AlarmQuery.h"
@@ -37,8 +37,8 @@ bool HasNegativeCount(const Counts &counts)
 
 } // namespace
 
-QAlarmTodayStatistics::QAlarmTodayStatistics(QAlarmEventDataManage *dataManage,
-                                             const QAlarmEventDayQuery *dayQuery, QObject *parent)
+AlarmTodayStatistics::AlarmTodayStatistics(QAlarmEventDataManage *dataManage,
+                                           const QAlarmEventDayQuery *dayQuery, QObject *parent)
     : QObject(parent)
     , m_dataManage(dataManage)
     , m_dayQuery(dayQuery)
@@ -52,25 +52,25 @@ QAlarmTodayStatistics::QAlarmTodayStatistics(QAlarmEventDataManage *dataManage,
             SLOT(OnModifyCurDayDate(QMap<int, QPair<int, int>>, QDate)));
 }
 
-QAlarmTodayStatistics::~QAlarmTodayStatistics()
+AlarmTodayStatistics::~AlarmTodayStatistics()
 {
     StopRequeryThread();
 }
 
-void QAlarmTodayStatistics::StartRequeryThread()
+void AlarmTodayStatistics::StartRequeryThread()
 {
     m_statTimer->Stop();
     m_statTimer->InitTmer(kRequeryIntervalMs);
     m_statTimer->Start();
 }
 
-void QAlarmTodayStatistics::StopRequeryThread()
+void AlarmTodayStatistics::StopRequeryThread()
 {
     m_statTimer->Stop();
     m_statTimer->ExitTimer();
 }
 
-void QAlarmTodayStatistics::QueryAlarmStatistic(bool resetPage)
+void AlarmTodayStatistics::QueryAlarmStatistic(bool resetPage)
 {
     QMutexLocker lock(&m_statMutex);
     m_statistics.clear();
@@ -92,7 +92,7 @@ void QAlarmTodayStatistics::QueryAlarmStatistic(bool resetPage)
     emit SignalAlarmNumberChanged(m_statistics, true, resetPage);
 }
 
-void QAlarmTodayStatistics::RefreshAlarmStatisticData()
+void AlarmTodayStatistics::RefreshAlarmStatisticData()
 {
     {
         QMutexLocker lock(&m_statMutex);
@@ -107,13 +107,13 @@ void QAlarmTodayStatistics::RefreshAlarmStatisticData()
     QueryAlarmStatistic(false);
 }
 
-void QAlarmTodayStatistics::CountUnhandledEvent(int alarmType)
+void AlarmTodayStatistics::CountUnhandledEvent(int alarmType)
 {
     QMutexLocker lock(&m_statMutex);
     ++m_statistics[alarmType].first;
 }
 
-bool QAlarmTodayStatistics::IsAlarmNumOverLimit(const Counts &counts)
+bool AlarmTodayStatistics::IsAlarmNumOverLimit(const Counts &counts)
 {
     qint64 total = 0;
     for (const QPair<int, int> &pair : counts)
@@ -121,7 +121,7 @@ bool QAlarmTodayStatistics::IsAlarmNumOverLimit(const Counts &counts)
     return total >= kLargeCountLimit;
 }
 
-void QAlarmTodayStatistics::OnGetCurDataThreadRun()
+void AlarmTodayStatistics::OnGetCurDataThreadRun()
 {
     {
         QMutexLocker lock(&m_statMutex);
@@ -139,7 +139,7 @@ void QAlarmTodayStatistics::OnGetCurDataThreadRun()
     emit SignalAlarmInfoChanged(counts, day);
 }
 
-void QAlarmTodayStatistics::OnModifyCurDayDate(const Counts &counts, const QDate &day)
+void AlarmTodayStatistics::OnModifyCurDayDate(const Counts &counts, const QDate &day)
 {
     // Counted for a day that has ended since: the new day's counts stand.
     if (day != m_day)

@@ -1,4 +1,4 @@
-#include "HostModules.h"
+#include "StandinModules.h"
 
 #include "SchemeSources.h"
 
@@ -33,7 +33,7 @@ bool Fail(QString *error, const QString &message)
 
 } // namespace
 
-HostModules::HostModules()
+StandinModules::StandinModules()
     : m_devices(new KelvoLogic::DeviceManager)
     , m_streams(new Rkm::Standin::RealStreamComponent(m_devices.get()))
     , m_schemes(QSharedPointer<AlarmSchemeManagerStandin>::create())
@@ -53,7 +53,7 @@ HostModules::HostModules()
 }
 
 // The managers go while nobody holds them any more: the plug-in has been released by now.
-HostModules::~HostModules()
+StandinModules::~StandinModules()
 {
     AlarmEventManagerStandin::Install(nullptr);
     AlarmSchemeManagerStandin::Install(nullptr);
@@ -64,7 +64,7 @@ HostModules::~HostModules()
     }
 }
 
-bool HostModules::Configure(const HostModulesSetup &setup, QString *error)
+bool StandinModules::Configure(const StandinModulesSetup &setup, QString *error)
 {
     if (!setup.fixturePath.isEmpty()
         && (!m_devices->LoadFixture(setup.fixturePath, error)
@@ -80,7 +80,7 @@ bool HostModules::Configure(const HostModulesSetup &setup, QString *error)
     return true;
 }
 
-bool HostModules::OpenDataFolder(const QString &folder, QString *error)
+bool StandinModules::OpenDataFolder(const QString &folder, QString *error)
 {
     const QDir dir(folder);
     if (!QDir().mkpath(dir.absolutePath()))
@@ -99,7 +99,7 @@ bool HostModules::OpenDataFolder(const QString &folder, QString *error)
 }
 
 // A second run with the same option must not double the history.
-void HostModules::SeedHistory(int days)
+void StandinModules::SeedHistory(int days)
 {
     AlarmQueryCondition before;
     before.tStart = std::numeric_limits<int64_t>::min();
@@ -117,8 +117,8 @@ void HostModules::SeedHistory(int days)
     }
     const int seeded = AlarmHistorySeeder::Seed(*m_database, days, channels, AlarmTypesOf(sources),
                                                 kHistorySeed);
-    tql::VkPrintLog::instance().Log(__FILE__, __LINE__, "VarnelHost::HostModules::SeedHistory", "",
-                                    tql::VK_LOG_INFO, "%d events seeded over %d days", seeded,
+    tql::VkPrintLog::instance().Log(__FILE__, __LINE__, "VarnelHost::StandinModules::SeedHistory",
+                                    "", tql::VK_LOG_INFO, "%d events seeded over %d days", seeded,
                                     days);
 }
 

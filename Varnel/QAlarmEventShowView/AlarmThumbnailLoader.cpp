@@ -1,4 +1,4 @@
-#include "QAlarmThumbnailLoader.h"
+#include "AlarmThumbnailLoader.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -33,19 +33,19 @@ bool IsUnfinishedJpeg(const QByteArray &data)
 
 } // namespace
 
-QAlarmThumbnailLoader::QAlarmThumbnailLoader(QObject *parent)
+AlarmThumbnailLoader::AlarmThumbnailLoader(QObject *parent)
     : QObject(parent)
 {
     m_pool.setMaxThreadCount(DecodeThreads());
 }
 
-QAlarmThumbnailLoader::~QAlarmThumbnailLoader()
+AlarmThumbnailLoader::~AlarmThumbnailLoader()
 {
     m_waiting.clear();
     m_pool.waitForDone();
 }
 
-void QAlarmThumbnailLoader::Request(int eventId, const QString &path)
+void AlarmThumbnailLoader::Request(int eventId, const QString &path)
 {
     if (m_pending.contains(eventId))
         return;
@@ -54,7 +54,7 @@ void QAlarmThumbnailLoader::Request(int eventId, const QString &path)
     StartWaiting();
 }
 
-void QAlarmThumbnailLoader::Cancel(int eventId)
+void AlarmThumbnailLoader::Cancel(int eventId)
 {
     for (int i = 0; i < m_waiting.size(); ++i) {
         if (m_waiting.at(i).first == eventId) {
@@ -65,14 +65,14 @@ void QAlarmThumbnailLoader::Cancel(int eventId)
     }
 }
 
-void QAlarmThumbnailLoader::CancelAll()
+void AlarmThumbnailLoader::CancelAll()
 {
     for (const auto &request : qAsConst(m_waiting))
         m_pending.remove(request.first);
     m_waiting.clear();
 }
 
-QImage QAlarmThumbnailLoader::DecodeThumbnail(const QString &path)
+QImage AlarmThumbnailLoader::DecodeThumbnail(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -89,7 +89,7 @@ QImage QAlarmThumbnailLoader::DecodeThumbnail(const QString &path)
                           Qt::SmoothTransformation);
 }
 
-void QAlarmThumbnailLoader::StartWaiting()
+void AlarmThumbnailLoader::StartWaiting()
 {
     while (m_running < m_pool.maxThreadCount() && !m_waiting.isEmpty()) {
         const QPair<int, QString> request = m_waiting.takeLast();
@@ -105,7 +105,7 @@ void QAlarmThumbnailLoader::StartWaiting()
     }
 }
 
-void QAlarmThumbnailLoader::OnDecoded(int eventId, const QString &path, const QImage &image)
+void AlarmThumbnailLoader::OnDecoded(int eventId, const QString &path, const QImage &image)
 {
     --m_running;
     m_pending.remove(eventId);

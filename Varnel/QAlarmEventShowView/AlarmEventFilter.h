@@ -16,7 +16,7 @@ namespace VarnelUI {
 // number) that the device selector reports; an event passes when its source id names exactly
 // such a pair, except an access-control event of type 24 or 25, whose door is no channel of
 // the selector: it passes for any pair of its device. A plain value; GUI thread only.
-class QAlarmEventFilter
+class AlarmEventFilter
 {
 public:
     using DeviceSet = QSet<QPair<int64_t, int>>;

@@ -1,5 +1,5 @@
 #pragma once
-#include "HostModules.h"
+#include "StandinModules.h"
 
 #include <RanzPluginManager.h>
 #include <UserInfoProvider.h>
@@ -17,28 +17,28 @@ namespace VarnelHost {
 // resource managers that the host hands to a client plug-in. Each host module the stand-in gains
 // is created and registered here, so the shell and the test kit start from the same host.
 // Must outlive the plug-in's use of it: shut the plug-in down before destroying the services.
-class HostServices
+class StandinHost
 {
 public:
     // The operator is the login name until UserInfo().SetUserName.
-    HostServices();
+    StandinHost();
 
-    HostServices(const HostServices &) = delete;
-    HostServices &operator=(const HostServices &) = delete;
+    StandinHost(const StandinHost &) = delete;
+    StandinHost &operator=(const StandinHost &) = delete;
 
     TqPluginAPI::RanzPluginManager &PluginManager() { return m_pluginManager; }
     // The user-info provider, in getter slot 25.
     TqPluginAPI::UserInfoProvider &UserInfo() { return m_userInfo; }
     // The device manager (getter slot 9), the real-stream component (slot 21), the alarm
     // services and the host settings.
-    HostModules &Modules() { return m_modules; }
+    StandinModules &Modules() { return m_modules; }
 
     // The managers handed to every client plug-in, in the order a host hands them over.
     std::vector<TqPluginAPI::IAbstractResourceManager *> ResourceManagers();
 
 private:
     TqPluginAPI::UserInfoProvider m_userInfo; // first: registered in the manager below
-    HostModules m_modules;                    // likewise
+    StandinModules m_modules;                 // likewise
     TqPluginAPI::RanzPluginManager m_pluginManager;
 };
 

@@ -16,26 +16,26 @@ class CustomItemViewWidget;
 namespace VarnelUI {
 
 class QAlarmCommon;
-class QAlarmEventCardPainter;
+class AlarmEventCardPainter;
 
 // The alarm list's page in the host card view: it turns the page's records into cards, finds
 // a card again by its event, sets the cards' select toggles, lays the cards out for the list's
 // width and paints them. Each card holds a copy of its record; the list keeps the records
 // themselves. Nothing here repaints at once, so the list may call it while it holds a lock that
 // painting takes. GUI thread only.
-class QAlarmEventPage
+class AlarmEventPage
 {
 public:
     static constexpr int kPageSize = 18;
 
     // view and texts are borrowed and must outlive the page; the skin version chooses the
     // cards' colours and images.
-    QAlarmEventPage(SystemCommon::CustomItemViewWidget *view, const QAlarmCommon *texts,
-                    const QString &skinVersion);
-    ~QAlarmEventPage();
+    AlarmEventPage(SystemCommon::CustomItemViewWidget *view, const QAlarmCommon *texts,
+                   const QString &skinVersion);
+    ~AlarmEventPage();
 
-    QAlarmEventPage(const QAlarmEventPage &) = delete;
-    QAlarmEventPage &operator=(const QAlarmEventPage &) = delete;
+    AlarmEventPage(const AlarmEventPage &) = delete;
+    AlarmEventPage &operator=(const AlarmEventPage &) = delete;
 
     // Pages of kPageSize cards, as wide as a list of that width shows them.
     void Init(int listWidth);
@@ -67,7 +67,7 @@ public:
 
 private:
     SystemCommon::CustomItemViewWidget *const m_view;
-    const std::unique_ptr<QAlarmEventCardPainter> m_painter;
+    const std::unique_ptr<AlarmEventCardPainter> m_painter;
 };
 
 } // namespace VarnelUI

@@ -1,4 +1,4 @@
-#include "QAlarmDayWatch.h"
+#include "AlarmDayWatch.h"
 
 #include "AlarmDayClock.h"
 
@@ -15,7 +15,7 @@ QString TodayText()
 
 } // namespace
 
-QAlarmDayWatch::QAlarmDayWatch(QObject *parent)
+AlarmDayWatch::AlarmDayWatch(QObject *parent)
     : QObject(parent)
     , m_today(TodayText())
     , m_dayTimer(new ThreadTimer)
@@ -25,25 +25,25 @@ QAlarmDayWatch::QAlarmDayWatch(QObject *parent)
             Qt::DirectConnection);
 }
 
-QAlarmDayWatch::~QAlarmDayWatch()
+AlarmDayWatch::~AlarmDayWatch()
 {
     Stop();
 }
 
-void QAlarmDayWatch::Start()
+void AlarmDayWatch::Start()
 {
     m_dayTimer->Stop();
     m_dayTimer->InitTmer(kCheckIntervalMs);
     m_dayTimer->Start();
 }
 
-void QAlarmDayWatch::Stop()
+void AlarmDayWatch::Stop()
 {
     m_dayTimer->Stop();
     m_dayTimer->ExitTimer();
 }
 
-void QAlarmDayWatch::OnTimerRun()
+void AlarmDayWatch::OnTimerRun()
 {
     const QString today = TodayText();
     if (today == m_today)

@@ -8,7 +8,7 @@ namespace VarnelUI {
 // last page, which always shows the last kPageSize records and so may repeat records of the
 // page before it. A range too small to scroll is top and bottom at once: it stays on the last
 // page and otherwise moves up. A plain calculation; any thread.
-class QAlarmEventPager
+class AlarmEventPager
 {
 public:
     static constexpr int kPageSize = 18;

@@ -16,7 +16,7 @@ class AlarmEventStatusManager;
 namespace VarnelHost {
 
 // What the shell keeps and loads beyond the built-in set-up.
-struct HostModulesSetup
+struct StandinModulesSetup
 {
     // The folder of the alarm database, the host settings, the log and the snapshots (made when
     // missing); empty: nothing is kept on disk and the database lives in memory.
@@ -39,18 +39,18 @@ struct HostModulesSetup
 // device lookups of the common library, AlarmEventManager::Instance() and
 // AlarmSchemeManager::Instance()); destruction takes them back and frees them. One at a time
 // per process, destroyed before the application object. GUI thread only.
-class HostModules
+class StandinModules
 {
 public:
-    HostModules();
-    ~HostModules();
+    StandinModules();
+    ~StandinModules();
 
-    HostModules(const HostModules &) = delete;
-    HostModules &operator=(const HostModules &) = delete;
+    StandinModules(const StandinModules &) = delete;
+    StandinModules &operator=(const StandinModules &) = delete;
 
     // Loads the fixture, opens the data folder and seeds the history. On false the error names
     // the file and the problem, and the host is not fit to run (what was loaded stays).
-    bool Configure(const HostModulesSetup &setup, QString *error);
+    bool Configure(const StandinModulesSetup &setup, QString *error);
 
     KelvoLogic::DeviceManager &Devices() { return *m_devices; }
     Rkm::Standin::RealStreamComponent &Streams() { return *m_streams; }

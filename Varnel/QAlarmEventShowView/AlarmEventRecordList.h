@@ -9,22 +9,22 @@
 
 namespace VarnelUI {
 
-class QAlarmEventFilter;
+class AlarmEventFilter;
 
 // The records of the real-time alarm list, newest first, at most a fixed number of them, behind
 // a lock of their own. Every call holds the lock for its own work on the records only: it
 // neither calls out nor hands a reference out, so the records are read through copies.
 // Any thread.
-class QAlarmEventRecordList
+class AlarmEventRecordList
 {
 public:
-    explicit QAlarmEventRecordList(int capacity)
+    explicit AlarmEventRecordList(int capacity)
         : m_capacity(capacity)
     {
     }
 
-    QAlarmEventRecordList(const QAlarmEventRecordList &) = delete;
-    QAlarmEventRecordList &operator=(const QAlarmEventRecordList &) = delete;
+    AlarmEventRecordList(const AlarmEventRecordList &) = delete;
+    AlarmEventRecordList &operator=(const AlarmEventRecordList &) = delete;
 
     // Puts the record at the head. When the list is full the oldest record drops off first:
     // then true, with its event id in droppedId.
@@ -34,9 +34,9 @@ public:
     QList<AlarmEventHandleInfo_t> Records() const;
 
     // Copies of the records that pass the filter, from the start-th of them on, at most count.
-    QList<AlarmEventHandleInfo_t> MatchingPage(const QAlarmEventFilter &filter, int start,
+    QList<AlarmEventHandleInfo_t> MatchingPage(const AlarmEventFilter &filter, int start,
                                                int count) const;
-    int CountMatching(const QAlarmEventFilter &filter) const;
+    int CountMatching(const AlarmEventFilter &filter) const;
     int CountUnhandled() const;
 
     // The thumbnail of the event's record, when that record has loaded one.

@@ -11,7 +11,7 @@ namespace VarnelUI {
 // Tells the alarm list that the day has changed: once a second a timer thread of its own
 // compares the date of the module's clock (AlarmDayClock) with the day it last saw.
 // Construct, start, stop and destroy it on the GUI thread.
-class QAlarmDayWatch : public QObject
+class AlarmDayWatch : public QObject
 {
     Q_OBJECT
 
@@ -19,9 +19,9 @@ public:
     static constexpr int kCheckIntervalMs = 1000;
 
     // The day seen is today's.
-    explicit QAlarmDayWatch(QObject *parent = nullptr);
+    explicit AlarmDayWatch(QObject *parent = nullptr);
     // Stop().
-    ~QAlarmDayWatch() override;
+    ~AlarmDayWatch() override;
 
     void Start();
     // Returns once no check runs and none will follow; the caller must hold no lock that a

@@ -1,7 +1,7 @@
-#include "QAlarmEventRecordList.h"
+#include "AlarmEventRecordList.h"
 
 #include "AlarmTypeCodes.h"
-#include "QAlarmEventFilter.h"
+#include "AlarmEventFilter.h"
 
 #include <QMutexLocker>
 
@@ -9,7 +9,7 @@
 
 namespace VarnelUI {
 
-bool QAlarmEventRecordList::Prepend(const AlarmEventHandleInfo_t &info, int &droppedId)
+bool AlarmEventRecordList::Prepend(const AlarmEventHandleInfo_t &info, int &droppedId)
 {
     bool dropped = false;
     QMutexLocker lock(&m_mutex);
@@ -22,20 +22,20 @@ bool QAlarmEventRecordList::Prepend(const AlarmEventHandleInfo_t &info, int &dro
     return dropped;
 }
 
-void QAlarmEventRecordList::Clear()
+void AlarmEventRecordList::Clear()
 {
     QMutexLocker lock(&m_mutex);
     m_records.clear();
 }
 
-QList<AlarmEventHandleInfo_t> QAlarmEventRecordList::Records() const
+QList<AlarmEventHandleInfo_t> AlarmEventRecordList::Records() const
 {
     QMutexLocker lock(&m_mutex);
     return m_records;
 }
 
-QList<AlarmEventHandleInfo_t> QAlarmEventRecordList::MatchingPage(const QAlarmEventFilter &filter,
-                                                                  int start, int count) const
+QList<AlarmEventHandleInfo_t> AlarmEventRecordList::MatchingPage(const AlarmEventFilter &filter,
+                                                                 int start, int count) const
 {
     QList<AlarmEventHandleInfo_t> page;
     QMutexLocker lock(&m_mutex);
@@ -51,7 +51,7 @@ QList<AlarmEventHandleInfo_t> QAlarmEventRecordList::MatchingPage(const QAlarmEv
     return page;
 }
 
-int QAlarmEventRecordList::CountMatching(const QAlarmEventFilter &filter) const
+int AlarmEventRecordList::CountMatching(const AlarmEventFilter &filter) const
 {
     QMutexLocker lock(&m_mutex);
     return static_cast<int>(std::count_if(m_records.cbegin(), m_records.cend(),
@@ -60,7 +60,7 @@ int QAlarmEventRecordList::CountMatching(const QAlarmEventFilter &filter) const
                                           }));
 }
 
-int QAlarmEventRecordList::CountUnhandled() const
+int AlarmEventRecordList::CountUnhandled() const
 {
     QMutexLocker lock(&m_mutex);
     int unhandled = 0;
@@ -71,7 +71,7 @@ int QAlarmEventRecordList::CountUnhandled() const
     return unhandled;
 }
 
-bool QAlarmEventRecordList::LoadedPicture(int eventId, QPixmap &thumbnail) const
+bool AlarmEventRecordList::LoadedPicture(int eventId, QPixmap &thumbnail) const
 {
     QMutexLocker lock(&m_mutex);
     const auto it = std::find_if(m_records.cbegin(), m_records.cend(),
@@ -84,7 +84,7 @@ bool QAlarmEventRecordList::LoadedPicture(int eventId, QPixmap &thumbnail) const
     return true;
 }
 
-QList<QPair<int, QString>> QAlarmEventRecordList::PicturesWaiting() const
+QList<QPair<int, QString>> AlarmEventRecordList::PicturesWaiting() const
 {
     QList<QPair<int, QString>> waiting;
     QMutexLocker lock(&m_mutex);
@@ -95,7 +95,7 @@ QList<QPair<int, QString>> QAlarmEventRecordList::PicturesWaiting() const
     return waiting;
 }
 
-bool QAlarmEventRecordList::TakeThumbnail(int eventId, const QString &path, const QPixmap &thumbnail)
+bool AlarmEventRecordList::TakeThumbnail(int eventId, const QString &path, const QPixmap &thumbnail)
 {
     bool taken = false;
     QMutexLocker lock(&m_mutex);
@@ -109,7 +109,7 @@ bool QAlarmEventRecordList::TakeThumbnail(int eventId, const QString &path, cons
     return taken;
 }
 
-void QAlarmEventRecordList::SetChecked(int eventId, bool checked)
+void AlarmEventRecordList::SetChecked(int eventId, bool checked)
 {
     QMutexLocker lock(&m_mutex);
     for (AlarmEventHandleInfo_t &listed : m_records) {
@@ -120,7 +120,7 @@ void QAlarmEventRecordList::SetChecked(int eventId, bool checked)
     }
 }
 
-void QAlarmEventRecordList::SetAllChecked(bool checked)
+void AlarmEventRecordList::SetAllChecked(bool checked)
 {
     QMutexLocker lock(&m_mutex);
     for (AlarmEventHandleInfo_t &info : m_records) {

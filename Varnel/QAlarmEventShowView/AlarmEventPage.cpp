@@ -1,8 +1,8 @@
-#include "QAlarmEventPage.h"
+#include "AlarmEventPage.h"
 
 #include "AlarmTypeCodes.h"
-#include "QAlarmEventCardPainter.h"
-#include "QAlarmThumbnailLoader.h"
+#include "AlarmEventCardPainter.h"
+#include "AlarmThumbnailLoader.h"
 
 #include <SystemCommon/CustomItemPic.h>
 #include <SystemCommon/CustomItemViewWidget.h>
@@ -20,24 +20,24 @@ constexpr int kCardWidth = 500;
 
 } // namespace
 
-QAlarmEventPage::QAlarmEventPage(SystemCommon::CustomItemViewWidget *view,
-                                 const QAlarmCommon *texts, const QString &skinVersion)
+AlarmEventPage::AlarmEventPage(SystemCommon::CustomItemViewWidget *view, const QAlarmCommon *texts,
+                               const QString &skinVersion)
     : m_view(view)
-    , m_painter(new QAlarmEventCardPainter(view, texts, skinVersion))
+    , m_painter(new AlarmEventCardPainter(view, texts, skinVersion))
 {
 }
 
-QAlarmEventPage::~QAlarmEventPage() = default;
+AlarmEventPage::~AlarmEventPage() = default;
 
-void QAlarmEventPage::Init(int listWidth)
+void AlarmEventPage::Init(int listWidth)
 {
     m_view->SetMaxItemNum(kPageSize);
-    m_view->InitLayout(0, QAlarmEventCardPainter::CardWidth(listWidth),
-                       QAlarmEventCardPainter::kCardHeight, false, false);
+    m_view->InitLayout(0, AlarmEventCardPainter::CardWidth(listWidth),
+                       AlarmEventCardPainter::kCardHeight, false, false);
     m_view->SetMaxItemNum(kPageSize);
 }
 
-void QAlarmEventPage::Show(const QList<AlarmEventHandleInfo_t> &records, bool batchMode)
+void AlarmEventPage::Show(const QList<AlarmEventHandleInfo_t> &records, bool batchMode)
 {
     // ReLayout drops every earlier card, so a page shorter than the last leaves none behind.
     if (records.isEmpty())
@@ -52,7 +52,7 @@ void QAlarmEventPage::Show(const QList<AlarmEventHandleInfo_t> &records, bool ba
     }
 }
 
-void QAlarmEventPage::LayOut(int listWidth)
+void AlarmEventPage::LayOut(int listWidth)
 {
     const bool wide = listWidth >= kCardWidth;
     const int perRow = wide ? std::max(1, listWidth / kCardWidth) : 1;
@@ -70,29 +70,29 @@ void QAlarmEventPage::LayOut(int listWidth)
     m_view->RefreshLayout();
 }
 
-void QAlarmEventPage::ScrollTo(int value)
+void AlarmEventPage::ScrollTo(int value)
 {
     m_view->SetVScrollBarValue(value);
 }
 
-void QAlarmEventPage::Repaint()
+void AlarmEventPage::Repaint()
 {
     m_view->viewport()->update();
 }
 
-QList<QGraphicsItem *> QAlarmEventPage::Cards() const
+QList<QGraphicsItem *> AlarmEventPage::Cards() const
 {
     return m_view->GetGraphicsItems();
 }
 
-AlarmEventHandleInfo_t QAlarmEventPage::Record(QGraphicsItem *card) const
+AlarmEventHandleInfo_t AlarmEventPage::Record(QGraphicsItem *card) const
 {
     QVariant data;
     m_view->GetVariantItem(card, data);
     return data.value<AlarmEventHandleInfo_t>();
 }
 
-QGraphicsItem *QAlarmEventPage::CardOfEvent(int eventId) const
+QGraphicsItem *AlarmEventPage::CardOfEvent(int eventId) const
 {
     const QList<QGraphicsItem *> cards = Cards();
     const auto it = std::find_if(cards.cbegin(), cards.cend(), [this, eventId](QGraphicsItem *card) {
@@ -101,7 +101,7 @@ QGraphicsItem *QAlarmEventPage::CardOfEvent(int eventId) const
     return it == cards.cend() ? nullptr : *it;
 }
 
-QList<QGraphicsItem *> QAlarmEventPage::UnhandledCards() const
+QList<QGraphicsItem *> AlarmEventPage::UnhandledCards() const
 {
     QList<QGraphicsItem *> cards;
     for (QGraphicsItem *card : Cards()) {
@@ -111,39 +111,39 @@ QList<QGraphicsItem *> QAlarmEventPage::UnhandledCards() const
     return cards;
 }
 
-int QAlarmEventPage::SelectedCount() const
+int AlarmEventPage::SelectedCount() const
 {
     return m_view->GetAllSelectItems().size();
 }
 
-bool QAlarmEventPage::IsSelected(QGraphicsItem *card) const
+bool AlarmEventPage::IsSelected(QGraphicsItem *card) const
 {
     return m_view->GetItemIsSelected(card);
 }
 
-void QAlarmEventPage::SetSelected(const QList<QGraphicsItem *> &cards, bool selected)
+void AlarmEventPage::SetSelected(const QList<QGraphicsItem *> &cards, bool selected)
 {
     for (QGraphicsItem *card : cards)
-        m_view->SetBtnChecked(card, QAlarmEventCardPainter::kSelectButton, selected);
+        m_view->SetBtnChecked(card, AlarmEventCardPainter::kSelectButton, selected);
 }
 
-void QAlarmEventPage::TakePicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info,
-                                  const QPixmap &thumbnail)
+void AlarmEventPage::TakePicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info,
+                                 const QPixmap &thumbnail)
 {
     info.pixPicture = thumbnail;
     info.bPicLoaded = true;
     CustomItemPic picture;
     picture.strPicPath = info.strPicPath;
-    picture.iWidth = QAlarmThumbnailLoader::kThumbnailWidth;
-    picture.iHeight = QAlarmThumbnailLoader::kThumbnailHeight;
+    picture.iWidth = AlarmThumbnailLoader::kThumbnailWidth;
+    picture.iHeight = AlarmThumbnailLoader::kThumbnailHeight;
     picture.bPixmapIsPicture = true;
     picture.pixPicture = thumbnail;
     m_view->LoadPicPath(card, {picture}, m_painter->DefaultPicturePath());
     m_view->UpdateItemInfo(card, QVariant::fromValue(info));
 }
 
-void QAlarmEventPage::Paint(QPainter *painter, QGraphicsItem *card,
-                            const AlarmEventHandleInfo_t &info, int listWidth, bool batchMode) const
+void AlarmEventPage::Paint(QPainter *painter, QGraphicsItem *card,
+                           const AlarmEventHandleInfo_t &info, int listWidth, bool batchMode) const
 {
     m_painter->Paint(painter, card, info, listWidth, batchMode);
 }

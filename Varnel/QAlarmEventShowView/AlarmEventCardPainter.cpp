@@ -1,4 +1,4 @@
-#include "QAlarmEventCardPainter.h"
+#include "AlarmEventCardPainter.h"
 
 #include "AlarmTypeCodes.h"
 #include "QAlarmCommon.h"
@@ -90,29 +90,28 @@ bool IsUnhandled(const AlarmEventHandleInfo_t &info)
 
 } // namespace
 
-QAlarmCardColours QAlarmCardColours::Light()
+AlarmCardColours AlarmCardColours::Light()
 {
     return {QColor(255, 255, 255), QColor(228, 231, 236), QColor(228, 231, 236), QColor(0, 0, 0),
             QColor(152, 159, 167), QColor(255, 255, 255), QColor(89, 114, 145)};
 }
 
-QAlarmCardColours QAlarmCardColours::Dark()
+AlarmCardColours AlarmCardColours::Dark()
 {
     return {QColor(35, 38, 41),    QColor(63, 67, 72), QColor(46, 50, 54),  QColor(255, 255, 255),
             QColor(240, 248, 255), QColor(0, 0, 0),    QColor(89, 114, 145)};
 }
 
-QAlarmCardColours QAlarmCardColours::ForSkin(const QString &skinVersion)
+AlarmCardColours AlarmCardColours::ForSkin(const QString &skinVersion)
 {
     return skinVersion.contains(QLatin1String("White"), Qt::CaseInsensitive) ? Light() : Dark();
 }
 
-QAlarmEventCardPainter::QAlarmEventCardPainter(SystemCommon::CustomItemViewWidget *view,
-                                               const QAlarmCommon *texts,
-                                               const QString &skinVersion)
+AlarmEventCardPainter::AlarmEventCardPainter(SystemCommon::CustomItemViewWidget *view,
+                                             const QAlarmCommon *texts, const QString &skinVersion)
     : m_view(view)
     , m_texts(texts)
-    , m_colours(QAlarmCardColours::ForSkin(skinVersion))
+    , m_colours(AlarmCardColours::ForSkin(skinVersion))
     , m_defaultPicture(SkinImagePath(skinVersion, QStringLiteral("default_ivsPic.png")))
     , m_font(QStringLiteral("Arial"), 9)
     , m_selectImages(LoadButtonImages(skinVersion, {QStringLiteral("unselect-n.png"),
@@ -124,12 +123,12 @@ QAlarmEventCardPainter::QAlarmEventCardPainter(SystemCommon::CustomItemViewWidge
 {
 }
 
-int QAlarmEventCardPainter::CardWidth(int listWidth)
+int AlarmEventCardPainter::CardWidth(int listWidth)
 {
     return listWidth >= kWideList ? kWideList : listWidth - 30;
 }
 
-std::vector<CustomItemPic> QAlarmEventCardPainter::BuildItemPictures(
+std::vector<CustomItemPic> AlarmEventCardPainter::BuildItemPictures(
     const AlarmEventHandleInfo_t &info) const
 {
     CustomItemPic picture;
@@ -141,9 +140,9 @@ std::vector<CustomItemPic> QAlarmEventCardPainter::BuildItemPictures(
     return {picture};
 }
 
-void QAlarmEventCardPainter::BuildItemButtons(std::vector<CustomItemBtn> &buttons,
-                                              const AlarmEventHandleInfo_t &info,
-                                              bool batchMode) const
+void AlarmEventCardPainter::BuildItemButtons(std::vector<CustomItemBtn> &buttons,
+                                             const AlarmEventHandleInfo_t &info,
+                                             bool batchMode) const
 {
     buttons.clear();
     CustomItemBtn select;
@@ -165,9 +164,9 @@ void QAlarmEventCardPainter::BuildItemButtons(std::vector<CustomItemBtn> &button
     buttons.push_back(handle);
 }
 
-void QAlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
-                                   const AlarmEventHandleInfo_t &info, int listWidth,
-                                   bool batchMode) const
+void AlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
+                                  const AlarmEventHandleInfo_t &info, int listWidth,
+                                  bool batchMode) const
 {
     if (!painter || !card)
         return;
@@ -242,9 +241,9 @@ void QAlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
     }
 }
 
-void QAlarmEventCardPainter::DrawItemText(QPainter *painter, QGraphicsItem *card, int x, int y,
-                                          int textIndex, int width, const QString &text,
-                                          const QString &toolTip) const
+void AlarmEventCardPainter::DrawItemText(QPainter *painter, QGraphicsItem *card, int x, int y,
+                                         int textIndex, int width, const QString &text,
+                                         const QString &toolTip) const
 {
     TqGUI::TqSimpleTextItem *item = nullptr;
     if (!m_view->GetTextItem(card, textIndex, &item) || !item)
@@ -258,8 +257,8 @@ void QAlarmEventCardPainter::DrawItemText(QPainter *painter, QGraphicsItem *card
     item->setToolTip(toolTip);
 }
 
-int QAlarmEventCardPainter::PlaceSelectButton(QGraphicsItem *card,
-                                              const AlarmEventHandleInfo_t &info) const
+int AlarmEventCardPainter::PlaceSelectButton(QGraphicsItem *card,
+                                             const AlarmEventHandleInfo_t &info) const
 {
     std::map<QGraphicsPixmapItem *, CustomItemBtn> buttons;
     m_view->GetOperateBtnItem(card, buttons);
@@ -283,9 +282,9 @@ int QAlarmEventCardPainter::PlaceSelectButton(QGraphicsItem *card,
     return x0;
 }
 
-bool QAlarmEventCardPainter::PlaceHandleButton(QGraphicsItem *card,
-                                               const AlarmEventHandleInfo_t &info,
-                                               int listWidth) const
+bool AlarmEventCardPainter::PlaceHandleButton(QGraphicsItem *card,
+                                              const AlarmEventHandleInfo_t &info,
+                                              int listWidth) const
 {
     std::map<QGraphicsPixmapItem *, CustomItemBtn> buttons;
     m_view->GetOperateBtnItem(card, buttons);
