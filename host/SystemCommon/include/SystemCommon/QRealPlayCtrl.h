@@ -136,9 +136,6 @@ public:
     bool m_bCloseOnCloseBtn = true;         // the close button closes the video first
 
 private:
-    friend class QVideoPlayDlg;
-    // The close button of a window, before the listener hears of it.
-    void CloseFromButton(int wndIndex);
     // Plays the camera kept in a window, when its device is online.
     int StartPlaying(int wndIndex);
 };

@@ -30,7 +30,7 @@ QRealPlayCtrl::QRealPlayCtrl(QWidget *parent, bool bHideBtnBar, bool bExtraMessa
     , m_pRealPlayFunction(new QRealPlayFunction(this))
 {
     new PlayCallLog(this);
-    m_pVideoPlayDlg->d->ctrl = this;
+    m_pVideoPlayDlg->d->owner = {this, &m_bAcceptDrop, &m_bCloseOnCloseBtn};
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -468,13 +468,6 @@ int QRealPlayCtrl::MapGotoParent(int wndIndex)
 {
     Log(this, "MapGotoParent", wndIndex);
     return Private::ValidWnd(wndIndex) && m_pVideoPlayDlg->d->wnds[wndIndex].HasCamera() ? 0 : -1;
-}
-
-void QRealPlayCtrl::CloseFromButton(int wndIndex)
-{
-    Private &dlg = *m_pVideoPlayDlg->d;
-    ClearWnd(dlg.wnds[wndIndex]);
-    dlg.Refresh(wndIndex);
 }
 
 int QRealPlayCtrl::StartPlaying(int wndIndex)

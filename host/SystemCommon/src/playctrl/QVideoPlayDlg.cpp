@@ -3,9 +3,9 @@
 #include "playctrl/PlayCallLog.h"
 #include "playctrl/SplitLayouts.h"
 #include "playctrl/VideoPlayDlgPrivate.h"
+#include "playctrl/VideoWndOps.h"
 
 #include <SystemCommon/IPlayCtrlListener.h>
-#include <SystemCommon/QRealPlayCtrl.h>
 
 #include <QDateTime>
 #include <QPointer>
@@ -75,7 +75,7 @@ void QVideoPlayDlg::Private::Place(int wnd)
 
 QWidget *QVideoPlayDlg::Private::PlayCtrl() const
 {
-    return ctrl ? static_cast<QWidget *>(ctrl) : q;
+    return owner.widget ? owner.widget : q;
 }
 
 int QVideoPlayDlg::Private::RemoveListener(IPlayCtrlListener *removed)
@@ -183,7 +183,7 @@ VideoWndPainter::Options QVideoPlayDlg::Private::PaneOptions(int wnd) const
 
 bool QVideoPlayDlg::Private::PaneAcceptsDrops() const
 {
-    return listener && (!ctrl || ctrl->m_bAcceptDrop);
+    return listener && (!owner.acceptDrop || *owner.acceptDrop);
 }
 
 void QVideoPlayDlg::Private::PanePressed(int wnd, const QPoint &pos, Qt::MouseButton button)
@@ -240,8 +240,10 @@ void QVideoPlayDlg::Private::PaneDoubleClicked(int wnd, const QPoint &pos)
 void QVideoPlayDlg::Private::PaneButton(int wnd, int code)
 {
     QPointer<QVideoPlayDlg> alive(q);
-    if (code == PlayCtrlBtn_Close && ctrl && ctrl->m_bCloseOnCloseBtn)
-        ctrl->CloseFromButton(wnd);
+    if (code == PlayCtrlBtn_Close && owner.closeOnCloseBtn && *owner.closeOnCloseBtn) {
+        VideoWndOps::ClearWnd(wnds[wnd]);
+        Refresh(wnd);
+    }
     if (alive && listener)
         listener->OnBtnClick(wnd, code, PlayCtrl());
 }

@@ -69,8 +69,15 @@ public:
     int selected = -1;
     std::vector<int> buttons;
     IPlayCtrlListener *listener = nullptr; // borrowed
-    QRealPlayCtrl *ctrl = nullptr;         // the owning control, or null
-    void *user = nullptr;                  // QRealPlayCtrl::SetParentDlg, for the listener
+    // The control that owns the windows, as they see it: set by QRealPlayCtrl, empty while the
+    // windows stand alone. The switches are the control's own public members, read when used.
+    struct OwnerControl
+    {
+        QWidget *widget = nullptr;
+        const bool *acceptDrop = nullptr;
+        const bool *closeOnCloseBtn = nullptr;
+    } owner;
+    void *user = nullptr; // QRealPlayCtrl::SetParentDlg, for the listener
 
 private:
     // Puts a made window where the split wants it, or hides it.
