@@ -19,6 +19,8 @@
 
 #include <unistd.h>
 
+using SystemCommon::Standin::AlarmEventManagerStandin;
+
 namespace {
 
 // The receiver of the floor's signal: it only notes the last id.

@@ -13,7 +13,9 @@ namespace VarnelUI {
 class QAlarmEventListsView;
 class QAlarmEventMainWnd;
 } // namespace VarnelUI
+namespace SystemCommon::Standin {
 class AlarmEventManagerStandin;
+}
 
 // The tab as the host drives it, for the intake benchmarks: the stand-in host with an alarm
 // event manager that delivers without a database (so that the host's storage is not timed),
@@ -38,7 +40,7 @@ public:
 
     VarnelUI::QAlarmEventListsView &List();
     // The host's alarm event manager, through which the host raises events on any thread.
-    AlarmEventManagerStandin &Manager() { return *m_manager; }
+    SystemCommon::Standin::AlarmEventManagerStandin &Manager() { return *m_manager; }
 
     // Resident memory of the process, in bytes.
     static qint64 ResidentBytes();
@@ -47,6 +49,6 @@ public:
 
 private:
     std::unique_ptr<VarnelTest::ModuleFixture> m_host;
-    QSharedPointer<AlarmEventManagerStandin> m_manager;
+    QSharedPointer<SystemCommon::Standin::AlarmEventManagerStandin> m_manager;
     std::unique_ptr<VarnelUI::QAlarmEventMainWnd> m_window;
 };

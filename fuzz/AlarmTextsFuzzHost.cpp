@@ -18,6 +18,8 @@
 #include <cstring>
 #include <limits>
 
+using SystemCommon::Standin::QCommonStandin;
+
 using VarnelUI::ModuleTable;
 
 namespace {

@@ -10,7 +10,7 @@ namespace VarnelTest {
 PluginFixture::PluginFixture(const QString &pluginPath)
     : m_driver(pluginPath)
 {
-    TqGUI::SetSkinVersion(QStringLiteral("White"));
+    TqGUI::Standin::SetSkinVersion(QStringLiteral("White"));
     TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance()->ClearShown();
 }
 

@@ -19,7 +19,7 @@ int CCurrentState::GetType() const
     return m_flags.load();
 }
 
-void CCurrentStateStandin::SetType(int flags)
+void Standin::CCurrentStateStandin::SetType(int flags)
 {
     CCurrentState::Instance()->m_flags.store(flags);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <KelvoComponent/CCurrentState.h>
 
-namespace KelvoComponent {
+namespace KelvoComponent::Standin {
 
 // The stand-in host's control of the arming state (the shell's Host menu, the tests).
 class KELVOCOMPONENT_EXPORT CCurrentStateStandin
@@ -11,4 +11,4 @@ public:
     static void SetType(int flags);
 };
 
-} // namespace KelvoComponent
+} // namespace KelvoComponent::Standin

@@ -1,6 +1,6 @@
 #include "DeviceFixture.h"
 
-namespace KelvoLogic {
+namespace KelvoLogic::Standin {
 
 // The shell's devices. Ids lie above 32 bits on purpose. Device types: 1 DVR, 3 NVR,
 // 6 encoder, 12 platform, 20 IP camera, 21 access controller. Unit types: 1 video, 2 alarm
@@ -42,4 +42,4 @@ QByteArray DeviceFixture::DefaultJson()
 })");
 }
 
-} // namespace KelvoLogic
+} // namespace KelvoLogic::Standin

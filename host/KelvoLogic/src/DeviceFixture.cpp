@@ -13,7 +13,7 @@
 #include <set>
 #include <utility>
 
-namespace KelvoLogic {
+namespace KelvoLogic::Standin {
 
 namespace {
 
@@ -233,4 +233,4 @@ std::optional<std::vector<DeviceSpec>> DeviceFixture::Parse(const QByteArray &js
     return devices;
 }
 
-} // namespace KelvoLogic
+} // namespace KelvoLogic::Standin

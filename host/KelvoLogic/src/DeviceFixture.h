@@ -30,6 +30,8 @@ struct DeviceSpec
     std::vector<ChannelSpec> channels;
 };
 
+namespace Standin {
+
 // Reads the device manager's fixture: a JSON object whose "devices" array lists the devices
 // (other top-level keys belong to other stand-ins and are ignored). Each device:
 //   {"id": int64, "name": text, "type": int, "online": bool = true, "streamCount": int = 1,
@@ -47,5 +49,7 @@ public:
     // The shell's built-in devices (see DefaultDeviceFixture.cpp).
     static QByteArray DefaultJson();
 };
+
+} // namespace Standin
 
 } // namespace KelvoLogic

@@ -31,13 +31,13 @@ DeviceManager::~DeviceManager() = default;
 
 bool DeviceManager::LoadFixture(const QString &path, QString *error)
 {
-    return Apply(DeviceFixture::ReadFile(path, error));
+    return Apply(Standin::DeviceFixture::ReadFile(path, error));
 }
 
 bool DeviceManager::LoadDefaultFixture(QString *error)
 {
-    return Apply(DeviceFixture::Parse(DeviceFixture::DefaultJson(),
-                                      QStringLiteral("built-in devices"), error));
+    return Apply(Standin::DeviceFixture::Parse(Standin::DeviceFixture::DefaultJson(),
+                                               QStringLiteral("built-in devices"), error));
 }
 
 bool DeviceManager::Apply(const std::optional<std::vector<DeviceSpec>> &devices)

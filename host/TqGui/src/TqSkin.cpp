@@ -28,7 +28,7 @@ QString GetSkinVersion()
     return state.version;
 }
 
-void SetSkinVersion(const QString &version)
+void Standin::SetSkinVersion(const QString &version)
 {
     SkinState &state = skinState();
     QMutexLocker lock(&state.mutex);

@@ -52,7 +52,7 @@ void AddArmingStateMenu(QMenu *hostMenu)
             if (action->isChecked())
                 flags |= action->data().toInt();
         }
-        KelvoComponent::CCurrentStateStandin::SetType(flags);
+        KelvoComponent::Standin::CCurrentStateStandin::SetType(flags);
     });
     const QList<QAction *> existing = hostMenu->actions();
     QAction *before = existing.isEmpty() ? nullptr : existing.first();

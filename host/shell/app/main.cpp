@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     if (!QDir(QStringLiteral("Skin/") + options.skinVersion).exists())
         Complain(QStringLiteral("warning: no skin folder Skin/") + options.skinVersion);
-    TqGUI::SetSkinVersion(options.skinVersion);
+    TqGUI::Standin::SetSkinVersion(options.skinVersion);
 
     VarnelHost::StandinHost services;
     if (options.userNameSet)

@@ -16,6 +16,12 @@
 
 #include <limits>
 
+using SystemCommon::Standin::AlarmEventManagerStandin;
+using SystemCommon::Standin::AlarmHistorySeeder;
+using SystemCommon::Standin::AlarmSchemeManagerStandin;
+using SystemCommon::Standin::QCommonStandin;
+using SystemCommon::Standin::QSystemStandin;
+
 namespace VarnelHost {
 
 namespace {

@@ -55,8 +55,8 @@ public:
     KelvoLogic::DeviceManager &Devices() { return *m_devices; }
     Rkm::Standin::RealStreamComponent &Streams() { return *m_streams; }
     KelvoModel::Standin::UserDataManager &UserData() { return m_userData; }
-    AlarmSchemeManagerStandin &AlarmSchemes() { return *m_schemes; }
-    AlarmEventManagerStandin &AlarmEvents() { return *m_events; }
+    SystemCommon::Standin::AlarmSchemeManagerStandin &AlarmSchemes() { return *m_schemes; }
+    SystemCommon::Standin::AlarmEventManagerStandin &AlarmEvents() { return *m_events; }
     AlarmEventDBManager &Database() { return *m_database; }
     AlarmEventStatusManager &DisplayStatus() { return *m_status; }
     // Empty while nothing is kept on disk.
@@ -69,10 +69,10 @@ private:
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
     std::unique_ptr<Rkm::Standin::RealStreamComponent> m_streams; // after m_devices: it asks them
     KelvoModel::Standin::UserDataManager m_userData;
-    QSharedPointer<AlarmSchemeManagerStandin> m_schemes;
+    QSharedPointer<SystemCommon::Standin::AlarmSchemeManagerStandin> m_schemes;
     AlarmEventDBManager *m_database;   // owned by m_events
     AlarmEventStatusManager *m_status; // owned by m_events
-    QSharedPointer<AlarmEventManagerStandin> m_events;
+    QSharedPointer<SystemCommon::Standin::AlarmEventManagerStandin> m_events;
     QString m_dataFolder;
 };
 

@@ -16,6 +16,9 @@
 #include <cstring>
 #include <vector>
 
+using SystemCommon::Standin::AlarmSchemeCommonStandin;
+using SystemCommon::Standin::QCommonStandin;
+
 using VarnelUI::ModuleTable;
 using VarnelUI::QAlarmCommon;
 

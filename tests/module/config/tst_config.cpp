@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using SystemCommon::Standin::AlarmEventManagerStandin;
+using SystemCommon::Standin::QSystemStandin;
+
 using VarnelUI::VarnelConfig;
 
 namespace {

@@ -21,6 +21,10 @@
 #include <memory>
 #include <thread>
 
+using SystemCommon::Standin::AlarmEventManagerStandin;
+using SystemCommon::Standin::AlarmSchemeManagerStandin;
+using SystemCommon::Standin::QCommonStandin;
+
 using VarnelUI::QAlarmEventDataManage;
 
 namespace {

@@ -70,7 +70,7 @@ tst_ListIntake::~tst_ListIntake() = default;
 
 void tst_ListIntake::init()
 {
-    KelvoComponent::CCurrentStateStandin::SetType(0);
+    KelvoComponent::Standin::CCurrentStateStandin::SetType(0);
     m_fixture.reset(new IntakeFixture);
 }
 
@@ -169,7 +169,7 @@ void tst_ListIntake::recordOfAnEvent()
     QFETCH(QByteArray, info);
     QFETCH(QString, remark);
     QFETCH(QString, infoAfter);
-    KelvoComponent::CCurrentStateStandin::SetType(stateFlags);
+    KelvoComponent::Standin::CCurrentStateStandin::SetType(stateFlags);
     AlarmEvent_t event = IntakeFixture::Event(5, type);
     std::memcpy(event.szInfo, info.constData(), std::min<size_t>(info.size(), sizeof event.szInfo));
     m_fixture->List().AddAlarmEvent(event);

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <thread>
 
+using SystemCommon::Standin::ThreadTimerStandin;
+
 namespace {
 
 constexpr int kRequeryMs = 20000;

@@ -39,11 +39,11 @@ public:
     explicit CardFixture(const QString &skin = QStringLiteral("White"))
         : m_host(kDevices)
     {
-        TqGUI::SetSkinVersion(skin);
+        TqGUI::Standin::SetSkinVersion(skin);
         m_painter = std::make_unique<AlarmEventCardPainter>(&view, &m_texts, skin);
         view.resize(560, 420);
     }
-    ~CardFixture() { TqGUI::SetSkinVersion(QStringLiteral("White")); }
+    ~CardFixture() { TqGUI::Standin::SetSkinVersion(QStringLiteral("White")); }
 
     static AlarmEventHandleInfo_t Record(const QString &sourceId, int handleState = 16)
     {

@@ -32,7 +32,7 @@ private:
 
 void tst_MainWnd::cleanup()
 {
-    TqGUI::SetSkinVersion(QStringLiteral("White"));
+    TqGUI::Standin::SetSkinVersion(QStringLiteral("White"));
     QDir::setCurrent(m_startFolder);
 }
 
@@ -116,7 +116,7 @@ void tst_MainWnd::skinPathFollowsTheSkinVersion()
     QFETCH(QString, skin);
     QFETCH(QString, file);
     QFETCH(QString, expected);
-    TqGUI::SetSkinVersion(skin);
+    TqGUI::Standin::SetSkinVersion(skin);
     const QString path = file.isNull() ? UICommonMdl::CommonFun::GetSkinPath("VarnelUI")
                                        : UICommonMdl::CommonFun::GetSkinPath("VarnelUI", file);
     QCOMPARE(path, expected);
@@ -138,7 +138,7 @@ void tst_MainWnd::styleSheetAppliedOnlyWhenItLoads()
     QTemporaryDir client;
     QVERIFY(client.isValid());
     QVERIFY(QDir::setCurrent(client.path()));
-    TqGUI::SetSkinVersion("Probe");
+    TqGUI::Standin::SetSkinVersion("Probe");
     if (present) {
         QVERIFY(QDir().mkpath("Skin/Probe/VarnelUI"));
         QFile sheet("Skin/Probe/VarnelUI/QAlarmEventMainWnd.qss");

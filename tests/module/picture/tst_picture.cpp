@@ -92,7 +92,7 @@ private:
 
 void tst_Picture::init()
 {
-    TqGUI::SetSkinVersion(QStringLiteral("White"));
+    TqGUI::Standin::SetSkinVersion(QStringLiteral("White"));
 }
 
 QString tst_Picture::WritePicture(const QImage &image)
@@ -124,7 +124,7 @@ void tst_Picture::background()
     QFETCH(bool, missingAfterPicture);
     QFETCH(QColor, expected);
 
-    TqGUI::SetSkinVersion(skin);
+    TqGUI::Standin::SetSkinVersion(skin);
     QAlarmPicture view;
     view.resize(kViewSize);
     if (missingAfterPicture) {
@@ -149,7 +149,7 @@ void tst_Picture::defaultSnapshot()
 {
     QFETCH(QString, skin);
 
-    TqGUI::SetSkinVersion(skin);
+    TqGUI::Standin::SetSkinVersion(skin);
     const QImage snapshot(QStringLiteral("./Skin/%1/VarnelUI/default_ivsPic.png").arg(skin));
     QVERIFY2(!snapshot.isNull(), "the skin's default snapshot is missing");
     QAlarmPicture view;
@@ -194,7 +194,7 @@ void tst_Picture::defaultSnapshotStaysInTheSkinFolder()
     red.fill(Qt::red);
     QVERIFY(red.save(pictureAt));
 
-    TqGUI::SetSkinVersion(skin);
+    TqGUI::Standin::SetSkinVersion(skin);
     QAlarmPicture view;
     view.resize(kViewSize);
     view.SetImage(std::string());

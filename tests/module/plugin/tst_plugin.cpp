@@ -81,7 +81,7 @@ private slots:
 
 void tst_Plugin::cleanup()
 {
-    TqGUI::SetSkinVersion(QStringLiteral("White"));
+    TqGUI::Standin::SetSkinVersion(QStringLiteral("White"));
     VarnelUI::FillModuleTable(nullptr, &ModuleTable::Global());
 }
 
@@ -279,7 +279,7 @@ void tst_Plugin::tabProviderTextsIgnoreTheSkin_data()
 void tst_Plugin::tabProviderTextsIgnoreTheSkin()
 {
     QFETCH(QString, skin);
-    TqGUI::SetSkinVersion(skin);
+    TqGUI::Standin::SetSkinVersion(skin);
     ResourceManagerList list;
     VarnelUI::CVarnelWidget provider(&list);
     QCOMPARE(provider.GetName(), std::string("VarnelUI"));
@@ -304,7 +304,7 @@ void tst_Plugin::tabIconHasItsThreePictures()
     QVERIFY2(!normal.isNull() && !pressed.isNull(),
              "the build lays out ./Skin/White/VarnelUI/logo-n.png and logo-p.png");
     QVERIFY(normal != pressed);
-    TqGUI::SetSkinVersion("Black");
+    TqGUI::Standin::SetSkinVersion("Black");
     ResourceManagerList list;
     VarnelUI::CVarnelWidget provider(&list);
 

@@ -5,6 +5,10 @@
 
 namespace KelvoComponent {
 
+namespace Standin {
+class CCurrentStateStandin; // the stand-in's own control
+}
+
 // The client's current arming state, as flags: 1 armed, 2 disarmed, 4 bypassed, 16 normal,
 // 32 isolated; 0 when nothing is known. Safe to call from any thread.
 class KELVOCOMPONENT_EXPORT CCurrentState
@@ -27,7 +31,7 @@ public:
 private:
     CCurrentState();
     ~CCurrentState();
-    friend class CCurrentStateStandin;
+    friend class Standin::CCurrentStateStandin;
 
     std::atomic<int> m_flags{0};
 };

@@ -151,7 +151,8 @@ bool UserDataManager::LoadDefaultFixture(QString *error)
 {
     if (!LoadFixtureJson(QByteArray(kDefaultJson), QStringLiteral("built-in door links"), error))
         return false;
-    m_fixtureBindings = FirstCameras(KelvoLogic::DeviceFixture::DefaultJson(), kFixtureCameras);
+    m_fixtureBindings = FirstCameras(KelvoLogic::Standin::DeviceFixture::DefaultJson(),
+                                     kFixtureCameras);
     if (StorePath().isEmpty())
         ReplaceBindings(m_fixtureBindings);
     return true;

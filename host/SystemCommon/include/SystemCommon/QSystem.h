@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace SystemCommon::Standin {
+class QSystemStandin; // the stand-in's own controls
+}
+
 // The host's system settings, kept in "system.ini" in the host's data folder. One instance,
 // safe to use from any thread; a setting that is written stays in memory until
 // WriteVarnelConfig saves them all.
@@ -35,7 +39,7 @@ public:
     QSystem &operator=(const QSystem &) = delete;
 
 private:
-    friend class QSystemStandin;
+    friend class SystemCommon::Standin::QSystemStandin;
     QSystem();
     ~QSystem();
     struct Private;

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace SystemCommon::Standin {
+class ThreadTimerStandin; // the stand-in's own controls
+}
+
 // A timer with a thread of its own: once started, that thread emits SignalThreadRun() once per
 // interval, so that a slot connected with Qt::DirectConnection runs there, off the GUI thread.
 //
@@ -35,7 +39,7 @@ signals:
     void SignalThreadRun();
 
 private:
-    friend class ThreadTimerStandin; // the host's test control
+    friend class SystemCommon::Standin::ThreadTimerStandin; // the host's test control
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QRandomGenerator>
 
+using SystemCommon::Standin::AlarmHistorySeeder;
+
 namespace {
 
 const int MaxDays = 366;

@@ -6,6 +6,8 @@
 
 class AlarmEventDBManager;
 
+namespace SystemCommon::Standin {
+
 // Fills the days before today with a plausible alarm history, so that a fresh database shows
 // seven-day figures: for each day, source and alarm type a few events at random times, most
 // of them handled, older days more so than recent ones. Today is never touched.
@@ -21,3 +23,5 @@ public:
     static int Seed(AlarmEventDBManager &database, int days, const QVector<Source> &sources,
                     const QVector<int> &alarmTypes, quint32 randomSeed = 1);
 };
+
+} // namespace SystemCommon::Standin

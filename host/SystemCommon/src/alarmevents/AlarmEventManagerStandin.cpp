@@ -1,5 +1,7 @@
 #include "alarmevents/AlarmEventManagerStandin.h"
 
+using SystemCommon::Standin::AlarmEventManagerStandin;
+
 AlarmEventManagerStandin::AlarmEventManagerStandin(AlarmEventDBManager *dbManager,
                                                    AlarmEventStatusManager *statusManager)
     : AlarmEventManager(dbManager, statusManager)

@@ -1,6 +1,8 @@
 #pragma once
 #include <SystemCommon/AlarmEventManager.h>
 
+namespace SystemCommon::Standin {
+
 // The stand-in host's alarm event manager with the host's own controls: the shell's alarm
 // source and the tests raise events through it.
 class SYSTEMCOMMON_EXPORT AlarmEventManagerStandin : public AlarmEventManager
@@ -22,3 +24,5 @@ public:
     // Returns once every event raised before the call has been delivered.
     void Flush();
 };
+
+} // namespace SystemCommon::Standin

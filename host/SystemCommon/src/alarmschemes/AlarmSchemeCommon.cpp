@@ -8,6 +8,8 @@
 #include <QReadWriteLock>
 #include <QWriteLocker>
 
+using SystemCommon::Standin::AlarmSchemeCommonStandin;
+
 namespace {
 
 // Unit types of the channels that each kind of alarm comes from.

@@ -1,6 +1,8 @@
 #pragma once
 #include <SystemCommon/AlarmSchemeCommon.h>
 
+namespace SystemCommon::Standin {
+
 // The stand-in host's control of its alarm names.
 class SYSTEMCOMMON_EXPORT AlarmSchemeCommonStandin
 {
@@ -10,3 +12,5 @@ public:
     // Back to the host's built-in names.
     static void ResetAlarmNames();
 };
+
+} // namespace SystemCommon::Standin

@@ -11,7 +11,7 @@
 
 #include <climits>
 
-namespace AlarmSchemeFixture {
+namespace SystemCommon::Standin::AlarmSchemeFixture {
 
 namespace {
 
@@ -144,4 +144,4 @@ QByteArray DefaultJson()
 })");
 }
 
-} // namespace AlarmSchemeFixture
+} // namespace SystemCommon::Standin::AlarmSchemeFixture

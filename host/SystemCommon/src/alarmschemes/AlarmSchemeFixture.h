@@ -14,7 +14,7 @@
 // and stands for one scheme per listed type, keyed "<deviceId>$1$0$<channelId>". A source and
 // type may be listed once. Every failure returns nothing and sets error to a text that names
 // the source and the problem.
-namespace AlarmSchemeFixture {
+namespace SystemCommon::Standin::AlarmSchemeFixture {
 
 using Schemes = QMap<AlarmSchemeKey, AlarmSchemeRecord>;
 
@@ -23,4 +23,4 @@ std::optional<Schemes> Parse(const QByteArray &json, const QString &source, QStr
 // The shell's schemes, over the device manager's built-in devices.
 QByteArray DefaultJson();
 
-} // namespace AlarmSchemeFixture
+} // namespace SystemCommon::Standin::AlarmSchemeFixture

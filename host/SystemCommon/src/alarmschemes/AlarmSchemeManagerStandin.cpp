@@ -2,6 +2,9 @@
 
 #include "alarmschemes/AlarmSchemeFixture.h"
 
+namespace AlarmSchemeFixture = SystemCommon::Standin::AlarmSchemeFixture;
+using SystemCommon::Standin::AlarmSchemeManagerStandin;
+
 namespace {
 
 using Schemes = AlarmSchemeFixture::Schemes;

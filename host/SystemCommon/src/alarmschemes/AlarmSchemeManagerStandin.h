@@ -3,6 +3,8 @@
 
 #include <optional>
 
+namespace SystemCommon::Standin {
+
 // The stand-in host's alarm scheme manager with the host's own controls. It starts without
 // schemes; every control below marks the schemes changed.
 class SYSTEMCOMMON_EXPORT AlarmSchemeManagerStandin : public AlarmSchemeManager
@@ -30,3 +32,5 @@ public:
 private:
     bool replaceWith(const std::optional<QMap<AlarmSchemeKey, AlarmSchemeRecord>> &schemes);
 };
+
+} // namespace SystemCommon::Standin

@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 
+using SystemCommon::Standin::QCommonStandin;
+
 namespace {
 
 struct DeviceSettings

@@ -5,6 +5,8 @@ namespace KelvoLogic {
 class IDeviceManager;
 }
 
+namespace SystemCommon::Standin {
+
 // The stand-in host's controls behind QCommon and the other device lookups of the common
 // library. Every right is granted until it is taken away.
 class SYSTEMCOMMON_EXPORT QCommonStandin
@@ -20,3 +22,5 @@ public:
     // Forgets the offsets and grants every right again.
     static void ResetDeviceSettings();
 };
+
+} // namespace SystemCommon::Standin

@@ -7,6 +7,8 @@
 #include <QMutexLocker>
 #include <QSettings>
 
+using SystemCommon::Standin::QSystemStandin;
+
 namespace {
 
 const char kSkinKey[] = "Client/Skin";

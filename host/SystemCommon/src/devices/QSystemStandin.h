@@ -1,6 +1,8 @@
 #pragma once
 #include <SystemCommon/QSystem.h>
 
+namespace SystemCommon::Standin {
+
 // The stand-in host's controls of its system settings.
 class SYSTEMCOMMON_EXPORT QSystemStandin
 {
@@ -16,3 +18,5 @@ public:
     static void SetLocalRecordPath(const QString &path);
     static void SetSnapshotFormat(QSystem::SnapshotFormat format);
 };
+
+} // namespace SystemCommon::Standin

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+using SystemCommon::Standin::PlayCallLog;
+
 namespace {
 
 const char kLogName[] = "PlayCallLog";

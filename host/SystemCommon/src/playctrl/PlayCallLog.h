@@ -8,6 +8,8 @@
 #include <string>
 #include <type_traits>
 
+namespace SystemCommon::Standin {
+
 // The calls a play control or video window received from outside, in order, for tests and the
 // shell. It is a child of the control it logs; PlayCallLog::Of finds it. GUI thread only.
 class PlayCallLog : public QObject
@@ -60,3 +62,5 @@ private:
 
     QList<Call> m_calls;
 };
+
+} // namespace SystemCommon::Standin

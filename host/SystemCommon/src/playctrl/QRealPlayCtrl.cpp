@@ -11,6 +11,8 @@
 
 #include <QVBoxLayout>
 
+using SystemCommon::Standin::PlayCallLog;
+
 namespace {
 
 using Private = QVideoPlayDlg::Private;

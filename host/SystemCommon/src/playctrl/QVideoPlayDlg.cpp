@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 
+using SystemCommon::Standin::PlayCallLog;
+
 namespace {
 
 constexpr int kFrameMs = 100;

@@ -8,7 +8,9 @@
 #include <array>
 #include <vector>
 
+namespace SystemCommon::Standin {
 class PlayCallLog;
+}
 class QTimer;
 
 // The state behind a QVideoPlayDlg: the 64 windows, the split, the selection and the listener.
@@ -61,7 +63,7 @@ public:
     QVideoPlayDlg *const q;
     const bool hideBtnBar;
     const bool extraMessageInfo;
-    PlayCallLog *const log;   // child of q
+    SystemCommon::Standin::PlayCallLog *const log; // child of q
     QTimer *const frameTimer; // child of q: moves the pattern of playing windows
     std::array<VideoWndState, kMaxWnd> wnds;
     std::array<VideoPane *, kMaxWnd> panes{}; // children of q, made on first use

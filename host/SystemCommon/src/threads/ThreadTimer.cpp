@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+using SystemCommon::Standin::ThreadTimerStandin;
+
 using Clock = std::chrono::steady_clock;
 
 struct ThreadTimer::Private

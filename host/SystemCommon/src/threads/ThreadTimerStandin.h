@@ -1,6 +1,8 @@
 #pragma once
 #include <SystemCommon/ThreadTimer.h>
 
+namespace SystemCommon::Standin {
+
 // The stand-in host's control over its timer threads, so that a test need not wait out a long
 // interval.
 class SYSTEMCOMMON_EXPORT ThreadTimerStandin
@@ -12,3 +14,5 @@ public:
     // holding a lock that a tick's slot takes.
     static int TickNow(int intervalMs);
 };
+
+} // namespace SystemCommon::Standin

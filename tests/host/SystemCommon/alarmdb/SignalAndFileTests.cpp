@@ -12,6 +12,8 @@
 #include <atomic>
 #include <memory>
 
+using SystemCommon::Standin::AlarmHistorySeeder;
+
 using namespace AlarmDbFixture;
 
 namespace {

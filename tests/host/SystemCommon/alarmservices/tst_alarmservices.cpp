@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+using SystemCommon::Standin::AlarmEventManagerStandin;
+using SystemCommon::Standin::AlarmSchemeManagerStandin;
+
 Q_DECLARE_METATYPE(RecordingListener::Callback)
 
 namespace {

@@ -14,6 +14,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using SystemCommon::Standin::AlarmSchemeCommonStandin;
+using SystemCommon::Standin::AlarmSchemeManagerStandin;
+using SystemCommon::Standin::QCommonStandin;
+using SystemCommon::Standin::QSystemStandin;
+
 namespace {
 
 const QString kGateEntry = QStringLiteral("5000000001$1$0$1");

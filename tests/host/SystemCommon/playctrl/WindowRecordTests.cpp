@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using SystemCommon::Standin::PlayCallLog;
+
 using namespace PlayCtrlTest;
 
 // Records after open and close.

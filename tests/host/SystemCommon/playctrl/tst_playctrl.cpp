@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+using SystemCommon::Standin::QCommonStandin;
+
 using namespace PlayCtrlTest;
 
 tst_PlayCtrl::tst_PlayCtrl() = default;

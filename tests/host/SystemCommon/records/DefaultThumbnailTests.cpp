@@ -47,7 +47,7 @@ void tst_Records::defaultThumbnailScaledIntoBox()
     QFETCH(QSize, file);
     QFETCH(QSize, thumbnail);
     writePicture(QStringLiteral("Skin/") + skin, file);
-    TqGUI::SetSkinVersion(skin);
+    TqGUI::Standin::SetSkinVersion(skin);
 
     const AlarmEventHandleInfo info;
     QCOMPARE(info.pixPicture.size(), thumbnail);
@@ -58,7 +58,7 @@ void tst_Records::defaultThumbnailScaledIntoBox()
 void tst_Records::defaultThumbnailLoadedOnceAndShared()
 {
     writePicture(QStringLiteral("Skin/tstOnce"), QSize(224, 164));
-    TqGUI::SetSkinVersion(QStringLiteral("tstOnce"));
+    TqGUI::Standin::SetSkinVersion(QStringLiteral("tstOnce"));
 
     const AlarmEventHandleInfo first;
     QVERIFY(!first.pixPicture.isNull());
@@ -85,7 +85,7 @@ void tst_Records::defaultThumbnailNullWithoutFile()
     QFETCH(QString, pictureAt);
     if (!pictureAt.isEmpty())
         writePicture(pictureAt, QSize(112, 82));
-    TqGUI::SetSkinVersion(skin);
+    TqGUI::Standin::SetSkinVersion(skin);
 
     const AlarmEventHandleInfo info;
     QVERIFY(info.pixPicture.isNull());
@@ -95,7 +95,7 @@ void tst_Records::defaultThumbnailNullWithoutFile()
 void tst_Records::defaultThumbnailNeverLoadedOffGuiThread()
 {
     writePicture(QStringLiteral("Skin/tstThread"), QSize(112, 82));
-    TqGUI::SetSkinVersion(QStringLiteral("tstThread"));
+    TqGUI::Standin::SetSkinVersion(QStringLiteral("tstThread"));
 
     QCOMPARE(workerThumbnailKey(), qint64(0));
     // The worker's miss asks the GUI thread to load the picture; later workers share it.

@@ -145,7 +145,7 @@ void tst_Records::initTestCase()
 
 void tst_Records::cleanup()
 {
-    TqGUI::SetSkinVersion(QStringLiteral("White"));
+    TqGUI::Standin::SetSkinVersion(QStringLiteral("White"));
 }
 
 void tst_Records::cleanupTestCase()

@@ -13,6 +13,8 @@
 #include <set>
 #include <thread>
 
+using SystemCommon::Standin::ThreadTimerStandin;
+
 namespace {
 
 // What the ticks of one timer did; the slot runs on the timer's thread.

@@ -52,7 +52,7 @@ class tst_Skin : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { TqGUI::SetSkinVersion(QStringLiteral("White")); }
+    void cleanup() { TqGUI::Standin::SetSkinVersion(QStringLiteral("White")); }
 
     void imageIsDrawn_data();
     void imageIsDrawn();
@@ -100,7 +100,7 @@ void tst_Skin::styleSheetLoadsThroughSkinPath()
 {
     QFETCH(QString, skin);
     QFETCH(QString, objectName);
-    TqGUI::SetSkinVersion(skin);
+    TqGUI::Standin::SetSkinVersion(skin);
     QString styleSheet;
     const QString path = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("VarnelUI"),
                                                              objectName + QStringLiteral(".qss"));
