@@ -19,14 +19,6 @@ namespace {
 constexpr int64_t kFirstTextSecond = -62135596800LL; // 0001-01-01 00:00:00 UTC
 constexpr int64_t kLastTextSecond = 253402300799LL;  // 9999-12-31 23:59:59 UTC
 
-int64_t DeviceIdOf(const QString &sourceId)
-{
-    const int separator = sourceId.indexOf(QLatin1Char('$'));
-    bool ok = false;
-    const qlonglong id = sourceId.left(separator).toLongLong(&ok);
-    return ok ? id : 0;
-}
-
 // A device's clock may be off by any offset the host reports; the sum stays in range.
 int64_t ShiftedTime(int64_t time, int offset)
 {
@@ -50,7 +42,8 @@ AlarmEvent_t AdjustedAccessControlEvent(const AlarmEvent_t &event)
 {
     AlarmEvent_t adjusted = event;
     adjusted.tAlarmTime = ShiftedTime(event.tAlarmTime,
-                                      QCommon::GetDeviceUTCTime(DeviceIdOf(event.strSourceId)));
+                                      QCommon::GetDeviceUTCTime(
+                                          QCommon::GetDevInfo(event.strSourceId).first));
     adjusted.strTimeText = TimeText(adjusted.tAlarmTime);
     return adjusted;
 }

@@ -1,6 +1,6 @@
 #include "AlarmEventFactory.h"
 
-#include <devices/HostDevices.h>
+#include <devices/SourceId.h>
 
 #include <SystemCommon/AlarmInfoText.h>
 #include <SystemCommon/AlarmSchemeCommon.h>
@@ -89,7 +89,7 @@ AlarmEvent_t Occurrence(const SchemeSource &source, int64_t time, const QString 
     AlarmEvent_t event;
     event.iAlarmType = source.alarmType;
     event.iAction = 1;
-    event.strSourceId = HostDevices::SourceId(source.deviceId, source.channelNo);
+    event.strSourceId = SourceId::Make(source.deviceId, source.channelNo);
     event.strSourceKey = source.schemeKey;
     event.strPicPath = picturePath;
     SetTime(event, time);

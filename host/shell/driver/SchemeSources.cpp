@@ -1,5 +1,7 @@
 #include "SchemeSources.h"
 
+#include <devices/SourceId.h>
+
 #include <KelvoLogic/IDeviceManager.h>
 #include <SystemCommon/AlarmSchemeManager.h>
 
@@ -11,12 +13,14 @@ namespace VarnelHost {
 
 namespace {
 
-// The channel id: the last "$" field of a scheme key.
+// The channel id of a scheme key.
 bool ChannelIdOf(const QString &schemeKey, int64_t &channelId)
 {
-    bool ok = false;
-    channelId = schemeKey.mid(schemeKey.lastIndexOf(QLatin1Char('$')) + 1).toLongLong(&ok);
-    return ok && schemeKey.contains(QLatin1Char('$'));
+    const SourceId::Parts parts = SourceId::Parse(schemeKey.toUtf8());
+    if (!parts.channel)
+        return false;
+    channelId = *parts.channel;
+    return true;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "alarmdb/AlarmEventRow.h"
 
+#include "devices/SourceId.h"
+
 #include <SystemCommon/AlarmInfoText.h>
 
 #include <QSqlQuery>
@@ -12,21 +14,21 @@ namespace AlarmEventRow {
 
 namespace {
 
-// The source id's device id (before the first "$") and channel number (its fourth field);
-// a part that is not a number is stored as null, so that no condition ever matches it.
+// The source id's device id and channel number, read as the device lookups read them; a part
+// that is missing or not a number (or a channel beyond an int) is stored as null, so that no
+// condition ever matches it.
 QVariant deviceIdOf(const QString &sourceId)
 {
-    bool ok = false;
-    const qint64 id = sourceId.section(QLatin1Char('$'), 0, 0).toLongLong(&ok);
-    return ok ? QVariant(id) : QVariant(QVariant::LongLong);
+    const SourceId::Parts parts = SourceId::Parse(sourceId.toUtf8());
+    return parts.device ? QVariant(qint64(*parts.device)) : QVariant(QVariant::LongLong);
 }
 
 QVariant channelOf(const QString &sourceId)
 {
-    const QStringList parts = sourceId.split(QLatin1Char('$'));
-    bool ok = false;
-    const int channel = parts.size() == 4 ? parts.at(3).toInt(&ok) : 0;
-    return ok ? QVariant(channel) : QVariant(QVariant::Int);
+    const SourceId::Parts parts = SourceId::Parse(sourceId.toUtf8());
+    if (!parts.channel || !SourceId::FitsInt(*parts.channel))
+        return QVariant(QVariant::Int);
+    return QVariant(static_cast<int>(*parts.channel));
 }
 
 QVariant secondsOrNull(const QDateTime &time)

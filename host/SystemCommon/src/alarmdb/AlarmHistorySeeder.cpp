@@ -1,6 +1,6 @@
 #include "alarmdb/AlarmHistorySeeder.h"
 
-#include "devices/HostDevices.h"
+#include "devices/SourceId.h"
 
 #include <SystemCommon/AlarmEventDBManager.h>
 
@@ -20,7 +20,7 @@ AlarmEventHandleInfo_t seededEvent(const AlarmHistorySeeder::Source &source, int
     AlarmEventHandleInfo_t event;
     event.iAlarmType = alarmType;
     event.iAction = 1;
-    event.strSourceId = HostDevices::SourceId(source.first, source.second);
+    event.strSourceId = SourceId::Make(source.first, source.second);
     event.strSourceKey = event.strSourceId;
     event.tAlarmTime = time.toSecsSinceEpoch();
     event.dtAlarmTime = time;

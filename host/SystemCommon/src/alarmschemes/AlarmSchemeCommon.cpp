@@ -2,6 +2,7 @@
 
 #include "alarmschemes/AlarmSchemeCommonStandin.h"
 #include "devices/HostDevices.h"
+#include "devices/SourceId.h"
 
 #include <QHash>
 #include <QReadLocker>
@@ -107,7 +108,7 @@ QStringList AlarmSchemeCommon::ParseStrId(const QString &strId, int alarmType)
     QStringList texts{fields.first(), QString(), QString()};
     int64_t deviceId = 0;
     int channelNo = 0;
-    if (HostDevices::SplitCameraId(strId.toUtf8(), deviceId, channelNo)) {
+    if (SourceId::DeviceAndChannelNo(strId.toUtf8(), deviceId, channelNo)) {
         texts[1] = QString::fromStdString(HostDevices::DeviceName(deviceId));
         texts[2] = QString::fromStdString(
             HostDevices::ChannelName(deviceId, unitTypeOf(alarmType), channelNo));

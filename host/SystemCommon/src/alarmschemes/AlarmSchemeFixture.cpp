@@ -1,6 +1,6 @@
 #include "alarmschemes/AlarmSchemeFixture.h"
 
-#include "devices/HostDevices.h"
+#include "devices/SourceId.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -64,7 +64,7 @@ QString readEntry(const QJsonObject &entry, Schemes &schemes)
     }
 
     AlarmSchemeKey key;
-    key.strSourceKey = HostDevices::SourceId(deviceId, channelId);
+    key.strSourceKey = SourceId::Make(deviceId, channelId);
     for (const QJsonValue &type : types.toArray()) {
         int64_t alarmType = 0;
         if (!readInteger(type, INT_MIN, INT_MAX, alarmType))

@@ -1,6 +1,7 @@
 #include <SystemCommon/AlarmSchemeManager.h>
 
 #include "devices/HostDevices.h"
+#include "devices/SourceId.h"
 #include "devices/HostInstance.h"
 
 #include <QMutex>
@@ -21,7 +22,7 @@ bool keyNamesChannel(const QString &sourceKey, int64_t deviceId, int channelNo)
 {
     int64_t keyDevice = 0;
     int64_t keyChannel = 0;
-    if (!HostDevices::SplitSourceId(sourceKey.toUtf8(), keyDevice, keyChannel)
+    if (!SourceId::DeviceAndChannel(sourceKey.toUtf8(), keyDevice, keyChannel)
         || keyDevice != deviceId)
         return false;
     int number = 0;
@@ -67,7 +68,7 @@ int AlarmSchemeManager::QueryAlarmLink(const AlarmEvent_t &event, SchemeLinkQuer
 {
     int64_t deviceId = 0;
     int channelNo = 0;
-    if (!HostDevices::SplitCameraId(event.strSourceId.toUtf8(), deviceId, channelNo))
+    if (!SourceId::DeviceAndChannelNo(event.strSourceId.toUtf8(), deviceId, channelNo))
         return -1;
 
     // The device manager is asked outside the lock.

@@ -1,6 +1,7 @@
 #include <SystemCommon/QCommon.h>
 
 #include "devices/HostDevices.h"
+#include "devices/SourceId.h"
 #include "devices/QCommonStandin.h"
 
 #include <QFontMetrics>
@@ -33,10 +34,10 @@ int transferSource(const AlarmEvent_t &event, QString &result)
 {
     int64_t deviceId = 0;
     int channelNo = 0;
-    if (!HostDevices::SplitCameraId(event.strSourceId.toUtf8(), deviceId, channelNo)
+    if (!SourceId::DeviceAndChannelNo(event.strSourceId.toUtf8(), deviceId, channelNo)
         || !HostDevices::IsKnownDevice(deviceId))
         return -1;
-    result = HostDevices::SourceId(deviceId, channelNo);
+    result = SourceId::Make(deviceId, channelNo);
     return 0;
 }
 
@@ -52,29 +53,24 @@ int QCommon::GetDeviceUTCTime(int64_t deviceId)
 
 QPair<int64_t, int> QCommon::GetDevInfo(const QString &sourceId)
 {
-    const QList<QByteArray> fields = sourceId.toUtf8().split('$');
-    int64_t deviceId = 0;
-    int64_t channelNo = 0;
-    if (!HostDevices::ParseDecimal(fields.first(), deviceId))
-        deviceId = 0;
-    if (fields.size() < 2 || !HostDevices::ParseDecimal(fields.last(), channelNo)
-        || !HostDevices::FitsInt(channelNo))
-        channelNo = 0;
-    return qMakePair(deviceId, static_cast<int>(channelNo));
+    const SourceId::Parts parts = SourceId::Parse(sourceId.toUtf8());
+    const int64_t channelNo = parts.channel.value_or(0);
+    return qMakePair(parts.device.value_or(0),
+                     SourceId::FitsInt(channelNo) ? static_cast<int>(channelNo) : 0);
 }
 
 int QCommon::GetDevIdAndChannelId(const char *source, int64_t &deviceId, int64_t &channelId)
 {
     if (!source)
         return -1;
-    return HostDevices::SplitSourceId(QByteArray(source), deviceId, channelId) ? 0 : -1;
+    return SourceId::DeviceAndChannel(QByteArray(source), deviceId, channelId) ? 0 : -1;
 }
 
 int QCommon::GetDevIdAndChannelId(const char *source, int64_t &deviceId, int &channelNo)
 {
     int64_t device = 0;
     int64_t channel = 0;
-    if (GetDevIdAndChannelId(source, device, channel) != 0 || !HostDevices::FitsInt(channel))
+    if (GetDevIdAndChannelId(source, device, channel) != 0 || !SourceId::FitsInt(channel))
         return -1;
     deviceId = device;
     channelNo = static_cast<int>(channel);
@@ -85,7 +81,7 @@ int QCommon::GetDevIdAndChannelId(const char *source, int &deviceId, int &channe
 {
     int64_t device = 0;
     int channel = 0;
-    if (GetDevIdAndChannelId(source, device, channel) != 0 || !HostDevices::FitsInt(device))
+    if (GetDevIdAndChannelId(source, device, channel) != 0 || !SourceId::FitsInt(device))
         return -1;
     deviceId = static_cast<int>(device);
     channelId = channel;
@@ -112,8 +108,7 @@ int QCommon::GetSuitableText(const QFontMetrics &metrics, int maxWidth, const QS
 bool QCommon::IsCameraIDBelongsDevice(const std::string &cameraId, int64_t deviceId)
 {
     int64_t first = 0;
-    return HostDevices::DeviceOfSource(QByteArray::fromStdString(cameraId), first)
-           && first == deviceId;
+    return SourceId::DeviceOf(QByteArray::fromStdString(cameraId), first) && first == deviceId;
 }
 
 std::string QCommon::GetDeviceName(int64_t deviceId)
@@ -132,7 +127,7 @@ int QCommon::GetDeviceNameAndChannelName(const std::string &cameraId, std::strin
 {
     int64_t deviceId = 0;
     int channelNo = 0;
-    if (!HostDevices::SplitCameraId(QByteArray::fromStdString(cameraId), deviceId, channelNo)
+    if (!SourceId::DeviceAndChannelNo(QByteArray::fromStdString(cameraId), deviceId, channelNo)
         || !HostDevices::IsKnownDevice(deviceId))
         return -1;
     deviceName = HostDevices::DeviceName(deviceId);

@@ -1,6 +1,7 @@
 #include "playctrl/VideoWndOps.h"
 
 #include "devices/HostDevices.h"
+#include "devices/SourceId.h"
 #include "playctrl/VideoWndPainter.h"
 
 #include <KelvoLogic/IDeviceManager.h>
@@ -48,12 +49,12 @@ void KeepWaiting(VideoWndState &state)
 
 bool CameraDevice(const std::string &cameraId, int64_t &deviceId)
 {
-    return HostDevices::DeviceOfSource(QByteArray::fromStdString(cameraId), deviceId);
+    return SourceId::DeviceOf(QByteArray::fromStdString(cameraId), deviceId);
 }
 
 bool ParseDeviceId(const std::string &text, int64_t &deviceId)
 {
-    return HostDevices::ParseDecimal(QByteArray::fromStdString(text), deviceId);
+    return SourceId::ParseDecimal(QByteArray::fromStdString(text), deviceId);
 }
 
 bool IsDeviceOnline(int64_t deviceId)

@@ -1,5 +1,7 @@
 #include "tst_alarmdb.h"
 
+#include <SystemCommon/QCommon.h>
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +74,33 @@ void tst_AlarmDb::dayListHoldsMatchingEventsNewestFirst()
     QList<AlarmEventHandleInfo_t> events{AlarmEventHandleInfo_t()};
     QCOMPARE(m_db->QueryAlarmCurDayDate(dayCondition(devices, "", channel), dealType, events), 0);
     QCOMPARE(idsOf(events), expected);
+}
+
+// A stored row's device and channel are the ones the host's device lookups read from the same
+// source id, so a query built from QCommon::GetDevInfo finds the event.
+void tst_AlarmDb::rowsReadSourceIdsAsDeviceLookupsDo_data()
+{
+    QTest::addColumn<QString>("sourceId");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("four fields") << "12$1$0$3" << "302:1/0";
+    QTest::newRow("two fields") << "12$3" << "302:1/0";
+    QTest::newRow("five fields") << "12$1$0$1$7" << "302:1/0";
+    QTest::newRow("channel not a number matches no channel") << "12$1$0$x" << "";
+}
+
+void tst_AlarmDb::rowsReadSourceIdsAsDeviceLookupsDo()
+{
+    QFETCH(QString, sourceId);
+    QFETCH(QString, expected);
+    AlarmEventDBManager db;
+    QVERIFY(db.OpenInMemory());
+    QVector<AlarmEventHandleInfo_t> events{makeEvent(sourceId, 302, DayStart + 60, 16)};
+    QCOMPARE(db.InsertAlarmEvents(events), 0);
+
+    const QPair<int64_t, int> parts = QCommon::GetDevInfo(sourceId);
+    const QByteArray devices = "(" + QByteArray::number(qlonglong(parts.first)) + ")";
+    QCOMPARE(countsText(db, dayCondition(devices, "", parts.second)), expected);
+    QCOMPARE(countsText(db, dayCondition(devices, "", -1)), QString("302:1/0"));
 }
 
 void tst_AlarmDb::countsByDealAndType_data()

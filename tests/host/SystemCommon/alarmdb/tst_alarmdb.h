@@ -17,6 +17,8 @@ private slots:
     void handleInfoCountsMatchingEvents();
     void dayListHoldsMatchingEventsNewestFirst_data();
     void dayListHoldsMatchingEventsNewestFirst();
+    void rowsReadSourceIdsAsDeviceLookupsDo_data();
+    void rowsReadSourceIdsAsDeviceLookupsDo();
     void countsByDealAndType_data();
     void countsByDealAndType();
     void sevenDayTotalsPerType();
