@@ -4,6 +4,7 @@
 #include <Rkm/IIvsDrawComponent.h>
 #include <Rkm/ILocalRecordModule.h>
 #include <Rkm/IPlaybackComponent.h>
+#include <Rkm/IPlaybackListener.h>
 #include <Rkm/IRealStreamComponent.h>
 #include <Rkm/IRealStreamListener.h>
 #include <Rkm/IRecordAccessListen.h>
@@ -23,6 +24,7 @@ CQueryComponent::~CQueryComponent() = default;
 IIvsDrawComponent::~IIvsDrawComponent() = default;
 ILocalRecordModule::~ILocalRecordModule() = default;
 IPlaybackComponent::~IPlaybackComponent() = default;
+IPlaybackListener::~IPlaybackListener() = default;
 IRealStreamComponent::~IRealStreamComponent() = default;
 IRealStreamListener::~IRealStreamListener() = default;
 IRecordAccessListen::~IRecordAccessListen() = default;

@@ -8,6 +8,9 @@ namespace {
 constexpr int kDeviceManagerSlot = 9;
 constexpr int kUserDataManagerSlot = 16;
 constexpr int kRealStreamModuleSlot = 21;
+constexpr int kRenderModuleSlot = 19;
+constexpr int kIvsDrawModuleSlot = 30;
+constexpr int kPlaybackModuleSlot = 32;
 constexpr int kUserInfoProviderSlot = 25;
 constexpr int kSplitInfoTableSlot = 43;
 } // namespace
@@ -23,6 +26,11 @@ StandinHost::StandinHost()
     m_pluginManager.SetModule(kRealStreamModuleSlot,
                               static_cast<Rkm::IRealStreamComponent *>(&m_modules.Streams()));
     m_pluginManager.SetModule(kSplitInfoTableSlot, SplitLayouts::HostTable());
+    m_pluginManager.SetModule(kRenderModuleSlot, static_cast<Rkm::IRenderComponent *>(&m_render));
+    m_pluginManager.SetModule(kIvsDrawModuleSlot,
+                              static_cast<Rkm::IIvsDrawComponent *>(&m_ivsDraw));
+    m_pluginManager.SetModule(kPlaybackModuleSlot,
+                              static_cast<Rkm::IPlaybackComponent *>(&m_playback));
 }
 
 std::vector<TqPluginAPI::IAbstractResourceManager *> StandinHost::ResourceManagers()

@@ -3,6 +3,9 @@
 
 #include <RanzPluginManager.h>
 #include <UserInfoProvider.h>
+#include <ivs/IvsDrawComponent.h>
+#include <playback/PlaybackComponent.h>
+#include <render/RenderComponent.h>
 
 #include <vector>
 
@@ -32,6 +35,10 @@ public:
     // The device manager (getter slot 9), the real-stream component (slot 21), the alarm
     // services and the host settings.
     StandinModules &Modules() { return m_modules; }
+    // The media components: render (getter slot 19), IVS draw (30) and playback (32).
+    Rkm::Standin::RenderComponent &Render() { return m_render; }
+    Rkm::Standin::IvsDrawComponent &IvsDraw() { return m_ivsDraw; }
+    Rkm::Standin::PlaybackComponent &Playback() { return m_playback; }
 
     // The managers handed to every client plug-in, in the order a host hands them over.
     std::vector<TqPluginAPI::IAbstractResourceManager *> ResourceManagers();
@@ -39,6 +46,9 @@ public:
 private:
     TqPluginAPI::UserInfoProvider m_userInfo; // first: registered in the manager below
     StandinModules m_modules;                 // likewise
+    Rkm::Standin::RenderComponent m_render;   // likewise
+    Rkm::Standin::IvsDrawComponent m_ivsDraw; // likewise
+    Rkm::Standin::PlaybackComponent m_playback; // likewise; closed before the render goes
     TqPluginAPI::RanzPluginManager m_pluginManager;
 };
 
