@@ -1,6 +1,7 @@
 # The live view's widgets and the record player, one source per line.
 list(APPEND VARNEL_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmDevRecord.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventPlayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmLocalRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmRecordPlayerControl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordPaneHost.cpp

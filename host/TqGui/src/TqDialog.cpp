@@ -42,6 +42,20 @@ TqDialog::TqDialog(QWidget *parent, int dialogFlags)
 
 TqDialog::~TqDialog() = default;
 
+void TqDialog::AddCentralWidget(QWidget *content)
+{
+    if (!content)
+        return;
+    QLayout *layout = m_central->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(m_central);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    content->setParent(m_central);
+    layout->addWidget(content);
+}
+
 void TqDialog::SetTitle(const QString &title)
 {
     m_title->setText(title);

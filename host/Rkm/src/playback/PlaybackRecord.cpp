@@ -42,11 +42,16 @@ void PlaybackRecord::FailAfter(int frames, int code)
     m_changed.notify_all();
 }
 
-bool PlaybackRecord::WaitDue(std::chrono::steady_clock::time_point due)
+// A record held for a while goes on at its pace from the moment it is let go, without a burst
+// of the frames it would have fed meanwhile.
+bool PlaybackRecord::WaitDue(std::chrono::steady_clock::time_point &due)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait_until(lock, due, [&] { return m_stop; });
-    m_changed.wait(lock, [&] { return m_stop || !m_held; });
+    if (m_held) {
+        m_changed.wait(lock, [&] { return m_stop || !m_held; });
+        due = std::chrono::steady_clock::now();
+    }
     return !m_stop;
 }
 
@@ -102,7 +107,8 @@ void PlaybackRecord::Run()
         l->OnPlaybackEvent3(0, s.handle, s.endSec, 0, 0, user);
     });
     while (s.sink(s.sinkUser, s.handle, nullptr) != 0) {
-        if (!WaitDue(std::chrono::steady_clock::now() + kRetryDelay))
+        due = std::chrono::steady_clock::now() + kRetryDelay;
+        if (!WaitDue(due))
             return;
     }
 }

@@ -47,8 +47,9 @@ public:
 
 private:
     void Run();
-    // Waits for the delivery time; false when stopping.
-    bool WaitDue(std::chrono::steady_clock::time_point due);
+    // Waits for the delivery time and while the record is held (due then moves to the moment
+    // it is let go); false when stopping.
+    bool WaitDue(std::chrono::steady_clock::time_point &due);
 
     const Setup m_setup;
     CallbackRegistry<IPlaybackListener *> &m_listeners;

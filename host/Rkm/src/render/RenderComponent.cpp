@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace Rkm::Standin {
 
@@ -91,7 +92,7 @@ int RenderComponent::OpenPort(int mode, uintptr_t hWnd, int &port)
 int RenderComponent::OpenAnyPort(bool filePort, uintptr_t hWnd, int &port)
 {
     QWidget *window = hWnd ? QWidget::find(WId(hWnd)) : nullptr;
-    if (!window)
+    if (!window || std::exchange(m_failPortOpen, false))
         return -1;
     int id = 0;
     {
@@ -102,7 +103,7 @@ int RenderComponent::OpenAnyPort(bool filePort, uintptr_t hWnd, int &port)
     auto entry = std::make_unique<PortEntry>();
     entry->filePort = filePort;
     entry->port = std::make_unique<RenderPort>(
-        id, window, &m_presenter, [this](const RenderEventInfo &info) { Fire(info); },
+        id, window, m_playSpeed, &m_presenter, [this](const RenderEventInfo &info) { Fire(info); },
         [this](int shownPort, int64_t timeMs) {
             if (m_shownObserver)
                 m_shownObserver(shownPort, timeMs);
@@ -177,7 +178,8 @@ int RenderComponent::Sink(int handle, const StreamFrame *frame)
 int RenderComponent::PlayStream(int port, int handle)
 {
     PortEntry *entry = Find(port);
-    if (!entry || entry->filePort || handle < 0 || entry->port->HasSource())
+    if (!entry || entry->filePort || handle < 0 || entry->port->HasSource()
+        || std::exchange(m_failPlayStream, false))
         return -1;
     RenderPort *renderPort = entry->port.get();
     auto source = std::make_unique<StreamSource>(m_highMarkMs, m_lowMarkMs,

@@ -33,6 +33,9 @@ public:
     // recording time held.
     void SetFlowMarks(int highMarkMs, int lowMarkMs);
     int HighMarkMs() const { return m_highMarkMs; }
+    // How many times faster than real time ports opened afterwards show their frames (1 by
+    // default); tests use it to play long windows quickly.
+    void SetPlaySpeed(double timesRealTime) { m_playSpeed = timesRealTime > 0 ? timesRealTime : 1.0; }
     // Every frame handed to a window: port and recording time, on the GUI thread.
     void SetShownObserver(std::function<void(int port, int64_t timeMs)> observer);
     // The most recording time a stream port held since PlayStream; -1 for no such port.
@@ -41,6 +44,9 @@ public:
     void SetFileRefResult(int result) { m_fileRefResult = result; }
     // Ports open now.
     int PortCount() const;
+    // The next OpenFilePort or OpenPort fails, and the next PlayStream; once each.
+    void FailNextPortOpen() { m_failPortOpen = true; }
+    void FailNextPlayStream() { m_failPlayStream = true; }
 
     int AddEventCallback(RenderEventCallback callback, void *user) override;
     int RemoveEventCallback(RenderEventCallback callback, void *user) override;
@@ -87,7 +93,10 @@ private:
     std::function<void(int, int64_t)> m_shownObserver;
     int m_highMarkMs = 1000;
     int m_lowMarkMs = 400;
+    double m_playSpeed = 1.0;
     std::atomic<int> m_fileRefResult{0};
+    bool m_failPortOpen = false;
+    bool m_failPlayStream = false;
 };
 
 } // namespace Rkm::Standin

@@ -16,8 +16,10 @@ constexpr auto kLateLimit = std::chrono::milliseconds(500);    // later than thi
 
 } // namespace
 
-RenderPort::RenderPort(int id, QWidget *window, QObject *presenter, FireFn fire, ShownFn shown)
+RenderPort::RenderPort(int id, QWidget *window, double speed, QObject *presenter, FireFn fire,
+                       ShownFn shown)
     : m_id(id)
+    , m_speed(speed)
     , m_presenter(presenter)
     , m_fire(std::move(fire))
     , m_shown(std::move(shown))
@@ -225,7 +227,9 @@ void RenderPort::Run()
         }
         const Clock::time_point now = Clock::now();
         Clock::time_point due = m_anchorWall
-                                + std::chrono::milliseconds(m_ready->timeMs - m_anchorMediaMs);
+                                + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double, std::milli>(
+                                        double(m_ready->timeMs - m_anchorMediaMs) / m_speed));
         if (!m_anchored || now - due > kLateLimit || m_ready->timeMs < m_anchorMediaMs) {
             m_anchored = true;
             m_anchorWall = now;

@@ -48,7 +48,9 @@ public:
 
     // window: the widget of the native window; presenter: a GUI-thread object that outlives
     // the port, through which frames reach the window.
-    RenderPort(int id, QWidget *window, QObject *presenter, FireFn fire, ShownFn shown);
+    // speed: how many times faster than real time the frames are shown.
+    RenderPort(int id, QWidget *window, double speed, QObject *presenter, FireFn fire,
+               ShownFn shown);
     ~RenderPort();      // stops the thread and takes the surface off the window
 
     int Id() const { return m_id; }
@@ -97,6 +99,7 @@ private:
     void Fire(int subType, int param2, int param3, int result);
 
     const int m_id;
+    const double m_speed;
     QObject *const m_presenter;
     const FireFn m_fire;
     const ShownFn m_shown;

@@ -29,6 +29,9 @@ public:
 
     // The widget below the title bar; owned by the dialog.
     QWidget *GetCentralWidget() const { return m_central; }
+    // Puts a content widget made on GetCentralWidget() into it, filling it; the central widget
+    // owns it from then on.
+    void AddCentralWidget(QWidget *content);
     void SetTitle(const QString &title);
     QString GetTitle() const;
     // Whether closing fades the dialog out (on at first). This host's dialogs close at once

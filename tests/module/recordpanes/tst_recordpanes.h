@@ -1,0 +1,46 @@
+#pragma once
+#include <QObject>
+
+class tst_RecordPanes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    // The seek slider.
+    void posFromXMapsTheControlsWidth_data();
+    void posFromXMapsTheControlsWidth();
+    void dragReportsPositionsAndHoldsOffOutsideValues();
+    void setValueRefusesValuesOutsideTheRange_data();
+    void setValueRefusesValuesOutsideTheRange();
+    void playedPartIsRoundedToTheNearestPixel_data();
+    void playedPartIsRoundedToTheNearestPixel();
+    void sliderDocksToItsParentsBottomEdge();
+
+    // The local-record pane.
+    void localPanePlaysEveryFrameOnceWithItsPosition();
+    void statusTextShowsBitRateAndPictureSize_data();
+    void statusTextShowsBitRateAndPictureSize();
+    void localStartFailures_data();
+    void localStartFailures();
+    void failedFileReferenceStopsWithoutAMessage();
+    void clicksPauseAndResumeOnlyWhilePlaying();
+    void sliderDragPausesSeeksAndResumes_data();
+    void sliderDragPausesSeeksAndResumes();
+    void closeButtonStopsAndResetsTheSlider();
+    void ivsOverlayFollowsTheLocalPort();
+    void localPaneDestroyedWhileItsPortFiresEvents();
+
+    // The device-record pane.
+    void deviceWindowIsOpenedWithItsTailAndPausesAtItsEnd();
+    void seekStartsAtTheFractionOfTheWindow_data();
+    void seekStartsAtTheFractionOfTheWindow();
+    void deviceStartFailures_data();
+    void deviceStartFailures();
+    void flowControlHoldsTheFasterPlayback();
+    void playbackErrorStopsWithAMessage();
+    void eventsOfARecordGoneBySeekAreDropped();
+    void surfaceClickTogglesPause();
+    void devicePaneDestroyedWhileItsRecordFiresEvents();
+};
