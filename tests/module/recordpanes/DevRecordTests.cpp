@@ -6,8 +6,8 @@
 #include <QAlarmDevRecord.h>
 #include <QAlarmRecordPlayerControl.h>
 
-#include <QCommonStandin.h>
-#include <QSystemStandin.h>
+#include <devices/QCommonStandin.h>
+#include <devices/QSystemStandin.h>
 #include <ivs/IvsDrawComponent.h>
 #include <playback/PlaybackComponent.h>
 #include <render/RenderComponent.h>

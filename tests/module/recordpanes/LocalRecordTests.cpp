@@ -8,9 +8,9 @@
 #include <QAlarmLocalRecord.h>
 #include <QAlarmRecordPlayerControl.h>
 
-#include <PlayCallLog.h>
-#include <QCommonStandin.h>
-#include <QSystemStandin.h>
+#include <playctrl/PlayCallLog.h>
+#include <devices/QCommonStandin.h>
+#include <devices/QSystemStandin.h>
 #include <ivs/IvsDrawComponent.h>
 #include <render/RenderComponent.h>
 

@@ -2,8 +2,8 @@
 
 #include <TestRecordings.h>
 
-#include <QCommonStandin.h>
-#include <QSystemStandin.h>
+#include <devices/QCommonStandin.h>
+#include <devices/QSystemStandin.h>
 #include <TqGui/TqSingleton.h>
 
 const QString PaneRig::kCamera = QStringLiteral("5000000001$1$0$1");

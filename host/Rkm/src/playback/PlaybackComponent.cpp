@@ -96,6 +96,7 @@ int PlaybackComponent::OpenRecord(const char *recordId, int64_t startSec, int64_
         ++handle;
     PlaybackRecord::Setup setup;
     setup.handle = handle;
+    setup.cameraId = cameraId;
     setup.startSec = startSec;
     setup.endSec = endSec;
     setup.sink = sink;

@@ -17,8 +17,8 @@ namespace Rkm::Standin {
 
 class PlaybackRecord;
 
-// The stand-in playback component. A device's recording is the test pattern, one frame every
-// 40 ms of recording time, each stamped with its time; every camera has a recording everywhere
+// The stand-in playback component. A device's recording is the live streams' test pattern, one
+// frame every 40 ms of recording time, each stamped with its camera and recording time; every camera has a recording everywhere
 // unless the host says otherwise. Each open record feeds its sink from a thread of its own,
 // faster than real time (the render's flow control holds it back), and tells the listeners
 // from there. Handles are numbered from 0, the lowest free number first. GUI thread.

@@ -1,6 +1,6 @@
 #include "playback/PlaybackRecord.h"
 
-#include "playback/PatternFrame.h"
+#include "stream/TestPatternFrame.h"
 
 #include <Rkm/IPlaybackListener.h>
 
@@ -68,7 +68,8 @@ void PlaybackRecord::Run()
     auto due = std::chrono::steady_clock::now();
     for (int64_t timeMs = s.startSec * 1000; timeMs < s.endSec * 1000;
          timeMs += kFrameIntervalMs) {
-        const QByteArray jpeg = patternFrameJpeg(timeMs, s.pictureSize);
+        const QByteArray jpeg = TestPatternFrame::Jpeg(s.cameraId, s.pictureSize, timeMs,
+                                                       uint64_t(timeMs / kFrameIntervalMs));
         StreamFrame frame;
         frame.iTimeMs = timeMs;
         frame.pData = reinterpret_cast<const uint8_t *>(jpeg.constData());

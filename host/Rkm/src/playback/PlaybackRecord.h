@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace Rkm { class IPlaybackListener; }
@@ -27,6 +28,7 @@ public:
     struct Setup
     {
         int handle = -1;
+        std::string cameraId;           // stamped on the pictures
         int64_t startSec = 0;
         int64_t endSec = 0;
         RenderDataSink sink = nullptr;
