@@ -1,7 +1,6 @@
 #include <TqGui/TqComboBoxPopupContainer.h>
 #include <TqGui/TqCustomComboBox.h>
-
-#include <QScreen>
+#include <TqGui/TqDropDown.h>
 
 namespace TqGUI {
 
@@ -35,13 +34,7 @@ void TqCustomComboBox::showPopup()
         QComboBox::showPopup();
         return;
     }
-    QPoint at = mapToGlobal(QPoint(0, height()));
-    if (const QScreen *screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        if (at.y() + m_container->height() > available.bottom() + 1)
-            at.setY(mapToGlobal(QPoint(0, 0)).y() - m_container->height());
-    }
-    m_container->move(at);
+    Standin::PlaceDropDown(this, m_container);
     m_container->show();
 }
 

@@ -1,5 +1,7 @@
 #include <UICommonModule/CCheckComboBox.h>
 
+#include <TqGui/TqDropDown.h>
+
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -114,16 +116,28 @@ bool CCheckComboBox::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return true; // the release toggles; a press must not close the drop-down
+        // The release toggles; a press must not close the drop-down.
+        m_pressedInList = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        return true;
     case QEvent::MouseButtonRelease: {
+        // The release of the click that opened the drop-down lands here too: it toggles nothing.
+        const bool pressedHere = m_pressedInList;
+        m_pressedInList = false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QModelIndex index = view()->indexAt(mouse->pos());
-        if (mouse->button() == Qt::LeftButton && index.isValid())
+        if (pressedHere && mouse->button() == Qt::LeftButton && index.isValid())
             ToggleRow(index.row());
         return true; // keeps the drop-down open
     }
     default: return QComboBox::eventFilter(watched, event);
     }
+}
+
+void CCheckComboBox::showPopup()
+{
+    m_pressedInList = false;
+    QComboBox::showPopup();
+    TqGUI::Standin::PlaceDropDown(this, view()->window());
 }
 
 void CCheckComboBox::paintEvent(QPaintEvent *event)

@@ -14,7 +14,8 @@ namespace UICommonMdl {
 
 // A combo box whose items are check boxes, each with a caller's data value. The closed box
 // shows a fixed text of the caller's (SetCurrentText), never an item. A click on an item in the
-// drop-down toggles its check and leaves the drop-down open.
+// drop-down toggles its check and leaves the drop-down open; a release whose press was not in the
+// list (the click that opened it) toggles nothing.
 //
 // An item of type SelectAllItem ("All") stands for the other items: clicking it gives every
 // item its new state, and whenever another item changes (a click, an append) it becomes checked
@@ -51,6 +52,10 @@ public:
 
     void SetPopupViewMinimumHeight(int height);
 
+    // The drop-down opens below the box (above it only where the screen has no room), never
+    // over it.
+    void showPopup() override;
+
 signals:
     // An item was clicked in the drop-down; its check has already changed.
     void SignalItemClicked(const QString &text);
@@ -66,6 +71,7 @@ private:
 
     QStandardItemModel *m_model; // Qt child, the box's model
     QString m_text;
+    bool m_pressedInList = false; // the left button went down inside the drop-down's list
 };
 
 } // namespace UICommonMdl

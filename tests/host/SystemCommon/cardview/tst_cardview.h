@@ -5,7 +5,7 @@
 // The host's card view (tst_cardview.cpp): order and pages of cards, buttons and selection,
 // painting, dropping cards under a click, scrolling. Its contents and the small controls
 // (tst_cardview_controls.cpp): pictures and text items of a card, the text item's box, fitting a
-// text to a width, the check combo box.
+// text to a width, the check combo box and where its drop-down opens.
 class tst_CardView : public QObject
 {
     Q_OBJECT
@@ -46,6 +46,9 @@ private slots:
     void suitableText();
     void checkComboClicks_data();
     void checkComboClicks();
+    void checkComboOpensBesideTheBox_data();
+    void checkComboOpensBesideTheBox();
+    void checkComboStrayReleaseTogglesNothing();
     void checkComboAppend_data();
     void checkComboAppend();
     void checkComboModifyItem();

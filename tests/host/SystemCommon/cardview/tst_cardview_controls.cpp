@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +43,20 @@ void fillTypes(UICommonMdl::CCheckComboBox &box)
     box.AppendItem(QStringLiteral("Motion"), QStringLiteral("302"), 0, Qt::Checked);
     box.AppendItem(QStringLiteral("Tamper"), QStringLiteral("303"), 0, Qt::Checked);
     box.AppendItem(QStringLiteral("Video Loss"), QStringLiteral("304"), 0, Qt::Checked);
+}
+
+// The left button pressed and released at a point of the box, delivered as the window system
+// does once the press has opened a drop-down: the release goes to what lies under the pointer
+// in the open popup.
+void clickAsTheScreenDelivers(QComboBox &box, const QPoint &at)
+{
+    QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, at);
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    const QPoint global = box.mapToGlobal(at);
+    QWidget *under = popup->childAt(popup->mapFromGlobal(global));
+    QWidget *target = under ? under : popup;
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, target->mapFromGlobal(global));
 }
 
 } // namespace
@@ -252,6 +267,66 @@ void tst_CardView::checkComboClicks()
         reported.append(signal.at(0).toString());
     QCOMPARE(reported, clickedTexts);
     QVERIFY(list->isVisible()); // several items can be checked in one go
+}
+
+void tst_CardView::checkComboOpensBesideTheBox_data()
+{
+    QTest::addColumn<bool>("nearScreenBottom");
+    QTest::newRow("room below: opens below") << false;
+    QTest::newRow("no room below: opens above") << true;
+}
+
+void tst_CardView::checkComboOpensBesideTheBox()
+{
+    QFETCH(bool, nearScreenBottom);
+    UICommonMdl::CCheckComboBox box;
+    fillTypes(box);
+    box.SetPopupViewMinimumHeight(200);
+    box.resize(180, 26);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    box.move(screen.left() + 40, nearScreenBottom ? screen.bottom() - 60 : screen.top() + 40);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    // One click on the box, on its text, where the list would lie if it opened over the box.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    clickAsTheScreenDelivers(box, QPoint(40, box.height() / 2));
+    QWidget *dropDown = box.view()->window();
+    QTRY_VERIFY(dropDown->isVisible());
+    std::vector<QVariant> data;
+    box.GetAllCheckedData(data);
+    QCOMPARE(texts(data), (QStringList{"-1", "302", "303", "304"}));
+
+    const QRect boxOnScreen(box.mapToGlobal(QPoint(0, 0)), box.size());
+    if (nearScreenBottom)
+        QCOMPARE(dropDown->geometry().bottom(), boxOnScreen.top() - 1);
+    else
+        QCOMPARE(dropDown->geometry().top(), boxOnScreen.bottom() + 1);
+}
+
+void tst_CardView::checkComboStrayReleaseTogglesNothing()
+{
+    UICommonMdl::CCheckComboBox box;
+    fillTypes(box);
+    box.resize(180, 26);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.showPopup();
+    QAbstractItemView *list = box.view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QSignalSpy clicked(&box, &UICommonMdl::CCheckComboBox::SignalItemClicked);
+
+    // A release over "All" whose press was elsewhere, then a whole click on "Motion".
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        list->visualRect(box.model()->index(0, 0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(box.model()->index(1, 0)).center());
+
+    std::vector<QVariant> data;
+    box.GetAllCheckedData(data);
+    QCOMPARE(texts(data), (QStringList{"303", "304"}));
+    QCOMPARE(clicked.count(), 1);
 }
 
 void tst_CardView::checkComboAppend_data()
