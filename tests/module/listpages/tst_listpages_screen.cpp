@@ -318,7 +318,8 @@ void tst_ListPages::cardsPerRowFollowWidth_data()
 
     QTest::newRow("1040: two to a row, gaps of 13") << 1040 << QPoint(13, 10) << QPoint(526, 10);
     QTest::newRow("1600: three to a row, gaps of 25") << 1600 << QPoint(25, 10) << QPoint(550, 10);
-    QTest::newRow("700: one to a row") << 700 << QPoint(100, 10) << QPoint(100, 230);
+    // The side gaps of 100 centre the card; its rows still stand only the row spacing apart.
+    QTest::newRow("700: one to a row") << 700 << QPoint(100, 10) << QPoint(100, 140);
     QTest::newRow("400: one to a row, margins of 10") << 400 << QPoint(10, 10) << QPoint(10, 140);
 }
 

@@ -30,7 +30,8 @@ class CustomItemCard;
 // the cards: the view emits SignalDrawDataItem whenever it paints one.
 //
 // Cards are shown in display order, row by row, so many to a row (SetLimitNum), inside the
-// scene margins and with the spacing between rows and between the cards of a row. A new card
+// scene margins, the cards of a row apart by the vertical spacing (the upright gaps between
+// them) and the rows apart by the row spacing, 10, whatever the vertical spacing. A new card
 // goes first: a page added from its last record to its first shows in its own order. With a
 // maximum set, the card at the end is dropped when a new one exceeds it.
 //
@@ -62,10 +63,10 @@ public:
     void SetMaxItemNum(int count);
     // count cards to a row, at least 1 (the default).
     void SetLimitNum(int count);
-    // Null pointers are skipped. Default margins and spacing: 10.
+    // Null pointers are skipped. Default margins: 10.
     void GetScenceMargins(int *left, int *top, int *right, int *bottom) const;
     void SetScenceMargins(int left, int top, int right, int bottom);
-    // The gap between rows, and between the cards of a row.
+    // The gap between the cards of a row; default 10. Rows keep the row spacing.
     void SetVerticalSpacing(int spacing);
     void RefreshLayout();
 
@@ -166,7 +167,8 @@ private:
     int m_top = 10;
     int m_right = 10;
     int m_bottom = 10;
-    int m_spacing = 10;
+    int m_spacing = 10; // between the cards of a row
+    static constexpr int kRowSpacing = 10;
 };
 
 } // namespace SystemCommon

@@ -428,11 +428,11 @@ void CustomItemViewWidget::LayOut()
         const int column = static_cast<int>(i) % m_perRow;
         const int row = static_cast<int>(i) / m_perRow;
         m_cards[i]->setPos(m_left + column * (width + m_spacing),
-                           m_top + row * (height + m_spacing));
+                           m_top + row * (height + kRowSpacing));
     }
     const int rows = (static_cast<int>(m_cards.size()) + m_perRow - 1) / m_perRow;
     const int sceneWidth = m_left + m_perRow * width + (m_perRow - 1) * m_spacing + m_right;
-    const int sceneHeight = m_top + rows * height + std::max(0, rows - 1) * m_spacing + m_bottom;
+    const int sceneHeight = m_top + rows * height + std::max(0, rows - 1) * kRowSpacing + m_bottom;
     // A null rectangle would make the view follow the items, the hidden retired ones too.
     setSceneRect(0, 0, std::max(1, sceneWidth), std::max(1, sceneHeight));
     if (m_keptScroll >= 0)

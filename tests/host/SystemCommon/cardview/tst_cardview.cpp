@@ -30,6 +30,8 @@ void tst_CardView::cardsShowInListOrder_data()
     QTest::addColumn<QList<int>>("page");
     QTest::addColumn<QList<int>>("shown");
     QTest::newRow("one to a row") << 1 << 10 << false << ids(0, 18) << ids(0, 18);
+    // A list 900 wide centres its one card with gaps of 200: its rows still stand 10 apart.
+    QTest::newRow("one to a row, wide gaps") << 1 << 200 << false << ids(0, 5) << ids(0, 5);
     QTest::newRow("two to a row, 1040 wide") << 2 << 13 << false << ids(0, 5) << ids(0, 5);
     QTest::newRow("relaid out after adding") << 2 << 13 << true << ids(0, 5) << ids(0, 5);
     // Added from 19 down to 0: the first added, 19 and 18, go beyond the maximum of 18.
@@ -59,11 +61,11 @@ void tst_CardView::cardsShowInListOrder()
     QCOMPARE(f.Ids(), shown);
     const QList<QGraphicsItem *> cards = f.view.GetGraphicsItems();
     for (int i = 0; i < cards.size(); ++i) {
-        const QPointF expected(gap + (i % perRow) * (500 + gap), gap + (i / perRow) * (120 + gap));
+        const QPointF expected(gap + (i % perRow) * (500 + gap), gap + (i / perRow) * (120 + 10));
         QCOMPARE(cards.at(i)->scenePos(), expected);
     }
     const int rows = (shown.size() + perRow - 1) / perRow;
-    QCOMPARE(f.view.sceneRect().height(), qreal(2 * gap + rows * 120 + (rows - 1) * gap));
+    QCOMPARE(f.view.sceneRect().height(), qreal(2 * gap + rows * 120 + (rows - 1) * 10));
     QTRY_COMPARE(f.SceneCards(), shown.size());
 }
 
