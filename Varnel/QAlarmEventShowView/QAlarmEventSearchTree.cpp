@@ -8,7 +8,9 @@
 #include <KelvoLogic/IDeviceManager.h>
 #include <KelvoModel/GroupTreeModel.h>
 
+#include <QSet>
 #include <QStandardItem>
+#include <QVector>
 
 namespace VarnelUI {
 
@@ -27,6 +29,11 @@ int64_t DeviceOf(const QStandardItem *item)
         return item->parent() ? item->parent()->data(KelvoModel::kRoleNodeId).toLongLong() : -1;
     default: return -1;
     }
+}
+
+bool IsDevice(const QStandardItem *item)
+{
+    return item->data(KelvoModel::kRoleNodeType).toInt() == KelvoModel::kNodeDevice;
 }
 
 KelvoLogic::IDeviceManager *DeviceManagerOf(const ResourceManagerList *context)
@@ -77,16 +84,36 @@ void QAlarmEventSearchTree::InitTree(ResourceManagerList *context)
 void QAlarmEventSearchTree::DefaultCheck()
 {
     if (m_deviceManager) {
+        // A checked device and its shown channels take the same state, so they agree already;
+        // only the groups above the devices are worked out again, each once, after every check
+        // is made. Working a parent out per node rescans all its children each time, which
+        // grows with the square of the number of cameras.
+        QVector<QStandardItem *> groupsChanged; // each by one device node of it
+        QSet<QStandardItem *> groupsSeen;
+        int64_t lastDevice = -1;
+        bool lastDefaultChecked = false;
+        bool lastOnline = false;
         const QList<QStandardItem *> items = m_treeCtrl->GetAllVisibleItem();
         for (QStandardItem *item : items) {
             const int64_t deviceId = DeviceOf(item);
-            if (m_deviceManager->GetDeviceType(deviceId) != kDeviceTypeDefaultChecked)
+            if (deviceId != lastDevice) {
+                // A device's channels follow their device node: it is asked once.
+                lastDevice = deviceId;
+                lastDefaultChecked =
+                    m_deviceManager->GetDeviceType(deviceId) == kDeviceTypeDefaultChecked;
+                lastOnline = lastDefaultChecked && m_deviceManager->IsDeviceOnline(deviceId);
+            }
+            if (!lastDefaultChecked)
                 continue;
-            const bool online = m_deviceManager->IsDeviceOnline(deviceId);
-            m_treeCtrl->CheckItem(item, online);
-            m_treeCtrl->UpdateSelectedState(item, online);
-            m_treeCtrl->SetParentCheckState(2, item);
+            m_treeCtrl->CheckItem(item, lastOnline);
+            QStandardItem *group = item->parent();
+            if (IsDevice(item) && group && !groupsSeen.contains(group)) {
+                groupsSeen.insert(group);
+                groupsChanged.append(item);
+            }
         }
+        for (QStandardItem *device : qAsConst(groupsChanged))
+            m_treeCtrl->SetParentCheckState(2, device);
     }
     OnBtnCertain();
 }

@@ -4,6 +4,7 @@
 #include <KelvoModel/GroupTreeModel.h>
 
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStandardItem>
 
 #include <vector>
@@ -42,7 +43,7 @@ GroupTreeCtrl::~GroupTreeCtrl() = default;
 void GroupTreeCtrl::SetDeviceManager(KelvoLogic::IDeviceManager *deviceManager)
 {
     m_deviceManager = deviceManager;
-    ApplyRules();
+    RulesChanged();
 }
 
 void GroupTreeCtrl::SetModel(KelvoModel::GroupTreeModel *model)
@@ -56,7 +57,7 @@ void GroupTreeCtrl::SetModel(KelvoModel::GroupTreeModel *model)
     connect(model, &QAbstractItemModel::dataChanged, this, &GroupTreeCtrl::OnModelDataChanged);
     connect(model, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex &parent) { OnRowsRemoved(parent); });
-    ApplyRules();
+    RulesChanged();
     expandToDepth(0);
 }
 
@@ -71,13 +72,13 @@ void GroupTreeCtrl::SetDragDropMode(int mode)
 void GroupTreeCtrl::AddDeviceBlackList(int deviceType)
 {
     m_deviceBlackList.insert(deviceType);
-    ApplyRules();
+    RulesChanged();
 }
 
 void GroupTreeCtrl::DelChannelWhiteList(int unitType)
 {
     m_channelWhiteList.remove(unitType);
-    ApplyRules();
+    RulesChanged();
 }
 
 void GroupTreeCtrl::HideNodeEmap(bool)
@@ -91,19 +92,19 @@ void GroupTreeCtrl::ClearTextContent()
 void GroupTreeCtrl::SetFilterUnknownDevice(bool filter)
 {
     m_filterUnknown = filter;
-    ApplyRules();
+    RulesChanged();
 }
 
 void GroupTreeCtrl::EnableCheckBox(bool enable)
 {
     m_checkBoxes = enable;
-    ApplyRules();
+    RulesChanged();
 }
 
 void GroupTreeCtrl::SetOfflineChannelCheck(bool allow)
 {
     m_offlineChannelCheck = allow;
-    ApplyRules();
+    RulesChanged();
 }
 
 QStandardItem *GroupTreeCtrl::GetItem(const QModelIndex &index) const
@@ -194,6 +195,7 @@ void GroupTreeCtrl::CarryDown(QStandardItem *item, bool check)
 
 QList<QStandardItem *> GroupTreeCtrl::Collect(Walk walk, QStandardItem *from) const
 {
+    EnsureRules();
     QList<QStandardItem *> items;
     if (!m_model)
         return items;
@@ -245,16 +247,47 @@ int GroupTreeCtrl::UnitTypeOf(QStandardItem *channel) const
 
 bool GroupTreeCtrl::IsRowShown(QStandardItem *item) const
 {
+    EnsureRules();
     return !isRowHidden(item->row(), m_model->indexFromItem(item->parent()));
+}
+
+void GroupTreeCtrl::showEvent(QShowEvent *event)
+{
+    EnsureRules();
+    if (m_changedWhileHidden) {
+        m_changedWhileHidden = false;
+        scheduleDelayedItemsLayout();
+    }
+    QTreeView::showEvent(event);
+}
+
+void GroupTreeCtrl::RulesChanged()
+{
+    m_rulesStale = true;
+    if (isVisible())
+        EnsureRules();
+}
+
+void GroupTreeCtrl::EnsureRules() const
+{
+    // Applying them changes nothing a caller has read: every walk of the tree and every test of
+    // a row comes through here first.
+    if (m_rulesStale)
+        const_cast<GroupTreeCtrl *>(this)->ApplyRules();
 }
 
 void GroupTreeCtrl::ApplyRules()
 {
+    m_rulesStale = false;
     if (!m_model)
         return;
     QScopedValueRollback<bool> own(m_changingChecks, true);
+    const QSignalBlocker quiet(QuietModel());
     for (QStandardItem *item : Collect(Walk::All)) {
-        setRowHidden(item->row(), m_model->indexFromItem(item->parent()), !IsShown(item));
+        const QModelIndex parent = m_model->indexFromItem(item->parent());
+        const bool hide = !IsShown(item);
+        if (isRowHidden(item->row(), parent) != hide)
+            setRowHidden(item->row(), parent, hide);
         if (!m_checkBoxes) {
             item->setData(QVariant(), Qt::CheckStateRole);
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
@@ -270,7 +303,16 @@ void GroupTreeCtrl::ApplyRules()
 void GroupTreeCtrl::SetState(QStandardItem *item, Qt::CheckState state)
 {
     QScopedValueRollback<bool> own(m_changingChecks, true);
+    const QSignalBlocker quiet(QuietModel());
     item->setCheckState(state);
+}
+
+QObject *GroupTreeCtrl::QuietModel()
+{
+    if (isVisible())
+        return nullptr;
+    m_changedWhileHidden = true;
+    return m_model;
 }
 
 void GroupTreeCtrl::OnModelDataChanged(const QModelIndex &topLeft, const QModelIndex &,

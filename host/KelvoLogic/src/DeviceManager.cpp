@@ -191,6 +191,7 @@ int DeviceManager::GetAllDeviceIds(std::vector<int64_t> &ids)
     ids.clear();
     for (const auto &entry : m_devices)
         ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
     return static_cast<int>(ids.size());
 }
 

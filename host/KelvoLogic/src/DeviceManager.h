@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace KelvoLogic {
@@ -84,8 +84,9 @@ private:
     AccessCounter m_counter; // first: device objects refer to it
     mutable std::mutex m_mutex;
     std::vector<std::unique_ptr<DeviceObject>> m_objects; // every object ever made
-    std::map<int64_t, Device> m_devices;
-    std::map<int64_t, ChannelKey> m_channels; // by channel id
+    // Hashed: a site's tree asks for every device and channel several times over.
+    std::unordered_map<int64_t, Device> m_devices;
+    std::unordered_map<int64_t, ChannelKey> m_channels; // by channel id
     std::vector<ChannelAlarmCall> m_alarmCalls;
     LogicMessageDispatcher m_dispatcher; // last: its thread stops before the rest goes
 };

@@ -169,20 +169,22 @@ void tst_Selector::defaultCheck_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("group"); // the check state of "All Devices" above the devices
     const QStringList lobby{"103:0", "103:1"};
     const QStringList lobbyNames{"Lobby Camera:", "Lobby Camera:Lobby"};
     QTest::newRow("online camera checked at start, offline one not")
-        << QStringList() << lobby << lobbyNames;
+        << QStringList() << lobby << lobbyNames << int(Qt::PartiallyChecked);
     QTest::newRow("another device type keeps its check")
         << QStringList{"check 3:10101"} << Sorted(lobby + QStringList{"101:1"})
-        << Sorted(lobbyNames + QStringList{"Gate NVR:Gate Entry"});
+        << Sorted(lobbyNames + QStringList{"Gate NVR:Gate Entry"}) << int(Qt::PartiallyChecked);
     QTest::newRow("an unchecked online camera is checked again")
-        << QStringList{"uncheck 2:103"} << lobby << lobbyNames;
+        << QStringList{"uncheck 2:103"} << lobby << lobbyNames << int(Qt::PartiallyChecked);
     QTest::newRow("a camera that came online")
         << QStringList{"online 104"} << Sorted(lobby + QStringList{"104:0", "104:1"})
-        << Sorted(lobbyNames + QStringList{"Yard Camera:", "Yard Camera:Yard"});
+        << Sorted(lobbyNames + QStringList{"Yard Camera:", "Yard Camera:Yard"})
+        << int(Qt::PartiallyChecked);
     QTest::newRow("a camera that went offline")
-        << QStringList{"offline 103"} << QStringList() << QStringList();
+        << QStringList{"offline 103"} << QStringList() << QStringList() << int(Qt::Unchecked);
 }
 
 void tst_Selector::defaultCheck()
@@ -190,6 +192,7 @@ void tst_Selector::defaultCheck()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, names);
+    QFETCH(int, group);
 
     SelectorHost host;
     CTreeComboBox combo;
@@ -201,6 +204,7 @@ void tst_Selector::defaultCheck()
     QCOMPARE(Pairs(Selected(combo)), expected);
     QCOMPARE(combo.count(), 1);
     QCOMPARE(Split(combo.itemText(0)), names);
+    QCOMPARE(int(Node(combo, KelvoModel::kNodeGroup, 0)->checkState()), group);
 }
 
 void tst_Selector::okReportsCheckedNodes_data()

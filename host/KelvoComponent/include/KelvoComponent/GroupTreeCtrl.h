@@ -78,6 +78,9 @@ signals:
     void SignalChecked(const QModelIndex &index, bool checked);
     void SignalDblClicked(const QModelIndex &index);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     enum class Walk { All, Shown };
     // Below from (the model's root when null), from itself included.
@@ -88,8 +91,17 @@ private:
     bool IsCheckable(QStandardItem *item) const;
     int UnitTypeOf(QStandardItem *channel) const;
     bool IsRowShown(QStandardItem *item) const;
+    // The setters only mark the rules stale while the control is hidden: a tree being set up
+    // takes them in one pass, at its first use or show, however many setters ran.
+    void RulesChanged();
+    void EnsureRules() const;
     void ApplyRules();
     void SetState(QStandardItem *item, Qt::CheckState state);
+    // What the control changes in its model while hidden reaches no view, so it is changed
+    // with the model's signals held back (a tree of thousands of nodes is set up without a
+    // signal per node) and the control lays itself out again when it is shown. The model to
+    // hold back, or null while the control is visible.
+    QObject *QuietModel();
     void OnModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                             const QVector<int> &roles);
     void OnRowsRemoved(const QModelIndex &parent);
@@ -102,6 +114,8 @@ private:
     bool m_checkBoxes = false;
     bool m_offlineChannelCheck = false;
     bool m_changingChecks = false; // the control's own check changes are no operator's
+    bool m_rulesStale = false;
+    bool m_changedWhileHidden = false;
 };
 
 } // namespace KelvoComponent
