@@ -27,6 +27,7 @@ void CPopTree::Init(ResourceManagerList *context)
 {
     ReleaseTree();
     m_pTree = new QAlarmEventSearchTree(context, this);
+    m_pTree->setGeometry(rect());
     connect(m_pTree, &QAlarmEventSearchTree::SignalBtnCancel, this, &CPopTree::SignalCancelClicked);
     qRegisterMetaType<QSet<QPair<int64_t, int>>>("QSet<QPair<int64_t,int>>");
     connect(m_pTree, &QAlarmEventSearchTree::SignalGetDevChanl, this, &CPopTree::OnGetDevChannl);
@@ -43,6 +44,18 @@ QStringList CPopTree::GetDeviceChannelNames() const
             + QString::fromStdString(schemeCommon.GetChannelName(pair.first, pair.second, 1)));
     }
     return names;
+}
+
+int CPopTree::WidthNeeded() const
+{
+    return m_pTree ? m_pTree->WidthNeeded() : 0;
+}
+
+void CPopTree::resizeEvent(QResizeEvent *event)
+{
+    TqGUI::TqComboBoxPopupContainer::resizeEvent(event);
+    if (m_pTree)
+        m_pTree->setGeometry(rect());
 }
 
 void CPopTree::RefreshCheck()

@@ -34,6 +34,9 @@ public:
     const QSet<QPair<int64_t, int>> &Selected() const { return m_selected; }
     void ClearSelected() { m_selected.clear(); }
 
+    // The width at which the tree shows its names whole; 0 without a tree.
+    int WidthNeeded() const;
+
     // The tree's default check again; nothing without a tree.
     void RefreshCheck();
     // Deletes the tree; the selection stays.
@@ -46,6 +49,8 @@ signals:
 protected:
     // A press on the combo box that closes the drop-down must not open it again.
     void mousePressEvent(QMouseEvent *event) override;
+    // The tree fills the drop-down, however wide the combo box makes it.
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void OnGetDevChannl(const QSet<QPair<int64_t, int>> &devChnList);

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QIcon>
 
+#include <algorithm>
+
 namespace VarnelUI {
 
 namespace {
@@ -76,8 +78,23 @@ void CTreeComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);
     if (m_pPopTree)
-        m_pPopTree->setFixedWidth(width());
+        m_pPopTree->setFixedWidth(DropDownWidth());
     QWidget::resizeEvent(event);
+}
+
+void CTreeComboBox::showPopup()
+{
+    // The tree's names change with the devices: the width is worked out at every opening.
+    if (m_pPopTree)
+        m_pPopTree->setFixedWidth(DropDownWidth());
+    TqGUI::TqCustomComboBox::showPopup();
+}
+
+int CTreeComboBox::DropDownWidth() const
+{
+    // A 180-pixel box would cut camera names to a few letters.
+    const int wanted = std::max(width(), m_pPopTree ? m_pPopTree->WidthNeeded() : 0);
+    return std::max(width(), std::min(wanted, window()->width()));
 }
 
 void CTreeComboBox::OnBtnOkClicked()

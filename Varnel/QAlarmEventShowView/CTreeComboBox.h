@@ -13,9 +13,9 @@ class CPopTree;
 class ResourceManagerList;
 
 // The alarm list's device filter: a combo box whose drop-down is a checkable device tree with
-// "OK" and "Cancel". After "OK" it shows the chosen names and emits the chosen (device id,
-// channel number) pairs; "Cancel" empties the selection and the box. GUI thread only; every
-// signal runs its slots at once.
+// "OK" and "Cancel". After "OK" it shows the chosen names (elided to the box, whole in its
+// tooltip) and emits the chosen (device id, channel number) pairs; "Cancel" empties the
+// selection and the box. GUI thread only; every signal runs its slots at once.
 class CTreeComboBox : public TqGUI::TqCustomComboBox
 {
     Q_OBJECT
@@ -35,6 +35,10 @@ public:
     void Refresh();
     void ReleaseTree();
 
+    // The drop-down is as wide as its tree's names need, at least as wide as the box and at
+    // most as wide as the window.
+    void showPopup() override;
+
 signals:
     void SignalOkClicked(const QSet<QPair<int64_t, int>> &devChnList);
     void SignalCancelClicked();
@@ -50,6 +54,7 @@ private slots:
 private:
     void InitPopup();
     void ShowText(const QString &text);
+    int DropDownWidth() const;
 
     QPointer<CPopTree> m_pPopTree;        // child of the box, made by the constructor
     QSet<QPair<int64_t, int>> m_selected; // as of the last "OK"

@@ -8,9 +8,13 @@
 #include <KelvoLogic/IDeviceManager.h>
 #include <KelvoModel/GroupTreeModel.h>
 
+#include <QEvent>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardItem>
 #include <QVector>
+
+#include <algorithm>
 
 namespace VarnelUI {
 
@@ -19,6 +23,13 @@ namespace {
 // Device types the selector treats apart (the host's numbering).
 constexpr int kDeviceTypePlatform = 12; // a whole device is carried as channel -1
 constexpr int kDeviceTypeDefaultChecked = 20;
+
+// The tree control's place inside the form's treeWidget: 8 from the left, 11 from the right
+// (160 wide in a form 180 wide, whose layout keeps 1 more on the left), 257 high.
+constexpr int kTreeLeft = 8;
+constexpr int kTreeRightGap = 11;
+constexpr int kFormLeftMargin = 1;
+constexpr int kTreeHeight = 257;
 
 // The device a node belongs to: a device node's own id, a channel node's device; -1 otherwise.
 int64_t DeviceOf(const QStandardItem *item)
@@ -74,7 +85,8 @@ void QAlarmEventSearchTree::InitTree(ResourceManagerList *context)
     m_treeCtrl->EnableCheckBox(true);
     m_treeCtrl->SetOfflineChannelCheck(true);
     m_treeCtrl->ClearTextContent();
-    m_treeCtrl->setGeometry(8, 0, 160, 257);
+    m_treeCtrl->setGeometry(kTreeLeft, 0, 160, kTreeHeight);
+    m_ui->treeWidget->installEventFilter(this);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &QAlarmEventSearchTree::OnBtnCertain);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QAlarmEventSearchTree::OnBtnCancel);
     connect(m_treeCtrl, &KelvoComponent::GroupTreeCtrl::SignalChecked, this,
@@ -116,6 +128,24 @@ void QAlarmEventSearchTree::DefaultCheck()
             m_treeCtrl->SetParentCheckState(2, device);
     }
     OnBtnCertain();
+}
+
+int QAlarmEventSearchTree::WidthNeeded() const
+{
+    // The view's public entry point; the tree view adds each node's indentation.
+    const QAbstractItemView *view = m_treeCtrl;
+    const int tree = view->sizeHintForColumn(0) + 2 * m_treeCtrl->frameWidth()
+                     + m_treeCtrl->verticalScrollBar()->sizeHint().width();
+    return kFormLeftMargin + kTreeLeft + tree + kTreeRightGap;
+}
+
+bool QAlarmEventSearchTree::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->treeWidget && event->type() == QEvent::Resize) {
+        const int width = m_ui->treeWidget->width() - kTreeLeft - kTreeRightGap;
+        m_treeCtrl->setGeometry(kTreeLeft, 0, std::max(0, width), kTreeHeight);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QAlarmEventSearchTree::OnBtnCertain()

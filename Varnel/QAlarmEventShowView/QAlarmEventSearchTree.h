@@ -41,10 +41,16 @@ public:
     // Checks the devices of type 20 that are online, with their shown channels, and unchecks
     // those that are offline; other devices keep their checks. Then reports as "OK" does.
     void DefaultCheck();
+    // The width at which the tree shows its shown nodes' names whole (the tree keeps its
+    // margins inside the form and follows the form's width).
+    int WidthNeeded() const;
 
 signals:
     void SignalGetDevChanl(const QSet<QPair<int64_t, int>> &devChnList);
     void SignalBtnCancel();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected slots:
     void OnBtnCertain();

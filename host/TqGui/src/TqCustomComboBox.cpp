@@ -2,6 +2,9 @@
 #include <TqGui/TqCustomComboBox.h>
 #include <TqGui/TqDropDown.h>
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 namespace TqGUI {
 
 TqCustomComboBox::TqCustomComboBox(QWidget *parent)
@@ -36,6 +39,21 @@ void TqCustomComboBox::showPopup()
     }
     Standin::PlaceDropDown(this, m_container);
     m_container->show();
+}
+
+void TqCustomComboBox::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The label is drawn one pixel inside the edit field on either side.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                QStyle::SC_ComboBoxEditField, this);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight,
+                                                  field.width() - 2);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void TqCustomComboBox::hidePopup()

@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QStandardItem>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -160,8 +161,9 @@ private slots:
     void treeShowsOnlySelectableDevices();
     void treeFollowsDeviceManager();
     void destroyedTreeHearsNoMore();
-    void dropDownFollowsBoxWidth_data();
-    void dropDownFollowsBoxWidth();
+    void dropDownWideEnoughForNames_data();
+    void dropDownWideEnoughForNames();
+    void boxTextElidedWithWholeTooltip();
 };
 
 void tst_Selector::defaultCheck_data()
@@ -339,31 +341,75 @@ void tst_Selector::destroyedTreeHearsNoMore()
     QCoreApplication::processEvents();
 }
 
-void tst_Selector::dropDownFollowsBoxWidth_data()
+void tst_Selector::dropDownWideEnoughForNames_data()
 {
-    QTest::addColumn<int>("width");
-    QTest::newRow("narrow") << 120;
-    QTest::newRow("wide") << 260;
+    QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("expected"); // -1: wider than the box, every name whole
+    QTest::newRow("narrow box: as wide as the names") << 120 << 600 << -1;
+    QTest::newRow("wide box: as wide as the box") << 400 << 600 << 400;
+    QTest::newRow("narrow window: as wide as the window") << 120 << 180 << 180;
 }
 
-void tst_Selector::dropDownFollowsBoxWidth()
+void tst_Selector::dropDownWideEnoughForNames()
 {
-    QFETCH(int, width);
+    QFETCH(int, boxWidth);
+    QFETCH(int, windowWidth);
+    QFETCH(int, expected);
 
     SelectorHost host;
     QWidget window;
     auto *combo = new CTreeComboBox(&window);
     combo->Init(&host.context);
-    combo->setGeometry(20, 30, width, 26);
-    window.resize(400, 200);
+    combo->setGeometry(20, 30, boxWidth, 26);
+    window.resize(windowWidth, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     combo->showPopup();
 
     QWidget *dropDown = combo->PopupContainer();
     QTRY_VERIFY(dropDown->isVisible());
-    QCOMPARE(dropDown->size(), QSize(width, 300));
+    QCOMPARE(dropDown->height(), 300);
     QCOMPARE(dropDown->geometry().topLeft(), combo->mapToGlobal(QPoint(0, combo->height())));
+    if (expected > 0) {
+        QCOMPARE(dropDown->width(), expected);
+        return;
+    }
+    QVERIFY(dropDown->width() > boxWidth);
+    QVERIFY(dropDown->width() <= windowWidth);
+    const QAbstractItemView *tree = Tree(*combo);
+    QTRY_VERIFY(tree->viewport()->width() >= tree->sizeHintForColumn(0));
+}
+
+void tst_Selector::boxTextElidedWithWholeTooltip()
+{
+    SelectorHost host;
+    CTreeComboBox combo;
+    combo.Init(&host.context);
+    combo.resize(180, 26);
+    Apply(host, combo, {"check 3:10101", "check 3:10102", "check 3:10103"});
+    Press(combo, "btnOK");
+    const QString whole = combo.itemText(0);
+    QVERIFY(combo.fontMetrics().horizontalAdvance(whole) > combo.width());
+    QCOMPARE(combo.toolTip(), whole);
+
+    // The box paints what a plain box paints for the text elided, not the whole text cut off.
+    const auto paint = [&combo](const QString &text) {
+        QComboBox plain;
+        plain.setFont(combo.font());
+        plain.resize(combo.size());
+        plain.addItem(text);
+        return plain.grab().toImage();
+    };
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, &combo);
+    const QString elided = combo.fontMetrics().elidedText(whole, Qt::ElideRight, field.width() - 2);
+    QVERIFY(elided != whole);
+    const QImage shown = combo.grab().toImage();
+    QVERIFY(shown != paint(whole));
+    QCOMPARE(shown, paint(elided));
 }
 
 QTEST_MAIN(tst_Selector)

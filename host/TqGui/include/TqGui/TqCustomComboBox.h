@@ -23,13 +23,18 @@ public:
     void SetPopupContainer(TqComboBoxPopupContainer *container);
     TqComboBoxPopupContainer *PopupContainer() const;
 
-    // The tooltip carries the whole text, which the box may show cut; an empty text clears it.
+    // The tooltip carries the whole text, which the box shows elided where it is too long for
+    // it; an empty text clears it.
     void SetAutoTooltip(const QString &text);
 
     // With a container: shows it right below the box (above it when the screen ends first),
     // and hides it.
     void showPopup() override;
     void hidePopup() override;
+
+protected:
+    // The current text elided to the box, never cut off inside a letter.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QPointer<TqComboBoxPopupContainer> m_container;
