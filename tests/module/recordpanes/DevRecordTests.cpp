@@ -18,6 +18,9 @@
 #include <atomic>
 #include <memory>
 
+using SystemCommon::Standin::QCommonStandin;
+using SystemCommon::Standin::QSystemStandin;
+
 using VarnelUI::QAlarmDevRecord;
 
 namespace {

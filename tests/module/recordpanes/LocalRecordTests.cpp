@@ -21,6 +21,10 @@
 
 #include <memory>
 
+using SystemCommon::Standin::QCommonStandin;
+using SystemCommon::Standin::QSystemStandin;
+using SystemCommon::Standin::PlayCallLog;
+
 using VarnelUI::QAlarmLocalRecord;
 
 namespace {

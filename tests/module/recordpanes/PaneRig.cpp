@@ -6,6 +6,9 @@
 #include <devices/QSystemStandin.h>
 #include <TqGui/TqSingleton.h>
 
+using SystemCommon::Standin::QCommonStandin;
+using SystemCommon::Standin::QSystemStandin;
+
 const QString PaneRig::kCamera = QStringLiteral("5000000001$1$0$1");
 
 PaneRig::PaneRig()
