@@ -50,6 +50,19 @@ constexpr bool IsDoor(int type)
     return type == kDoorForcedOpen || type == kDoorHeldOpen;
 }
 
+// The types whose live video and local recordings are those of the source's channel 0,
+// whatever channel the source id names.
+constexpr bool UsesChannelZeroVideo(int type)
+{
+    return type == 201 || type == 202;
+}
+
+// The types whose detail text is the extra information packed into szInfo.
+constexpr bool HasExtraInfoDetail(int type)
+{
+    return type == kSpeeding || type == kFaceAccess || type == kTemperature;
+}
+
 } // namespace AlarmType
 
 // The handle state of a record.

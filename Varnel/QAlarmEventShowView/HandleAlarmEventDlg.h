@@ -117,7 +117,7 @@ private:
     QString m_picPath;
     CDictionaryInfo *m_dictionary = nullptr; // owned: deleted in the destructor
     QTimer *m_picTimer = nullptr;            // child of the dialog
-    QImage m_picture; // the snapshot decoded once per load; null when missing
+    QImage m_thumbnailBase; // the shown picture at thumbnail size; null when missing
 };
 
 } // namespace VarnelUI

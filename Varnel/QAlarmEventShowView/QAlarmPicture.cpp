@@ -50,6 +50,15 @@ void QAlarmPicture::SetImage(const std::string &path)
                                             QStringLiteral("default_ivsPic.png"))
                              : QString::fromStdString(path);
     m_pixmap = QPixmap(file);
+    m_scaled = QPixmap();
+    setUpdatesEnabled(true);
+    update();
+}
+
+void QAlarmPicture::SetPicture(const QImage &picture)
+{
+    m_pixmap = QPixmap::fromImage(picture);
+    m_scaled = QPixmap();
     setUpdatesEnabled(true);
     update();
 }
@@ -103,8 +112,11 @@ void QAlarmPicture::paintEvent(QPaintEvent *)
         return;
     // The picture fills the widget whatever its aspect ratio: the magnifier maps the cursor
     // onto it as if it did.
-    painter.drawPixmap(rect(),
-                       m_pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Scaled once per size: repaints (the magnifier moving) reuse it.
+    const QSize fitted = m_pixmap.size().scaled(size(), Qt::KeepAspectRatio);
+    if (m_scaled.size() != fitted)
+        m_scaled = m_pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap(rect(), m_scaled);
 }
 
 QPixmap QAlarmPicture::MagnifiedSquare(const QPoint &cursor) const

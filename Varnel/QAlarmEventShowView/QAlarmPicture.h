@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,6 +26,9 @@ public:
     // A UTF-8 path; empty shows the skin's default snapshot (none when the host's skin version
     // is no plain folder name). A file that does not load leaves no picture, only the background.
     void SetImage(const std::string &path);
+    // A picture decoded already (a null one leaves only the background): the owner that shows
+    // the same file elsewhere decodes it once.
+    void SetPicture(const QImage &picture);
 
 signals:
     // Every double-click, of any button.
@@ -46,6 +50,7 @@ private:
 
     std::unique_ptr<Ui_QAlarmPicture> ui;
     QPixmap m_pixmap;
+    QPixmap m_scaled; // m_pixmap fitted to the widget's size, made on paint
     QColor m_bgColor;
     bool m_bInside = false;
     bool m_bPressed = false;

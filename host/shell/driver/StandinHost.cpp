@@ -12,6 +12,7 @@ constexpr int kRenderModuleSlot = 19;
 constexpr int kIvsDrawModuleSlot = 30;
 constexpr int kPlaybackModuleSlot = 32;
 constexpr int kUserInfoProviderSlot = 25;
+constexpr int kLocalRecordModuleSlot = 28;
 constexpr int kSplitInfoTableSlot = 43;
 } // namespace
 
@@ -25,6 +26,8 @@ StandinHost::StandinHost()
                               static_cast<KelvoModel::ACSUserDataManager *>(&m_modules.UserData()));
     m_pluginManager.SetModule(kRealStreamModuleSlot,
                               static_cast<Rkm::IRealStreamComponent *>(&m_modules.Streams()));
+    m_pluginManager.SetModule(kLocalRecordModuleSlot,
+                              static_cast<Rkm::ILocalRecordModule *>(&m_modules.LocalRecords()));
     m_pluginManager.SetModule(kSplitInfoTableSlot, SplitLayouts::HostTable());
     m_pluginManager.SetModule(kRenderModuleSlot, static_cast<Rkm::IRenderComponent *>(&m_render));
     m_pluginManager.SetModule(kIvsDrawModuleSlot,

@@ -7,6 +7,7 @@
 #include <devices/QSystemStandin.h>
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventStatusManager.h>
+#include <SystemCommon/QSystem.h>
 #include <libtql/VkPrintLog.h>
 
 #include <QDate>
@@ -100,6 +101,7 @@ bool StandinModules::OpenDataFolder(const QString &folder, QString *error)
         qWarning("%s", qPrintable(bindingsProblem));
     m_dataFolder = dir.absolutePath();
     QSystemStandin::SetDataFolder(m_dataFolder);
+    m_localRecords.SetRecordFolder(QSystem::GetInstance()->GetLocalRecordPath());
     tql::VkPrintLog::instance().SetLogFolder(QFile::encodeName(m_dataFolder).toStdString());
     return true;
 }

@@ -3,6 +3,7 @@
 #include <alarmschemes/AlarmSchemeManagerStandin.h>
 #include <DeviceManager.h>
 #include <stream/RealStreamComponent.h>
+#include <localrecord/LocalRecordModule.h>
 #include <userdata/UserDataManagerStandin.h>
 
 #include <QSharedPointer>
@@ -33,6 +34,8 @@ struct StandinModulesSetup
 
 // The stand-in host's modules: the device manager, the real-stream component over it, the
 // user-data manager with its door links and window bindings (kept in the data folder),
+// the local-record module (finding recordings below the host settings' record folder while a
+// data folder is kept),
 // the alarm scheme manager, and the alarm event manager with its database and display-status
 // managers. Construction sets them up with
 // the built-in devices and schemes over a database in memory and makes them the host's (the
@@ -55,6 +58,7 @@ public:
     KelvoLogic::DeviceManager &Devices() { return *m_devices; }
     Rkm::Standin::RealStreamComponent &Streams() { return *m_streams; }
     KelvoModel::Standin::UserDataManager &UserData() { return m_userData; }
+    Rkm::Standin::LocalRecordModule &LocalRecords() { return m_localRecords; }
     SystemCommon::Standin::AlarmSchemeManagerStandin &AlarmSchemes() { return *m_schemes; }
     SystemCommon::Standin::AlarmEventManagerStandin &AlarmEvents() { return *m_events; }
     AlarmEventDBManager &Database() { return *m_database; }
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
     std::unique_ptr<Rkm::Standin::RealStreamComponent> m_streams; // after m_devices: it asks them
     KelvoModel::Standin::UserDataManager m_userData;
+    Rkm::Standin::LocalRecordModule m_localRecords;
     QSharedPointer<SystemCommon::Standin::AlarmSchemeManagerStandin> m_schemes;
     AlarmEventDBManager *m_database;   // owned by m_events
     AlarmEventStatusManager *m_status; // owned by m_events

@@ -6,6 +6,13 @@
 
 namespace Rkm {
 
+// The stream types of a camera.
+enum RealStream_StreamType_e {
+    RealStream_StreamType_Main = 1,
+    RealStream_StreamType_Assist1 = 2,
+    RealStream_StreamType_Assist2 = 3,
+};
+
 class IRealStreamListener;
 
 // Where an open stream's frames go: called on the component's stream thread with one encoded

@@ -1,0 +1,212 @@
+#include "tst_handling.h"
+
+#include "HandlingFixture.h"
+
+#include <HandleAlarmEventDlg.h>
+#include <ModuleTable.h>
+
+#include <SystemCommon/QAlarmEventPlayer.h>
+#include <TqGui/TqMenu.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+using VarnelTest::FormWidget;
+using VarnelTest::HandlingFixture;
+using VarnelTest::MakeAlarmEvent;
+using VarnelUI::HandleAlarmEventDlg;
+
+namespace {
+
+constexpr qint64 kGateNvr = 5000000001;
+const qint64 kAlarmTime = QDateTime(QDate(2026, 12, 30), QTime(8, 30)).toSecsSinceEpoch();
+
+// Runs fn once the widget that find returns is there (a popup menu or a modal dialog). The watch
+// ends with scope at the latest, so that it never reaches into a later test.
+void whenShown(QObject *scope, std::function<QWidget *()> find, std::function<void(QWidget *)> fn)
+{
+    auto *poll = new QTimer(scope);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, find, fn] {
+        if (QWidget *widget = find()) {
+            poll->stop();
+            poll->deleteLater();
+            fn(widget);
+        }
+    });
+    poll->start(10);
+}
+
+QWidget *popupMenu()
+{
+    return qobject_cast<TqGUI::TqMenu *>(QApplication::activePopupWidget());
+}
+
+QWidget *modalPlayer()
+{
+    return qobject_cast<QAlarmEventPlayer *>(QApplication::activeModalWidget());
+}
+
+struct MenuEntry
+{
+    QString text;
+    QString name;
+    QString path;
+    qint64 time;
+    QString cameraId;
+    QString toolTip;
+};
+
+QList<MenuEntry> entriesOf(QWidget *menu)
+{
+    QList<MenuEntry> entries;
+    for (QAction *action : menu->actions())
+        entries << MenuEntry{action->text(),
+                             action->property("strName").toString(),
+                             action->property("strFilePath").toString(),
+                             action->property("iTime").toLongLong(),
+                             action->property("strCameraId").toString(),
+                             action->toolTip()};
+    return entries;
+}
+
+} // namespace
+
+void tst_Handling::replayListsTheCameraRecordings_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("eventChannel");
+    QTest::addColumn<int>("recordedChannel");
+    QTest::addColumn<int>("startOffsetSecs");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("the camera, around the alarm") << 302 << 2 << 2 << -3 << true;
+    QTest::newRow("another channel") << 302 << 2 << 3 << -3 << false;
+    QTest::newRow("long before the alarm") << 302 << 2 << 2 << -1200 << false;
+    QTest::newRow("type 201: channel 0") << 201 << 3 << 0 << -3 << true;
+    QTest::newRow("type 202: not its own channel") << 202 << 3 << 3 << -3 << false;
+}
+
+void tst_Handling::replayListsTheCameraRecordings()
+{
+    QFETCH(int, type);
+    QFETCH(int, eventChannel);
+    QFETCH(int, recordedChannel);
+    QFETCH(int, startOffsetSecs);
+    QFETCH(bool, listed);
+    HandlingFixture fixture;
+    QObject scope;
+    const QString file = fixture.WriteRecording(kGateNvr, QStringLiteral("Main Gate NVR"),
+                                                recordedChannel, kAlarmTime + startOffsetSecs);
+    const auto dialog = fixture.Open(MakeAlarmEvent(kGateNvr, eventChannel, type, kAlarmTime));
+    QList<MenuEntry> entries;
+    bool menuShown = false;
+    whenShown(&scope, popupMenu, [&](QWidget *menu) {
+        menuShown = true;
+        entries = entriesOf(menu);
+        menu->close();
+    });
+    FormWidget<QPushButton>(*dialog, "btnPlayBack")->click();
+    QTRY_VERIFY(menuShown || !listed); // without entries there is no menu to wait for
+    if (!listed) {
+        QVERIFY(!menuShown);
+        QCOMPARE(HandlingFixture::NotificationTexts(), QStringList{"No records were found."});
+        return;
+    }
+    QCOMPARE(entries.size(), 1);
+    const MenuEntry &entry = entries.first();
+    QCOMPARE(entry.path, file);
+    QCOMPARE(entry.time, kAlarmTime);
+    QCOMPARE(entry.cameraId, QStringLiteral("%1$1$0$%2").arg(kGateNvr).arg(recordedChannel));
+    QVERIFY2(entry.name.startsWith(QStringLiteral("Main Gate NVR / ")), qPrintable(entry.name));
+    QCOMPARE(entry.toolTip, entry.name);
+    QVERIFY(entry.text == entry.name || entry.text.endsWith(QChar(0x2026)));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_Handling::replayWithoutRecordingsSaysSo()
+{
+    HandlingFixture fixture;
+    QObject scope;
+    const auto dialog = fixture.Open(MakeAlarmEvent(kGateNvr, 1, 302, kAlarmTime));
+    fixture.WriteRecording(kGateNvr, QStringLiteral("Main Gate NVR"), 1, kAlarmTime);
+    void *module = VarnelUI::ModuleTable::Global().Entry(
+        VarnelUI::ModuleTable::LocalRecordModuleIndex);
+    VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::LocalRecordModuleIndex, nullptr);
+    FormWidget<QPushButton>(*dialog, "btnPlayBack")->click();
+    VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::LocalRecordModuleIndex, module);
+    QCOMPARE(HandlingFixture::NotificationTexts(), QStringList{"No records were found."});
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_Handling::chosenRecordingPlaysInTheHostPlayer()
+{
+    HandlingFixture fixture;
+    QObject scope;
+    fixture.WriteRecording(kGateNvr, QStringLiteral("Main Gate NVR"), 1, kAlarmTime - 1, 8);
+    const auto dialog = fixture.Open(MakeAlarmEvent(kGateNvr, 1, 302, kAlarmTime));
+    QString title;
+    int frames = 0;
+    bool playing = false;
+    whenShown(&scope, popupMenu, [&](QWidget *menu) {
+        whenShown(&scope, modalPlayer, [&](QWidget *widget) {
+            auto *player = static_cast<QAlarmEventPlayer *>(widget);
+            title = player->GetTitle();
+            frames = player->FrameCount();
+            playing = player->IsPlaying() && player->ErrorText().isEmpty();
+            player->close();
+        });
+        menu->actions().first()->trigger();
+    });
+    FormWidget<QPushButton>(*dialog, "btnPlayBack")->click();
+    QVERIFY2(title.startsWith(QStringLiteral("Main Gate NVR / ")), qPrintable(title));
+    QCOMPARE(frames, 8);
+    QVERIFY(playing);
+    auto *player = dialog->findChild<QAlarmEventPlayer *>();
+    QVERIFY(player && !player->isVisible()); // kept until the next one or the dialog goes
+    QCOMPARE(player->objectName() == QLatin1String("QAlarmEventPlayer"), false);
+}
+
+void tst_Handling::closingThePlayerWhileItRunsIsSafe()
+{
+    HandlingFixture fixture;
+    QObject scope;
+    fixture.WriteRecording(kGateNvr, QStringLiteral("Main Gate NVR"), 1, kAlarmTime);
+    const auto dialog = fixture.Open(MakeAlarmEvent(kGateNvr, 1, 302, kAlarmTime));
+    QPointer<QAlarmEventPlayer> running;
+    whenShown(&scope, popupMenu, [&](QWidget *menu) {
+        whenShown(&scope, modalPlayer, [&](QWidget *widget) {
+            running = static_cast<QAlarmEventPlayer *>(widget);
+            dialog->ClosePreviewPlayer(); // as the list does before it deletes a dialog
+        });
+        menu->actions().first()->trigger();
+    });
+    FormWidget<QPushButton>(*dialog, "btnPlayBack")->click();
+    QVERIFY(running); // its exec was still returning: not deleted yet
+    QTRY_VERIFY(running.isNull());
+    QVERIFY(!dialog->findChild<QAlarmEventPlayer *>());
+}
+
+// Run under the sanitizer build: a dialog closed by its opener while its menu's loop runs.
+void tst_Handling::dialogDeletedWhileTheMenuRunsIsSafe()
+{
+    HandlingFixture fixture;
+    QObject scope;
+    fixture.WriteRecording(kGateNvr, QStringLiteral("Main Gate NVR"), 1, kAlarmTime);
+    QPointer<HandleAlarmEventDlg> dialog
+        = fixture.Open(MakeAlarmEvent(kGateNvr, 1, 302, kAlarmTime)).release();
+    QPointer<QWidget> shownMenu;
+    whenShown(&scope, popupMenu, [&](QWidget *menu) {
+        shownMenu = menu;
+        QTimer::singleShot(20, [&dialog] {
+            dialog->ClosePreviewPlayer();
+            delete dialog.data();
+        });
+    });
+    FormWidget<QPushButton>(*dialog, "btnPlayBack")->click();
+    QVERIFY(dialog.isNull());
+    QVERIFY(!QApplication::activePopupWidget()); // the menu closed with its dialog
+    QTRY_VERIFY(shownMenu.isNull());             // and freed itself
+}
