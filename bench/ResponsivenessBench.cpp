@@ -3,6 +3,7 @@
 // thread fires.
 #include "BenchResults.h"
 #include "IntakeRig.h"
+#include "LatenessProbe.h"
 #include "SnapshotJpeg.h"
 
 #include <QAlarmEventListsView.h>
@@ -26,54 +27,6 @@
 #include <vector>
 
 namespace {
-
-// Notes, at every timeout of a 1-ms timer, how much later than 1 ms after the one before it
-// came.
-class LatenessProbe
-{
-public:
-    LatenessProbe()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            if (m_last >= 0)
-                m_delays.push_back(std::max<qint64>(0, now - m_last - 1000000) / 1e6);
-            m_last = now;
-        });
-    }
-
-    void Start()
-    {
-        m_delays.clear();
-        m_last = -1;
-        m_clock.start();
-        m_timer.start();
-    }
-    void Stop() { m_timer.stop(); }
-
-    // In milliseconds.
-    double Max() const
-    {
-        return m_delays.empty() ? 0 : *std::max_element(m_delays.begin(), m_delays.end());
-    }
-    double Percentile(double fraction) const
-    {
-        if (m_delays.empty())
-            return 0;
-        std::vector<double> sorted = m_delays;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(fraction * sorted.size()))];
-    }
-    size_t Count() const { return m_delays.size(); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = -1;
-    std::vector<double> m_delays;
-};
 
 // The host's side: raises the events at the rate, on a thread of its own, and writes each
 // event's snapshot right after it; snapshots far behind the list's newest 100 are removed.

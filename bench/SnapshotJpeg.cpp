@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -20,4 +21,10 @@ QByteArray SnapshotJpeg()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 90);
     return data;
+}
+
+bool WriteSnapshotJpeg(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(SnapshotJpeg()) > 0;
 }

@@ -65,12 +65,10 @@ void BM_IntakeWithSnapshots(benchmark::State &state)
     const int count = Count(10000, 200);
     QTemporaryDir dir;
     const QString original = dir.filePath(QStringLiteral("snapshot.jpg"));
-    QFile file(original);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SnapshotJpeg()) <= 0) {
+    if (!WriteSnapshotJpeg(original)) {
         state.SkipWithError("cannot write the snapshot");
         return;
     }
-    file.close();
     const QVector<AlarmEvent_t> events = IntakeRig::Events(1, count, dir.path());
     for (const AlarmEvent_t &event : events)
         QFile::link(original, event.strPicPath);

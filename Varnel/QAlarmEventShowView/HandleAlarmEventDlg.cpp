@@ -200,10 +200,12 @@ void HandleAlarmEventDlg::SetAlarmInfo(const AlarmEventHandleInfo &info, const Q
 void HandleAlarmEventDlg::ShowPicture(const QString &path)
 {
     m_picPath = path;
-    // Decoded once for the picture page and both thumbnails, and scaled once for the two.
-    const QImage picture = HandleAlarmEventPictures::Decode(path);
-    m_thumbnailBase = HandleAlarmEventPictures::ThumbnailBase(picture);
-    ui->wgtPicInfo->SetPicture(picture);
+    // Decoded once, fitted to the picture page: the page paints it as it is, and both thumbnails
+    // come from it.
+    const QImage page = HandleAlarmEventPictures::DecodeFitted(path,
+                                                               ui->stackedWidget->maximumSize());
+    m_thumbnailBase = HandleAlarmEventPictures::ThumbnailBase(page);
+    ui->wgtPicInfo->SetPicture(page);
 }
 
 void HandleAlarmEventDlg::OpenAlarmVideo()

@@ -4,6 +4,7 @@
 
 #include <TqGui/TqSkin.h>
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace VarnelUI::HandleAlarmEventPictures {
@@ -38,9 +39,22 @@ QString PlayButtonPath()
     return skinImage("default_flow_btn.png");
 }
 
-QImage Decode(const QString &path)
+QImage DecodeFitted(const QString &path, const QSize &box)
 {
-    return path.isEmpty() ? QImage() : QImage(path);
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (!full.isValid())
+        return QImage();
+    const QSize fitted = full.scaled(box, Qt::KeepAspectRatio);
+    // A camera's full-HD snapshot decodes at a fraction of its size and is scaled from there.
+    if (fitted.width() < full.width() && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(fitted);
+    const QImage picture = reader.read();
+    if (picture.isNull() || picture.size() == fitted)
+        return picture;
+    return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage ThumbnailBase(const QImage &picture)

@@ -2,7 +2,10 @@
 
 #include "AlarmEventFactory.h"
 #include "StandinModules.h"
+#include "SampleRecording.h"
 #include "SnapshotPainter.h"
+
+#include <localrecord/LocalRecordModule.h>
 
 #include <SystemCommon/AlarmSchemeCommon.h>
 
@@ -20,6 +23,9 @@ namespace {
 constexpr double kMaxRate = 1000;
 constexpr int kLateSnapshotPercent = 30;
 constexpr int kDisappearPercent = 25;
+constexpr int kRecordingPercent = 30;
+constexpr int kUnitVideo = 1;
+constexpr int kUnitPlatformVideo = 6;
 
 } // namespace
 
@@ -95,6 +101,7 @@ void AlarmSource::Raise(const SchemeSource &source)
                                                              QDateTime::currentSecsSinceEpoch(),
                                                              picture, m_random);
     WriteSnapshot(picture, source, event);
+    MaybeWriteRecording(source, event);
     Deliver(event);
     if (static_cast<int>(m_random.bounded(100)) >= kDisappearPercent)
         return;
@@ -148,6 +155,24 @@ void AlarmSource::WriteSnapshot(const QString &path, const SchemeSource &source,
     }
     QTimer::singleShot(static_cast<int>(m_random.bounded(std::max(1, m_timing.lateSnapshotMaxMs))),
                        this, write);
+}
+
+// The recording runs from two seconds before the alarm; nothing is kept without a record folder.
+void AlarmSource::MaybeWriteRecording(const SchemeSource &source, const AlarmEvent_t &event)
+{
+    if (source.unitType != kUnitVideo && source.unitType != kUnitPlatformVideo)
+        return;
+    if (static_cast<int>(m_random.bounded(100)) >= kRecordingPercent)
+        return;
+    const qint64 startMs = event.tAlarmTime * 1000 - 2000;
+    const QString path
+        = Rkm::Standin::LocalRecordModule::RecordingPath(m_modules.LocalRecords().RecordFolder(),
+                                                         source.deviceName, source.deviceId,
+                                                         source.channelNo, startMs);
+    if (path.isEmpty())
+        return;
+    const std::string cameraId = event.strSourceId.toStdString();
+    m_painters.start([path, cameraId, startMs] { SampleRecording::Write(path, cameraId, startMs); });
 }
 
 } // namespace VarnelHost

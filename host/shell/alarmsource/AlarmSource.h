@@ -59,6 +59,8 @@ private:
     void Deliver(const AlarmEvent_t &event);
     QString NextSnapshotPath();
     void WriteSnapshot(const QString &path, const SchemeSource &source, const AlarmEvent_t &event);
+    // Some occurrences of a camera get a few seconds of local recording around their time.
+    void MaybeWriteRecording(const SchemeSource &source, const AlarmEvent_t &event);
 
     StandinModules &m_modules;
     const QString m_snapshotFolder;

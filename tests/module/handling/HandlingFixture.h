@@ -3,6 +3,7 @@
 
 #include <HandleAlarmEventDlg.h>
 
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,6 +16,12 @@ class PlayCallLog;
 class QRealPlayCtrl;
 
 namespace VarnelTest {
+
+// Built-in devices of the stand-in host, and the alarm time the cases use.
+constexpr qint64 kGateNvr = 5000000001;
+constexpr qint64 kWarehouse = 5000000004; // offline
+constexpr qint64 kDoors = 5000000006;     // its doors are linked to the gate's cameras
+const qint64 kAlarmTime = QDateTime(QDate(2026, 12, 30), QTime(8, 30)).toSecsSinceEpoch();
 
 // The stand-in host behind the handling dialogs, with a folder of its own for snapshots and
 // local recordings; notifications and message boxes start empty, and message boxes answer

@@ -22,17 +22,10 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-using VarnelTest::FormWidget;
-using VarnelTest::HandlingFixture;
-using VarnelTest::MakeAlarmEvent;
+using namespace VarnelTest;
 using VarnelUI::HandleAlarmEventDlg;
 
 namespace {
-
-constexpr qint64 kGateNvr = 5000000001;
-constexpr qint64 kWarehouse = 5000000004; // offline in the built-in devices
-constexpr qint64 kDoors = 5000000006;
-const qint64 kAlarmTime = QDateTime(QDate(2026, 12, 30), QTime(8, 30)).toSecsSinceEpoch();
 
 QString suffixPattern()
 {

@@ -15,15 +15,10 @@
 
 #include <functional>
 
-using VarnelTest::FormWidget;
-using VarnelTest::HandlingFixture;
-using VarnelTest::MakeAlarmEvent;
+using namespace VarnelTest;
 using VarnelUI::HandleAlarmEventDlg;
 
 namespace {
-
-constexpr qint64 kGateNvr = 5000000001;
-const qint64 kAlarmTime = QDateTime(QDate(2026, 12, 30), QTime(8, 30)).toSecsSinceEpoch();
 
 // Runs fn once the widget that find returns is there (a popup menu or a modal dialog). The watch
 // ends with scope at the latest, so that it never reaches into a later test.

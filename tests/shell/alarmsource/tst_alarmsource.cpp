@@ -10,6 +10,8 @@
 #include <SystemCommon/AlarmSchemeManager.h>
 #include <SystemCommon/IACSAlarmEventListener.h>
 #include <SystemCommon/IAlarmEventListener.h>
+#include <localrecord/LocalRecordModule.h>
+#include <recordfile/RecordFile.h>
 
 #include <QDir>
 #include <QAction>
@@ -174,6 +176,7 @@ private slots:
     void hostAlarmReachesTheTab();
     void sourceRaisesConfiguredAlarmsOfOnlineDevices();
     void accessControlMarksComeBothWays();
+    void someCameraAlarmsCarryARecording();
     void hostMenuDrivesDevicesAndDisplay();
     void brokenFixtureIsRefused_data();
     void brokenFixtureIsRefused();
@@ -251,6 +254,39 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
     }
     QVERIFY(disappearances > 0);
     QCOMPARE(int(pictures.size()), calls.size());
+}
+
+// The handling dialog's "View Replay" finds these through the local-record module.
+void tst_AlarmSource::someCameraAlarmsCarryARecording()
+{
+    QTemporaryDir data;
+    StandinModules modules;
+    modules.LocalRecords().SetRecordFolder(data.filePath(QStringLiteral("LocalRecord")));
+    EventRecorder recorder;
+    ListeningScope listening(modules.AlarmEvents(), recorder);
+    AlarmSourceTiming noDisappearance = QuickTiming();
+    noDisappearance.disappearMinMs = noDisappearance.disappearMaxMs = 60000;
+    {
+        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), noDisappearance, 5);
+        QCOMPARE(source.RaiseBurst(60), 60);
+    } // waits for the files
+    modules.AlarmEvents().Flush();
+
+    int withRecording = 0;
+    for (const EventRecorder::Call &call : recorder.Calls()) {
+        std::list<Rkm::LocalRecordEntry> records;
+        modules.LocalRecords().QueryLocalRecords(call.event.tAlarmTime, call.event.iAlarmType,
+                                                 call.event.strSourceId.toStdString(), records);
+        withRecording += records.empty() ? 0 : 1;
+        for (const Rkm::LocalRecordEntry &record : records) {
+            Rkm::Standin::RecordFileReader reader;
+            QVERIFY(reader.Open(QString::fromUtf8(record.szFolder)
+                                + QString::fromUtf8(record.szFileName)));
+            QCOMPARE(reader.FrameCount(), 16);
+        }
+    }
+    QVERIFY2(withRecording > 0 && withRecording < recorder.Calls().size(),
+             qPrintable(QString::number(withRecording)));
 }
 
 void tst_AlarmSource::accessControlMarksComeBothWays()
