@@ -27,6 +27,8 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimerEvent>
 #include <QVector>
@@ -126,6 +128,8 @@ void QAlarmEventListsView::InitWidget()
     connect(view, SIGNAL(SignalDoubleClick(QVariant &)), this, SLOT(OnDoubleClick(QVariant &)));
     connect(view, SIGNAL(SignalVScrollBarValueChanged(int, int, int)), this,
             SLOT(OnScrollValueChanged(int, int, int)));
+    connect(view, &SystemCommon::CustomItemViewWidget::SignalWheelPastEnd, this,
+            &QAlarmEventListsView::OnWheelPastEnd);
 }
 
 void QAlarmEventListsView::InitDeviceCombo(ResourceManagerList *resourceManagers)
@@ -241,15 +245,30 @@ void QAlarmEventListsView::TakeLoadedPicture(QGraphicsItem *card, AlarmEventHand
 
 void QAlarmEventListsView::OnScrollValueChanged(int minimum, int maximum, int value)
 {
-    // A page being drawn moves the bar itself.
+    // The list moves the bar itself while it draws or places a page.
     if (m_refreshing || (value != minimum && value != maximum))
         return;
-    const AlarmEventPager::Move move = AlarmEventPager::OnScroll(minimum, maximum, value,
-                                                                 m_pageStart, CountMatchedAlarms());
+    TurnPage(AlarmEventPager::OnScroll(minimum, maximum, value, m_pageStart, CountMatchedAlarms()));
+}
+
+void QAlarmEventListsView::OnWheelPastEnd(bool down)
+{
+    if (m_refreshing)
+        return;
+    const QScrollBar *bar = m_ui->wgtAlarmEventView->verticalScrollBar();
+    TurnPage(AlarmEventPager::OnWheelPastEnd(down, bar->minimum(), bar->maximum(), m_pageStart,
+                                             CountMatchedAlarms()));
+}
+
+void QAlarmEventListsView::TurnPage(const AlarmEventPager::Move &move)
+{
     if (!move.paged)
         return;
     m_pageStart = move.pageStart;
     RefreshListView(m_pageStart, kPageSize);
+    // Placing the bar is no turn of the operator's: in a short range it lands on an end, which
+    // must not page on.
+    const QScopedValueRollback<bool> placing(m_refreshing, true);
     m_page->ScrollTo(move.scrollValue);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "AlarmEventFilter.h"
+#include "AlarmEventPager.h"
 #include "AlarmEventRecordList.h"
 
 #include <SystemCommon/AlarmEventDef.h>
@@ -108,6 +109,8 @@ protected slots:
     void OnChkAllStateChanged(int state);
     void OnItemCheckStateChanged(const AlarmEventHandleInfo_t &info);
     void OnScrollValueChanged(int minimum, int maximum, int value);
+    // The wheel turned past the end of the page (also of a page that fits the view).
+    void OnWheelPastEnd(bool down);
     void OnCmbAlarmTypeChanged(const QString &text);
     void OnUpdateAlarmName(int alarmType, const QString &name);
     void OnClearCurDayDate();
@@ -128,6 +131,8 @@ private:
     // Draws the page of the filtered list that begins at start.
     void RefreshListView(int start, int count);
     void ShowFirstPage();
+    // Shows the page the move names and puts the bar where it says.
+    void TurnPage(const AlarmEventPager::Move &move);
     // The type filter takes the type box's checks as they stand.
     void UpdateTypeFilter();
     // The number of listed events that pass the filters.
@@ -155,7 +160,7 @@ private:
     bool m_listChanged = false;
     AlarmEventRecordList m_alarmList{kMaxEvents};
     int m_pageStart = 0;
-    bool m_refreshing = false; // RefreshListView is running
+    bool m_refreshing = false; // the list moves the bar itself: it draws or places a page
     bool m_statChanged = false;
     int m_unhandledNum = 0;
     bool m_refreshStopped = false;

@@ -35,10 +35,8 @@ void tst_ListPages::pageMoveOnScroll_data()
     QTest::newRow("36: second page is the last") << 18 << 36 << 0 << 600 << 600 << false << 18 << 0;
     QTest::newRow("37: the last page overlaps") << 18 << 37 << 0 << 600 << 600 << true << 19 << 2;
     QTest::newRow("a page or less never pages") << 0 << 18 << 0 << 600 << 600 << false << 0 << 0;
-    // A range too small to scroll is top and bottom at once.
-    QTest::newRow("no range: last page stays") << 22 << 40 << 0 << 0 << 0 << false << 22 << 0;
-    QTest::newRow("no range: otherwise up") << 18 << 40 << 0 << 0 << 0 << true << 0 << -2;
-    QTest::newRow("no range: first page stays") << 0 << 40 << 0 << 0 << 0 << false << 0 << 0;
+    // A range of a single value moves no bar: no gesture of the operator's.
+    QTest::newRow("no range: the page stays") << 18 << 40 << 0 << 0 << 0 << false << 18 << 0;
 }
 
 void tst_ListPages::pageMoveOnScroll()
@@ -52,6 +50,44 @@ void tst_ListPages::pageMoveOnScroll()
 
     const AlarmEventPager::Move move = AlarmEventPager::OnScroll(minimum, maximum, value, pageStart,
                                                                  matched);
+    QCOMPARE(move.paged, paged);
+    if (!paged)
+        return;
+    QTEST(move.pageStart, "newStart");
+    QTEST(move.scrollValue, "scrollValue");
+}
+
+void tst_ListPages::pageTurnPastEnd_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<int>("pageStart");
+    QTest::addColumn<int>("maximum"); // the range starts at 0
+    QTest::addColumn<bool>("paged");
+    QTest::addColumn<int>("newStart");
+    QTest::addColumn<int>("scrollValue");
+
+    // A page that fits the view pages by the wheel alone.
+    QTest::newRow("fits: down to the next page") << true << 0 << 0 << true << 18 << 0;
+    QTest::newRow("fits: down on the last page") << true << 22 << 0 << false << 22 << 0;
+    QTest::newRow("fits: up to the page before") << false << 22 << 0 << true << 4 << 0;
+    QTest::newRow("fits: up on the first page") << false << 0 << 0 << false << 0 << 0;
+    // A short range: the bar goes as far inside as there is room, never past the other end.
+    QTest::newRow("range 1: down") << true << 0 << 1 << true << 18 << 0;
+    QTest::newRow("range 2: down") << true << 0 << 2 << true << 18 << 1;
+    QTest::newRow("range 2: up") << false << 18 << 2 << true << 0 << 1;
+    QTest::newRow("range 600: down") << true << 0 << 600 << true << 18 << 2;
+    QTest::newRow("range 600: up") << false << 18 << 600 << true << 0 << 598;
+}
+
+void tst_ListPages::pageTurnPastEnd()
+{
+    QFETCH(bool, down);
+    QFETCH(int, pageStart);
+    QFETCH(int, maximum);
+    QFETCH(bool, paged);
+
+    const AlarmEventPager::Move move = AlarmEventPager::OnWheelPastEnd(down, 0, maximum, pageStart,
+                                                                       40);
     QCOMPARE(move.paged, paged);
     if (!paged)
         return;

@@ -13,6 +13,8 @@ class tst_ListPages : public QObject
 private slots:
     void pageMoveOnScroll_data();
     void pageMoveOnScroll();
+    void pageTurnPastEnd_data();
+    void pageTurnPastEnd();
     void filterPassesEvent_data();
     void filterPassesEvent();
 

@@ -66,8 +66,9 @@ int VisibleCardsInScene(const SystemCommon::CustomItemViewWidget &view)
 
 void tst_ListPages::pagingByScrolling_data()
 {
-    // Steps: "down"/"up" pull the scroll bar to the bottom/top; "grow" makes the view tall enough
-    // for the whole page, so its range is a single value; "wheel" turns the wheel down there.
+    // Steps: "down"/"up" pull the scroll bar to the bottom/top; "fit" makes the view tall enough
+    // for the whole page, so its range is a single value; "range1"/"range2" make it one or two
+    // pixels short of that; "wheel"/"wheelup" turn the wheel once down/up.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("pageStart");
 
@@ -78,10 +79,20 @@ void tst_ListPages::pagingByScrolling_data()
     QTest::newRow("up from the last page") << QStringList{"down", "down", "up"} << 4;
     QTest::newRow("up to the first page") << QStringList{"down", "down", "up", "up"} << 0;
     QTest::newRow("past the first page") << QStringList{"down", "down", "up", "up", "up"} << 0;
-    QTest::newRow("no range: the first page stays") << QStringList{"grow", "wheel", "wheel"} << 0;
-    QTest::newRow("no range: the last page stays")
-        << QStringList{"down", "down", "grow", "wheel"} << 22;
-    QTest::newRow("no range: a middle page goes up") << QStringList{"down", "grow"} << 0;
+    QTest::newRow("page fits: a turn down goes to the next page") << QStringList{"fit", "wheel"}
+                                                                  << 18;
+    QTest::newRow("page fits: turn by turn to the last page")
+        << QStringList{"fit", "wheel", "wheel", "wheel"} << 22;
+    QTest::newRow("page fits: a turn up goes back")
+        << QStringList{"fit", "wheel", "wheel", "wheelup"} << 4;
+    QTest::newRow("page fits: the first page stays up") << QStringList{"fit", "wheelup"} << 0;
+    QTest::newRow("growing to fit pages nothing") << QStringList{"down", "fit"} << 18;
+    QTest::newRow("range of 2: one turn moves one page") << QStringList{"range2", "wheel"} << 18;
+    QTest::newRow("range of 2: and one more")
+        << QStringList{"range2", "wheel", "wheel"} << 22;
+    QTest::newRow("range of 2: back up") << QStringList{"range2", "wheel", "wheelup"} << 0;
+    QTest::newRow("range of 1: one turn moves one page") << QStringList{"range1", "wheel"} << 18;
+    QTest::newRow("range of 1: back up") << QStringList{"range1", "wheel", "wheelup"} << 0;
 }
 
 void tst_ListPages::pagingByScrolling()
@@ -95,13 +106,19 @@ void tst_ListPages::pagingByScrolling()
     fixture.Redraw();
     QScrollBar *bar = fixture.View().verticalScrollBar();
     QVERIFY(bar->maximum() > 4);
+    // The list's height at which the view's range is the given one.
+    const auto heightFor = [&](int range) {
+        const int sceneHeight = int(fixture.View().sceneRect().height());
+        return fixture.List().height() + sceneHeight - range - fixture.View().viewport()->height();
+    };
     for (const QString &step : qAsConst(steps)) {
-        if (step == QLatin1String("grow")) {
-            fixture.List().resize(1040, 1330);
+        if (step == QLatin1String("fit") || step.startsWith(QLatin1String("range"))) {
+            const int range = step == QLatin1String("fit") ? 0 : step.mid(5).toInt();
+            fixture.List().resize(fixture.List().width(), heightFor(range));
             QTest::qWait(20);
-            QCOMPARE(bar->maximum(), bar->minimum());
-        } else if (step == QLatin1String("wheel")) {
-            fixture.Wheel(true);
+            QCOMPARE(bar->maximum() - bar->minimum(), range);
+        } else if (step.startsWith(QLatin1String("wheel"))) {
+            fixture.Wheel(step == QLatin1String("wheel"));
         } else {
             const bool down = step == QLatin1String("down");
             const QList<int> before = fixture.CardIds();

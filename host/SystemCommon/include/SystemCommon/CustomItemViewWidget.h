@@ -123,8 +123,11 @@ signals:
     void SignalBtnClick(int index, QVariant &data);
     // A card was double-clicked outside its buttons.
     void SignalDoubleClick(QVariant &data);
-    // The vertical scroll bar moved, or the wheel turned while it could not move.
+    // The vertical scroll bar moved.
     void SignalVScrollBarValueChanged(int minimum, int maximum, int value);
+    // The wheel turned while the bar could not move that way: at its end, or on a page that
+    // fits the view; down: towards the bottom. One signal for each turn.
+    void SignalWheelPastEnd(bool down);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -154,6 +157,7 @@ private:
     std::vector<CustomItemCard *> m_retired; // dropped, waiting to be deleted
     bool m_purgePosted = false;
     int m_clickDepth = 0;  // click signals being delivered
+    bool m_barMoved = false; // the bar moved during the wheel event being handled
     int m_keptScroll = -1; // the scroll value a new page keeps; -1: none
 
     CustomItemCard *m_hover = nullptr;

@@ -8,6 +8,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -347,12 +348,13 @@ void CustomItemViewWidget::mouseMoveEvent(QMouseEvent *event)
 
 void CustomItemViewWidget::wheelEvent(QWheelEvent *event)
 {
-    QScrollBar *bar = verticalScrollBar();
-    const int before = bar->value();
+    // Whether the bar moved at all: a listener may put it back where it was before the turn ends.
+    const QScopedValueRollback<bool> moved(m_barMoved, false);
     QGraphicsView::wheelEvent(event);
-    // Scrolling past the end of the page is a request too: the caller pages on it.
-    if (bar->value() == before && event->angleDelta().y() != 0)
-        emit SignalVScrollBarValueChanged(bar->minimum(), bar->maximum(), before);
+    // Turning past the end of the page is a request too: the caller pages on it.
+    const int turned = event->angleDelta().y();
+    if (!m_barMoved && turned != 0)
+        emit SignalWheelPastEnd(turned < 0);
 }
 
 bool CustomItemViewWidget::viewportEvent(QEvent *event)
@@ -485,6 +487,7 @@ void CustomItemViewWidget::Purge()
 
 void CustomItemViewWidget::OnScrollValueChanged(int value)
 {
+    m_barMoved = true;
     const QScrollBar *bar = verticalScrollBar();
     emit SignalVScrollBarValueChanged(bar->minimum(), bar->maximum(), value);
 }

@@ -455,7 +455,8 @@ void tst_CardView::scrollSignal_data()
     QTest::addColumn<bool>("fromBottom");
     QTest::addColumn<int>("delta");
     QTest::addColumn<bool>("moves");
-    QTest::newRow("nothing to scroll") << 2 << false << -120 << false;
+    QTest::newRow("nothing to scroll, down") << 2 << false << -120 << false;
+    QTest::newRow("nothing to scroll, up") << 2 << false << 120 << false;
     QTest::newRow("past the bottom") << 18 << true << -120 << false;
     QTest::newRow("past the top") << 18 << false << 120 << false;
     QTest::newRow("down inside the page") << 18 << false << -120 << true;
@@ -473,16 +474,22 @@ void tst_CardView::scrollSignal()
     QScrollBar *bar = f.view.verticalScrollBar();
     f.view.SetVScrollBarValue(fromBottom ? bar->maximum() : bar->minimum());
     const int before = bar->value();
-    QSignalSpy spy(&f.view, &SystemCommon::CustomItemViewWidget::SignalVScrollBarValueChanged);
+    QSignalSpy moved(&f.view, &SystemCommon::CustomItemViewWidget::SignalVScrollBarValueChanged);
+    QSignalSpy pastEnd(&f.view, &SystemCommon::CustomItemViewWidget::SignalWheelPastEnd);
 
     f.Wheel(delta);
 
-    QCOMPARE(spy.count(), 1);
-    const QList<QVariant> reported = spy.takeFirst();
-    QCOMPARE(reported.at(0).toInt(), bar->minimum());
-    QCOMPARE(reported.at(1).toInt(), bar->maximum());
-    QCOMPARE(reported.at(2).toInt(), bar->value());
     QCOMPARE(bar->value() != before, moves);
+    QCOMPARE(moved.count(), moves ? 1 : 0);
+    QCOMPARE(pastEnd.count(), moves ? 0 : 1);
+    if (moves) {
+        const QList<QVariant> reported = moved.takeFirst();
+        QCOMPARE(reported.at(0).toInt(), bar->minimum());
+        QCOMPARE(reported.at(1).toInt(), bar->maximum());
+        QCOMPARE(reported.at(2).toInt(), bar->value());
+    } else {
+        QCOMPARE(pastEnd.takeFirst().at(0).toBool(), delta < 0);
+    }
 }
 
 QTEST_MAIN(tst_CardView)
