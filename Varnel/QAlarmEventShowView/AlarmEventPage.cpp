@@ -37,18 +37,25 @@ void AlarmEventPage::Init(int listWidth)
     m_view->SetMaxItemNum(kPageSize);
 }
 
-void AlarmEventPage::Show(const QList<AlarmEventHandleInfo_t> &records, bool batchMode)
+void AlarmEventPage::Show(const QList<ListedAlarm> &records, bool batchMode)
 {
     // ReLayout drops every earlier card, so a page shorter than the last leaves none behind.
     if (records.isEmpty())
         m_view->ResetScence();
     m_view->ReLayout();
+    m_keys.clear();
+    m_selected.clear();
     const QString defaultPath = m_painter->DefaultPicturePath();
     std::vector<CustomItemBtn> buttons;
     for (auto it = records.crbegin(); it != records.crend(); ++it) {
-        m_painter->BuildItemButtons(buttons, *it, batchMode);
-        m_view->AddVariantItem(QVariant::fromValue(*it), m_painter->BuildItemPictures(*it), buttons,
-                               defaultPath, 0, 0, false);
+        const AlarmEventHandleInfo_t &info = it->info;
+        m_painter->BuildItemButtons(buttons, info, batchMode);
+        QGraphicsItem *card = m_view->AddVariantItem(QVariant::fromValue(info),
+                                                     m_painter->BuildItemPictures(info), buttons,
+                                                     defaultPath, 0, 0, false);
+        m_keys.insert(card, it->key);
+        if (m_view->GetItemIsSelected(card))
+            m_selected.insert(card);
     }
 }
 
@@ -92,13 +99,19 @@ AlarmEventHandleInfo_t AlarmEventPage::Record(QGraphicsItem *card) const
     return data.value<AlarmEventHandleInfo_t>();
 }
 
-QGraphicsItem *AlarmEventPage::CardOfEvent(int eventId) const
+QGraphicsItem *AlarmEventPage::CardOfKey(qint64 key) const
 {
+    // The view knows its cards on show; a card of an earlier page is no longer one of them.
     const QList<QGraphicsItem *> cards = Cards();
-    const auto it = std::find_if(cards.cbegin(), cards.cend(), [this, eventId](QGraphicsItem *card) {
-        return Record(card).iEventId == eventId;
+    const auto it = std::find_if(cards.cbegin(), cards.cend(), [this, key](QGraphicsItem *card) {
+        return m_keys.value(card) == key;
     });
     return it == cards.cend() ? nullptr : *it;
+}
+
+qint64 AlarmEventPage::KeyOf(QGraphicsItem *card) const
+{
+    return Cards().contains(card) ? m_keys.value(card) : 0;
 }
 
 QList<QGraphicsItem *> AlarmEventPage::UnhandledCards() const
@@ -123,8 +136,28 @@ bool AlarmEventPage::IsSelected(QGraphicsItem *card) const
 
 void AlarmEventPage::SetSelected(const QList<QGraphicsItem *> &cards, bool selected)
 {
-    for (QGraphicsItem *card : cards)
+    for (QGraphicsItem *card : cards) {
         m_view->SetBtnChecked(card, AlarmEventCardPainter::kSelectButton, selected);
+        if (m_view->GetItemIsSelected(card))
+            m_selected.insert(card);
+        else
+            m_selected.remove(card);
+    }
+}
+
+QGraphicsItem *AlarmEventPage::TakeToggledCard()
+{
+    for (QGraphicsItem *card : Cards()) {
+        const bool selected = m_view->GetItemIsSelected(card);
+        if (selected == m_selected.contains(card))
+            continue;
+        if (selected)
+            m_selected.insert(card);
+        else
+            m_selected.remove(card);
+        return card;
+    }
+    return nullptr;
 }
 
 void AlarmEventPage::TakePicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info,

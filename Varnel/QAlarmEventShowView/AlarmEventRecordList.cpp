@@ -9,17 +9,16 @@
 
 namespace VarnelUI {
 
-bool AlarmEventRecordList::Prepend(const AlarmEventHandleInfo_t &info, int &droppedId)
+qint64 AlarmEventRecordList::Prepend(const AlarmEventHandleInfo_t &info, qint64 &droppedKey)
 {
-    bool dropped = false;
+    droppedKey = 0;
     QMutexLocker lock(&m_mutex);
     if (m_records.size() >= m_capacity) {
-        droppedId = m_records.last().iEventId;
-        dropped = true;
+        droppedKey = m_records.last().key;
         m_records.removeLast();
     }
-    m_records.prepend(info);
-    return dropped;
+    m_records.prepend(ListedAlarm{++m_lastKey, info});
+    return m_lastKey;
 }
 
 void AlarmEventRecordList::Clear()
@@ -30,23 +29,27 @@ void AlarmEventRecordList::Clear()
 
 QList<AlarmEventHandleInfo_t> AlarmEventRecordList::Records() const
 {
+    QList<AlarmEventHandleInfo_t> records;
     QMutexLocker lock(&m_mutex);
-    return m_records;
+    records.reserve(m_records.size());
+    for (const ListedAlarm &listed : qAsConst(m_records))
+        records.append(listed.info);
+    return records;
 }
 
-QList<AlarmEventHandleInfo_t> AlarmEventRecordList::MatchingPage(const AlarmEventFilter &filter,
-                                                                 int start, int count) const
+QList<ListedAlarm> AlarmEventRecordList::MatchingPage(const AlarmEventFilter &filter, int start,
+                                                      int count) const
 {
-    QList<AlarmEventHandleInfo_t> page;
+    QList<ListedAlarm> page;
     QMutexLocker lock(&m_mutex);
     int position = 0;
-    for (const AlarmEventHandleInfo_t &info : qAsConst(m_records)) {
+    for (const ListedAlarm &listed : qAsConst(m_records)) {
         if (page.size() >= count)
             break;
-        if (!filter.Matches(info))
+        if (!filter.Matches(listed.info))
             continue;
         if (position++ >= start)
-            page.append(info);
+            page.append(listed);
     }
     return page;
 }
@@ -55,66 +58,68 @@ int AlarmEventRecordList::CountMatching(const AlarmEventFilter &filter) const
 {
     QMutexLocker lock(&m_mutex);
     return static_cast<int>(std::count_if(m_records.cbegin(), m_records.cend(),
-                                          [&filter](const AlarmEventHandleInfo_t &info) {
-                                              return filter.Matches(info);
+                                          [&filter](const ListedAlarm &listed) {
+                                              return filter.Matches(listed.info);
                                           }));
 }
 
 int AlarmEventRecordList::CountUnhandled() const
 {
     QMutexLocker lock(&m_mutex);
-    int unhandled = 0;
-    for (const AlarmEventHandleInfo_t &info : qAsConst(m_records)) {
-        if (info.iHandleState == kHandleStateUnhandled)
-            ++unhandled;
+    return static_cast<int>(std::count_if(m_records.cbegin(), m_records.cend(),
+                                          [](const ListedAlarm &listed) {
+                                              return listed.info.iHandleState
+                                                     == kHandleStateUnhandled;
+                                          }));
+}
+
+bool AlarmEventRecordList::LoadedPicture(qint64 key, QPixmap &thumbnail) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const ListedAlarm &listed : qAsConst(m_records)) {
+        if (listed.key != key)
+            continue;
+        if (!listed.info.bPicLoaded)
+            return false;
+        thumbnail = listed.info.pixPicture;
+        return true;
     }
-    return unhandled;
+    return false;
 }
 
-bool AlarmEventRecordList::LoadedPicture(int eventId, QPixmap &thumbnail) const
+QList<QPair<qint64, QString>> AlarmEventRecordList::PicturesWaiting() const
 {
+    QList<QPair<qint64, QString>> waiting;
     QMutexLocker lock(&m_mutex);
-    const auto it = std::find_if(m_records.cbegin(), m_records.cend(),
-                                 [eventId](const AlarmEventHandleInfo_t &listed) {
-                                     return listed.iEventId == eventId;
-                                 });
-    if (it == m_records.cend() || !it->bPicLoaded)
-        return false;
-    thumbnail = it->pixPicture;
-    return true;
-}
-
-QList<QPair<int, QString>> AlarmEventRecordList::PicturesWaiting() const
-{
-    QList<QPair<int, QString>> waiting;
-    QMutexLocker lock(&m_mutex);
-    for (const AlarmEventHandleInfo_t &info : qAsConst(m_records)) {
-        if (!info.bPicLoaded && !info.strPicPath.isEmpty())
-            waiting.append(qMakePair(info.iEventId, info.strPicPath));
+    for (const ListedAlarm &listed : qAsConst(m_records)) {
+        if (!listed.info.bPicLoaded && !listed.info.strPicPath.isEmpty())
+            waiting.append(qMakePair(listed.key, listed.info.strPicPath));
     }
     return waiting;
 }
 
-bool AlarmEventRecordList::TakeThumbnail(int eventId, const QString &path, const QPixmap &thumbnail)
+bool AlarmEventRecordList::TakeThumbnail(qint64 key, const QString &path,
+                                         const QPixmap &thumbnail)
 {
-    bool taken = false;
     QMutexLocker lock(&m_mutex);
-    for (AlarmEventHandleInfo_t &info : m_records) {
-        if (info.iEventId == eventId && !info.bPicLoaded && info.strPicPath == path) {
-            info.pixPicture = thumbnail;
-            info.bPicLoaded = true;
-            taken = true;
-        }
+    for (ListedAlarm &listed : m_records) {
+        if (listed.key != key)
+            continue;
+        if (listed.info.bPicLoaded || listed.info.strPicPath != path)
+            return false;
+        listed.info.pixPicture = thumbnail;
+        listed.info.bPicLoaded = true;
+        return true;
     }
-    return taken;
+    return false;
 }
 
-void AlarmEventRecordList::SetChecked(int eventId, bool checked)
+void AlarmEventRecordList::SetChecked(qint64 key, bool checked)
 {
     QMutexLocker lock(&m_mutex);
-    for (AlarmEventHandleInfo_t &listed : m_records) {
-        if (listed.iEventId == eventId) {
-            listed.bChecked = checked;
+    for (ListedAlarm &listed : m_records) {
+        if (listed.key == key) {
+            listed.info.bChecked = checked;
             return;
         }
     }
@@ -123,9 +128,9 @@ void AlarmEventRecordList::SetChecked(int eventId, bool checked)
 void AlarmEventRecordList::SetAllChecked(bool checked)
 {
     QMutexLocker lock(&m_mutex);
-    for (AlarmEventHandleInfo_t &info : m_records) {
-        if (!checked || info.iHandleState == kHandleStateUnhandled)
-            info.bChecked = checked;
+    for (ListedAlarm &listed : m_records) {
+        if (!checked || listed.info.iHandleState == kHandleStateUnhandled)
+            listed.info.bChecked = checked;
     }
 }
 

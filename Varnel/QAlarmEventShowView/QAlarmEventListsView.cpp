@@ -196,7 +196,7 @@ void QAlarmEventListsView::RefreshListView(int start, int count)
 {
     m_refreshing = true;
     UpdateTypeFilter();
-    const QList<AlarmEventHandleInfo_t> page = m_alarmList.MatchingPage(m_filter, start, count);
+    const QList<ListedAlarm> page = m_alarmList.MatchingPage(m_filter, start, count);
     // The cards are made from the copies, with the list unlocked: painting a card locks it.
     m_page->Show(page, m_batchMode);
     update();
@@ -238,7 +238,7 @@ void QAlarmEventListsView::TakeLoadedPicture(QGraphicsItem *card, AlarmEventHand
 {
     // Snapshots are decoded off the GUI thread into the list's records; painting only copies.
     QPixmap thumbnail;
-    if (!m_alarmList.LoadedPicture(info.iEventId, thumbnail))
+    if (!m_alarmList.LoadedPicture(m_page->KeyOf(card), thumbnail))
         return;
     m_page->TakePicture(card, info, thumbnail);
 }
@@ -350,10 +350,10 @@ void QAlarmEventListsView::OnItemCheckStateChanged(const AlarmEventHandleInfo_t 
         m_ui->chkAll->setCheckState(Qt::Checked);
     else
         m_ui->chkAll->setCheckState(Qt::PartiallyChecked);
-    QGraphicsItem *card = m_page->CardOfEvent(info.iEventId);
+    QGraphicsItem *card = m_page->TakeToggledCard();
     if (!card)
         return;
-    m_alarmList.SetChecked(info.iEventId, m_page->IsSelected(card));
+    m_alarmList.SetChecked(m_page->KeyOf(card), m_page->IsSelected(card));
 }
 
 void QAlarmEventListsView::OnChkAllStateChanged(int state)
@@ -425,9 +425,13 @@ void QAlarmEventListsView::AddAlarmToList(const AlarmEvent_t &event)
 {
     AlarmEventHandleInfo_t info;
     AlarmDataConversion(event, info);
-    int droppedId = 0;
-    if (m_alarmList.Prepend(info, droppedId))
-        m_thumbnails->Cancel(droppedId);
+    qint64 droppedKey = 0;
+    const qint64 key = m_alarmList.Prepend(info, droppedKey);
+    if (droppedKey != 0)
+        m_thumbnails->Cancel(droppedKey);
+    // The picture is decoded off the GUI thread; until it comes the default thumbnail stays.
+    if (!info.strPicPath.isEmpty() && QFileInfo(info.strPicPath).isFile())
+        m_thumbnails->Request(key, info.strPicPath);
     m_listChanged = true;
 }
 
@@ -447,9 +451,6 @@ void QAlarmEventListsView::AlarmDataConversion(const AlarmEvent_t &event,
         SetAlarmInfoText(info, m_alarmCommon->GetAlarmExtraInfoText(type, AlarmInfoText(info)));
     }
     info.iHandleState = kHandleStateUnhandled;
-    // The picture is decoded off the GUI thread; until it comes the default thumbnail stays.
-    if (!info.strPicPath.isEmpty() && QFileInfo(info.strPicPath).isFile())
-        m_thumbnails->Request(info.iEventId, info.strPicPath);
 }
 
 int QAlarmEventListsView::CompareWithToday(int64_t alarmTime)
@@ -462,7 +463,7 @@ int QAlarmEventListsView::CompareWithToday(int64_t alarmTime)
 
 bool QAlarmEventListsView::LoadAlarmPictures()
 {
-    const QList<QPair<int, QString>> waiting = m_alarmList.PicturesWaiting();
+    const QList<QPair<qint64, QString>> waiting = m_alarmList.PicturesWaiting();
     for (const auto &picture : qAsConst(waiting)) {
         if (QFileInfo(picture.second).isFile())
             m_thumbnails->Request(picture.first, picture.second);
@@ -472,17 +473,18 @@ bool QAlarmEventListsView::LoadAlarmPictures()
     return noneArrived;
 }
 
-void QAlarmEventListsView::OnThumbnailDecoded(int eventId, const QString &path, const QImage &image)
+void QAlarmEventListsView::OnThumbnailDecoded(qint64 key, const QString &path, const QImage &image)
 {
-    // A picture that did not load (still being written, corrupt) is asked for again next tick.
+    // A picture still being written is asked for again next tick; one given up is not read
+    // again while its file stays as it is.
     if (image.isNull())
         return;
     const QPixmap thumbnail = QPixmap::fromImage(image);
-    const bool taken = m_alarmList.TakeThumbnail(eventId, path, thumbnail);
+    const bool taken = m_alarmList.TakeThumbnail(key, path, thumbnail);
     if (taken)
         m_picturesArrived = true;
     // A card on show takes its picture as it is painted again.
-    if (QGraphicsItem *card = taken ? m_page->CardOfEvent(eventId) : nullptr)
+    if (QGraphicsItem *card = taken ? m_page->CardOfKey(key) : nullptr)
         card->update();
 }
 

@@ -118,7 +118,7 @@ protected slots:
     void AlarmDataConversion(const AlarmEvent_t &event, AlarmEventHandleInfo_t &info);
 
 private slots:
-    void OnThumbnailDecoded(int eventId, const QString &path, const QImage &image);
+    void OnThumbnailDecoded(qint64 key, const QString &path, const QImage &image);
 
 private:
     void InitWidget();

@@ -3,12 +3,14 @@
 #include "ui_QAlarmPicture.h"
 
 #include "SkinStyle.h"
+#include "SnapshotReader.h"
 
 #include <TqGui/TqSkin.h>
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace VarnelUI {
 
@@ -17,6 +19,8 @@ namespace {
 constexpr int kMagnifierSize = 120;
 constexpr int kCursorGap = 15;
 constexpr int kSourceSize = kMagnifierSize / 3;
+constexpr int kFallbackScreenWidth = 3840;
+constexpr int kFallbackScreenHeight = 2160;
 
 // The label's position on one axis: beside the cursor, or on its other side when it would
 // reach past the widget's edge.
@@ -49,7 +53,13 @@ void QAlarmPicture::SetImage(const std::string &path)
                              ? SkinFilePath(TqGUI::GetSkinVersion(), QStringLiteral("VarnelUI"),
                                             QStringLiteral("default_ivsPic.png"))
                              : QString::fromStdString(path);
-    m_pixmap = QPixmap(file);
+    // Painting scales the picture to the widget, which the screen bounds: nothing larger is
+    // decoded, and a file or picture too large to read is not read at all.
+    const QScreen *screen = this->screen();
+    const QSize bounds = screen ? screen->size()
+                                : QSize(kFallbackScreenWidth, kFallbackScreenHeight);
+    m_pixmap = QPixmap::fromImage(
+        SnapshotReader::Read(file, bounds, SnapshotReader::Fit::ShrinkOnly));
     m_scaled = QPixmap();
     setUpdatesEnabled(true);
     update();

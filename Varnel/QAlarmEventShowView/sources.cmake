@@ -18,4 +18,5 @@ list(APPEND VARNEL_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventListsView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventSearchTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmPicture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SnapshotReader.cpp
 )

@@ -5,7 +5,6 @@
 #include <ModuleTable.h>
 #include <OperatorName.h>
 #include <QAlarmEventMainWnd.h>
-#include <AlarmThumbnailLoader.h>
 
 #include <alarmevents/AlarmEventManagerStandin.h>
 #include <SystemCommon/AlarmEventDBManager.h>
@@ -14,56 +13,12 @@
 #include <TqGui/TqSkin.h>
 #include <TqPluginAPI/IUserInfoProvider.h>
 
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
 #include <memory>
 #include <vector>
-
-using VarnelUI::AlarmThumbnailLoader;
-
-namespace {
-
-// A 1920 x 1080 snapshot as a camera writes it.
-QByteArray SnapshotJpeg()
-{
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    image.fill(QColor(30, 60, 90));
-    QPainter painter(&image);
-    for (int i = 0; i < 12; ++i)
-        painter.fillRect(QRect(i * 150, (i * 97) % 900, 300, 180),
-                         QColor::fromHsv(i * 30, 200, 220));
-    painter.end();
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return data;
-}
-
-bool WriteFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-// What the list shows for a snapshot: the whole picture scaled into 112 x 82.
-QImage ExpectedThumbnail(const QString &path)
-{
-    return QImage(path)
-        .scaled(112, 82, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Rgb(const QPixmap &pixmap)
-{
-    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 tst_ListIntake::tst_ListIntake() = default;
 tst_ListIntake::~tst_ListIntake() = default;
@@ -181,72 +136,6 @@ void tst_ListIntake::recordOfAnEvent()
     QCOMPARE(AlarmInfoText(record), infoAfter);
     QVERIFY(AlarmInfoBytes(record).size() <= 256);
     QVERIFY(!record.bPicLoaded);
-}
-
-void tst_ListIntake::thumbnailDecodes_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("loads");
-    const QByteArray jpeg = SnapshotJpeg();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(640, 480, QImage::Format_RGB32).save(&buffer, "PNG");
-    QTest::newRow("whole JPEG") << jpeg << true;
-    QTest::newRow("whole JPEG, zero padding after its end") << jpeg + QByteArray(16, '\0') << true;
-    QTest::newRow("JPEG still being written") << jpeg.left(jpeg.size() / 2) << false;
-    QTest::newRow("JPEG without its last byte") << jpeg.left(jpeg.size() - 1) << false;
-    QTest::newRow("PNG still being written") << png.left(png.size() / 2) << false;
-    QTest::newRow("empty file") << QByteArray() << false;
-    QTest::newRow("not a picture") << QByteArray("snapshot pending") << false;
-}
-
-void tst_ListIntake::thumbnailDecodes()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(bool, loads);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("snapshot.jpg");
-    QVERIFY(WriteFile(path, content));
-    const QImage thumbnail = AlarmThumbnailLoader::DecodeThumbnail(path);
-    QCOMPARE(!thumbnail.isNull(), loads);
-    if (loads)
-        QCOMPARE(thumbnail.convertToFormat(QImage::Format_RGB32), ExpectedThumbnail(path));
-}
-
-void tst_ListIntake::lateAndBrokenSnapshotsRetried()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("late.jpg");
-    AlarmEvent_t event = IntakeFixture::Event(9, 302);
-    event.strPicPath = path;
-    m_fixture->List().AddAlarmEvent(event);
-    const QImage defaultThumbnail = Rgb(AlarmEventHandleInfo_t().pixPicture);
-
-    // No file yet, then a file that is not a picture yet: the default stays, on the card too.
-    IntakeFixture::WaitPastTick();
-    QVERIFY(WriteFile(path, SnapshotJpeg().left(5000)));
-    IntakeFixture::WaitPastTick();
-    IntakeFixture::WaitPastTick();
-    AlarmEventHandleInfo_t record = m_fixture->List().GetAlarmList().value(0);
-    QVERIFY(!record.bPicLoaded);
-    QCOMPARE(Rgb(record.pixPicture), defaultThumbnail);
-
-    // The whole snapshot: the record and its card show it from the next tick on.
-    QVERIFY(WriteFile(path, SnapshotJpeg()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_fixture->List().GetAlarmList().value(0).bPicLoaded, 1500);
-    record = m_fixture->List().GetAlarmList().value(0);
-    QCOMPARE(Rgb(record.pixPicture), ExpectedThumbnail(path));
-    auto *view = m_fixture->List().findChild<SystemCommon::CustomItemViewWidget *>(
-        "wgtAlarmEventView");
-    QTRY_VERIFY_WITH_TIMEOUT(
-        m_fixture->Cards().size() == 1 &&
-            [&] {
-                std::vector<QPixmap> shown;
-                view->GetPicPixmap(m_fixture->Cards().first(), shown);
-                return !shown.empty() && Rgb(shown.front()) == ExpectedThumbnail(path);
-            }(),
-        1500);
 }
 
 void tst_ListIntake::stoppedRefreshTakesInButDrawsOnResume()

@@ -6,10 +6,11 @@
 class IntakeFixture;
 
 // The real-time alarm list's core (tst_listintake.cpp): intake of the feed's events, the
-// record each becomes, thumbnails, the once-a-second redraw and report, display refresh
-// stopped, the operator's name. Today's statistics and the change of day
-// (tst_listintake_statistics.cpp): the reload per source, the large-count re-query and its
-// timer thread, midnight, and the list's end while its timer threads run.
+// record each becomes, the once-a-second redraw and report, display refresh stopped, the
+// operator's name. Today's statistics and the change of day (tst_listintake_statistics.cpp):
+// the reload per source, the large-count re-query and its timer thread, midnight, and the
+// list's end while its timer threads run. Snapshots (tst_listintake_snapshots.cpp): files still
+// being written, damaged or too large, and events of id 0 each with its own thumbnail.
 class tst_ListIntake : public QObject
 {
     Q_OBJECT
@@ -27,9 +28,6 @@ private slots:
     void otherDaysListedButNotCounted();
     void recordOfAnEvent_data();
     void recordOfAnEvent();
-    void thumbnailDecodes_data();
-    void thumbnailDecodes();
-    void lateAndBrokenSnapshotsRetried();
     void stoppedRefreshTakesInButDrawsOnResume();
     void operatorNameReadBoundedToItsField_data();
     void operatorNameReadBoundedToItsField();
@@ -42,6 +40,13 @@ private slots:
     void lateRequeryOfEndedDayDropped();
     void midnightEmptiesListAndReloads();
     void listEndsWhileTimerThreadsRun();
+
+    void thumbnailDecodes_data();
+    void thumbnailDecodes();
+    void givenUpSnapshotNotReadAgain();
+    void growingSnapshotShownOnceWhole();
+    void snapshotWithTrailerShownOnceSettled();
+    void eventsOfIdZeroKeptApart();
 
 private:
     std::unique_ptr<IntakeFixture> m_fixture;

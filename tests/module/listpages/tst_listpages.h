@@ -34,6 +34,7 @@ private slots:
     void deviceFilter();
     void allBoxAndToggles_data();
     void allBoxAndToggles();
+    void togglesOfIdZeroCardsMarkTheirOwnRecords();
     void latePictureReachesCardOnShow();
     void cardsPerRowFollowWidth_data();
     void cardsPerRowFollowWidth();

@@ -298,6 +298,26 @@ void tst_ListPages::allBoxAndToggles()
     QCOMPARE(selected, markedOnShow);
 }
 
+void tst_ListPages::togglesOfIdZeroCardsMarkTheirOwnRecords()
+{
+    // Events the host database could not store all come with event id 0.
+    PagesFixture fixture;
+    QVERIFY(fixture.Show());
+    for (int i = 0; i < 3; ++i)
+        fixture.Add(0, 12, 1);
+    fixture.Redraw();
+    fixture.PressBatchHandle();
+    fixture.ClickToggle(1);
+    fixture.ClickToggle(2);
+    fixture.ClickToggle(2);
+
+    QList<bool> marks;
+    for (const AlarmEventHandleInfo_t &info : fixture.List().GetAlarmList())
+        marks << info.bChecked;
+    QCOMPARE(marks, (QList<bool>{false, true, false}));
+    QCOMPARE(fixture.AllState(), Qt::PartiallyChecked);
+}
+
 void tst_ListPages::latePictureReachesCardOnShow()
 {
     QTemporaryDir dir;

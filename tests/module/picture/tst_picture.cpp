@@ -1,8 +1,10 @@
 #include "QAlarmPicture.h"
 
+#include <OversizedPicture.h>
 #include <TqSkinStandin.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -83,6 +85,8 @@ private slots:
     void mouseSequences_data();
     void mouseSequences();
     void missingPictureMagnifiesNothing();
+    void oversizedSnapshotNotRead_data();
+    void oversizedSnapshotNotRead();
 
 private:
     QString WritePicture(const QImage &image);
@@ -328,6 +332,43 @@ void tst_Picture::missingPictureMagnifiesNothing()
     QVERIFY(!magnifier->isHidden());
     QVERIFY(magnifier->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(magnifier->text().isEmpty());
+}
+
+void tst_Picture::oversizedSnapshotNotRead_data()
+{
+    // A file above 32 MiB, or a picture above 32 megapixels, shows only the background.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("sparseSize"); // > 0: the file is made this long, sparse
+    QTest::addColumn<bool>("shown");
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    QTest::newRow("within the caps") << png << qint64(0) << true;
+    QTest::newRow("the same picture in a file above the size cap")
+        << png << qint64(33 * 1024 * 1024) << false;
+    QTest::newRow("a picture above the pixel cap")
+        << VarnelTest::bmpHeaderOnly(16000, 16000) << qint64(0) << false;
+}
+
+void tst_Picture::oversizedSnapshotNotRead()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, sparseSize);
+    QFETCH(bool, shown);
+    const QString path = m_dir.filePath(QStringLiteral("snapshot.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    if (sparseSize > 0)
+        QVERIFY(QFile::resize(path, sparseSize));
+
+    QAlarmPicture view;
+    view.resize(kViewSize);
+    view.SetImage(path.toStdString());
+    QCOMPARE(view.grab().toImage().pixelColor(270, 181), shown ? QColor(Qt::red) : kLight);
 }
 
 QTEST_MAIN(tst_Picture)
