@@ -1,10 +1,10 @@
 #include "HandleAlarmEventPictures.h"
 
 #include "SkinStyle.h"
+#include "SnapshotReader.h"
 
 #include <TqGui/TqSkin.h>
 
-#include <QImageReader>
 #include <QPainter>
 
 namespace VarnelUI::HandleAlarmEventPictures {
@@ -41,20 +41,9 @@ QString PlayButtonPath()
 
 QImage DecodeFitted(const QString &path, const QSize &box)
 {
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(path);
-    const QSize full = reader.size();
-    if (!full.isValid())
-        return QImage();
-    const QSize fitted = full.scaled(box, Qt::KeepAspectRatio);
-    // A camera's full-HD snapshot decodes at a fraction of its size and is scaled from there.
-    if (fitted.width() < full.width() && reader.supportsOption(QImageIOHandler::ScaledSize))
-        reader.setScaledSize(fitted);
-    const QImage picture = reader.read();
-    if (picture.isNull() || picture.size() == fitted)
-        return picture;
-    return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A snapshot from outside is read within the caps, and decoded at the size it is shown.
+    return path.isEmpty() ? QImage()
+                          : SnapshotReader::Read(path, box, SnapshotReader::Fit::ScaleToFit);
 }
 
 QImage ThumbnailBase(const QImage &picture)

@@ -19,8 +19,8 @@ QString DefaultVideoPath();
 QString PlayButtonPath();
 
 // The picture at path fitted into box (aspect ratio kept, smooth; a smaller picture is scaled
-// up), decoded at that size where the format allows (JPEG); null when it is missing or
-// unreadable.
+// up), decoded at that size where the format allows (JPEG); null when it is missing, unreadable
+// or too large to read (SnapshotReader).
 QImage DecodeFitted(const QString &path, const QSize &box);
 // The picture scaled to the thumbnail size (aspect ratio ignored, smooth); null for null.
 QImage ThumbnailBase(const QImage &picture);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace VarnelUI {
 
@@ -19,8 +18,6 @@ namespace {
 constexpr int kMagnifierSize = 120;
 constexpr int kCursorGap = 15;
 constexpr int kSourceSize = kMagnifierSize / 3;
-constexpr int kFallbackScreenWidth = 3840;
-constexpr int kFallbackScreenHeight = 2160;
 
 // The label's position on one axis: beside the cursor, or on its other side when it would
 // reach past the widget's edge.
@@ -53,13 +50,10 @@ void QAlarmPicture::SetImage(const std::string &path)
                              ? SkinFilePath(TqGUI::GetSkinVersion(), QStringLiteral("VarnelUI"),
                                             QStringLiteral("default_ivsPic.png"))
                              : QString::fromStdString(path);
-    // Painting scales the picture to the widget, which the screen bounds: nothing larger is
+    // Painting scales the picture to the widget, which a screen bounds: nothing larger is
     // decoded, and a file or picture too large to read is not read at all.
-    const QScreen *screen = this->screen();
-    const QSize bounds = screen ? screen->size()
-                                : QSize(kFallbackScreenWidth, kFallbackScreenHeight);
-    m_pixmap = QPixmap::fromImage(
-        SnapshotReader::Read(file, bounds, SnapshotReader::Fit::ShrinkOnly));
+    m_pixmap = QPixmap::fromImage(SnapshotReader::Read(file, SnapshotReader::kLargestShown,
+                                                       SnapshotReader::Fit::ShrinkOnly));
     m_scaled = QPixmap();
     setUpdatesEnabled(true);
     update();

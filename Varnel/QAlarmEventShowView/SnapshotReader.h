@@ -17,6 +17,8 @@ class SnapshotReader
 public:
     static constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
     static constexpr qint64 kMaxPixels = 8192LL * 4096; // a frame of 8K video fits
+    // The largest a snapshot is shown whole: a 4K screen. A view scales it to its own size.
+    static constexpr QSize kLargestShown{3840, 2160};
 
     enum class Fit {
         ScaleToFit, // up or down, so that it just fits
