@@ -1,4 +1,4 @@
-#include "tst_recordpanes.h"
+#include "tst_recordplayer.h"
 
 #include <QAlarmRecordPlayerControl.h>
 
@@ -8,7 +8,7 @@
 
 using VarnelUI::QAlarmRecordPlayerControl;
 
-void tst_RecordPanes::posFromXMapsTheControlsWidth_data()
+void tst_RecordPlayer::posFromXMapsTheControlsWidth_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("x");
@@ -22,7 +22,7 @@ void tst_RecordPanes::posFromXMapsTheControlsWidth_data()
     QTest::newRow("control narrower than a pixel") << 0 << 50 << 0.0f;
 }
 
-void tst_RecordPanes::posFromXMapsTheControlsWidth()
+void tst_RecordPlayer::posFromXMapsTheControlsWidth()
 {
     QFETCH(int, width);
     QFETCH(int, x);
@@ -34,7 +34,7 @@ void tst_RecordPanes::posFromXMapsTheControlsWidth()
 
 // The users' slots read the value the control already took; a value pushed from outside while
 // the operator drags is refused, and taken again after the release.
-void tst_RecordPanes::dragReportsPositionsAndHoldsOffOutsideValues()
+void tst_RecordPlayer::dragReportsPositionsAndHoldsOffOutsideValues()
 {
     QWidget parent;
     parent.resize(200, 100);
@@ -75,7 +75,7 @@ void tst_RecordPanes::dragReportsPositionsAndHoldsOffOutsideValues()
     QVERIFY(!slider->IsDragging());
 }
 
-void tst_RecordPanes::setValueRefusesValuesOutsideTheRange_data()
+void tst_RecordPlayer::setValueRefusesValuesOutsideTheRange_data()
 {
     QTest::addColumn<float>("value");
     QTest::addColumn<int>("result");
@@ -85,7 +85,7 @@ void tst_RecordPanes::setValueRefusesValuesOutsideTheRange_data()
     QTest::newRow("above 1") << 1.01f << -1;
 }
 
-void tst_RecordPanes::setValueRefusesValuesOutsideTheRange()
+void tst_RecordPlayer::setValueRefusesValuesOutsideTheRange()
 {
     QFETCH(float, value);
     QFETCH(int, result);
@@ -95,7 +95,7 @@ void tst_RecordPanes::setValueRefusesValuesOutsideTheRange()
     QCOMPARE(slider.Value(), result == 0 ? value : 0.5f);
 }
 
-void tst_RecordPanes::playedPartIsRoundedToTheNearestPixel_data()
+void tst_RecordPlayer::playedPartIsRoundedToTheNearestPixel_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<float>("value");
@@ -106,7 +106,7 @@ void tst_RecordPanes::playedPartIsRoundedToTheNearestPixel_data()
     QTest::newRow("just below a half pixel") << 100 << 0.004f << 0;
 }
 
-void tst_RecordPanes::playedPartIsRoundedToTheNearestPixel()
+void tst_RecordPlayer::playedPartIsRoundedToTheNearestPixel()
 {
     QFETCH(int, width);
     QFETCH(float, value);
@@ -122,7 +122,7 @@ void tst_RecordPanes::playedPartIsRoundedToTheNearestPixel()
     QCOMPARE(blue, played);
 }
 
-void tst_RecordPanes::sliderDocksToItsParentsBottomEdge()
+void tst_RecordPlayer::sliderDocksToItsParentsBottomEdge()
 {
     QWidget parent;
     parent.resize(300, 200);

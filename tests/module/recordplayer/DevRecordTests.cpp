@@ -1,4 +1,4 @@
-#include "tst_recordpanes.h"
+#include "tst_recordplayer.h"
 
 #include "PaneRig.h"
 
@@ -51,7 +51,7 @@ QString lastNotification()
 
 } // namespace
 
-void tst_RecordPanes::deviceWindowIsOpenedWithItsTailAndPausesAtItsEnd()
+void tst_RecordPlayer::deviceWindowIsOpenedWithItsTailAndPausesAtItsEnd()
 {
     PaneRig rig;
     rig.Render().SetPlaySpeed(20);
@@ -77,7 +77,7 @@ void tst_RecordPanes::deviceWindowIsOpenedWithItsTailAndPausesAtItsEnd()
     QCOMPARE(rig.Shown(port).first(), kT * 1000);
 }
 
-void tst_RecordPanes::seekStartsAtTheFractionOfTheWindow_data()
+void tst_RecordPlayer::seekStartsAtTheFractionOfTheWindow_data()
 {
     QTest::addColumn<float>("fraction");
     QTest::addColumn<int>("result");
@@ -88,7 +88,7 @@ void tst_RecordPanes::seekStartsAtTheFractionOfTheWindow_data()
     QTest::newRow("the end: start equals end") << 1.0f << -1 << int64_t(-1);
 }
 
-void tst_RecordPanes::seekStartsAtTheFractionOfTheWindow()
+void tst_RecordPlayer::seekStartsAtTheFractionOfTheWindow()
 {
     QFETCH(float, fraction);
     QFETCH(int, result);
@@ -124,7 +124,7 @@ void tst_RecordPanes::seekStartsAtTheFractionOfTheWindow()
     QTRY_VERIFY(!rig.Shown(pane->Port()).isEmpty());
 }
 
-void tst_RecordPanes::deviceStartFailures_data()
+void tst_RecordPlayer::deviceStartFailures_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("camera");
@@ -145,7 +145,7 @@ void tst_RecordPanes::deviceStartFailures_data()
 
 // Each failing start follows one that plays; the failure leaves nothing open behind it, the
 // IVS overlay included.
-void tst_RecordPanes::deviceStartFailures()
+void tst_RecordPlayer::deviceStartFailures()
 {
     QFETCH(QString, fault);
     QFETCH(QString, camera);
@@ -188,7 +188,7 @@ void tst_RecordPanes::deviceStartFailures()
 
 // The playback feeds four times faster than the render shows: the render holds the data past its
 // high mark, lets it go again below the low mark, and every frame is shown once, in order.
-void tst_RecordPanes::flowControlHoldsTheFasterPlayback()
+void tst_RecordPlayer::flowControlHoldsTheFasterPlayback()
 {
     PaneRig rig;
     rig.Render().SetFlowMarks(1000, 400);
@@ -211,7 +211,7 @@ void tst_RecordPanes::flowControlHoldsTheFasterPlayback()
         QCOMPARE(bool(flow[i]), i % 2 == 0);
 }
 
-void tst_RecordPanes::playbackErrorStopsWithAMessage()
+void tst_RecordPlayer::playbackErrorStopsWithAMessage()
 {
     PaneRig rig;
     auto pane = shownDevPane();
@@ -225,7 +225,7 @@ void tst_RecordPanes::playbackErrorStopsWithAMessage()
 
 // The failure of the record is queued before the seek replaces that record by one with the same
 // handle and port: it must not stop the new one.
-void tst_RecordPanes::eventsOfARecordGoneBySeekAreDropped()
+void tst_RecordPlayer::eventsOfARecordGoneBySeekAreDropped()
 {
     PaneRig rig;
     auto pane = shownDevPane();
@@ -248,7 +248,7 @@ void tst_RecordPanes::eventsOfARecordGoneBySeekAreDropped()
     QVERIFY(PaneRig::Notifications().isEmpty());
 }
 
-void tst_RecordPanes::surfaceClickTogglesPause()
+void tst_RecordPlayer::surfaceClickTogglesPause()
 {
     PaneRig rig;
     auto pane = shownDevPane();
@@ -268,7 +268,7 @@ void tst_RecordPanes::surfaceClickTogglesPause()
     QTRY_VERIFY(rig.ShownCount() > held);
 }
 
-void tst_RecordPanes::devicePaneDestroyedWhileItsRecordFiresEvents()
+void tst_RecordPlayer::devicePaneDestroyedWhileItsRecordFiresEvents()
 {
     PaneRig rig;
     rig.Render().SetFlowMarks(200, 80);     // flow-control events all the time

@@ -1,4 +1,4 @@
-#include "tst_recordpanes.h"
+#include "tst_recordplayer.h"
 
 #include "PaneRig.h"
 
@@ -69,7 +69,7 @@ public:
 
 } // namespace
 
-void tst_RecordPanes::localPanePlaysEveryFrameOnceWithItsPosition()
+void tst_RecordPlayer::localPanePlaysEveryFrameOnceWithItsPosition()
 {
     PaneRig rig;
     const QString file = rig.Recording(30);
@@ -100,7 +100,7 @@ void tst_RecordPanes::localPanePlaysEveryFrameOnceWithItsPosition()
     QCOMPARE(log->Calls(QStringLiteral("SwitchScale")).size(), 1);
 }
 
-void tst_RecordPanes::statusTextShowsBitRateAndPictureSize_data()
+void tst_RecordPlayer::statusTextShowsBitRateAndPictureSize_data()
 {
     QTest::addColumn<double>("bitRate");
     QTest::addColumn<QSize>("size");
@@ -111,7 +111,7 @@ void tst_RecordPanes::statusTextShowsBitRateAndPictureSize_data()
     QTest::newRow("no picture size") << 2048.7 << QSize() << QString();
 }
 
-void tst_RecordPanes::statusTextShowsBitRateAndPictureSize()
+void tst_RecordPlayer::statusTextShowsBitRateAndPictureSize()
 {
     QFETCH(double, bitRate);
     QFETCH(QSize, size);
@@ -133,7 +133,7 @@ void tst_RecordPanes::statusTextShowsBitRateAndPictureSize()
     VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::RenderModuleIndex, nullptr);
 }
 
-void tst_RecordPanes::localStartFailures_data()
+void tst_RecordPlayer::localStartFailures_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
@@ -146,7 +146,7 @@ void tst_RecordPanes::localStartFailures_data()
 }
 
 // Each failing start follows one that plays: only the missing right leaves that playing.
-void tst_RecordPanes::localStartFailures()
+void tst_RecordPlayer::localStartFailures()
 {
     QFETCH(QString, fault);
     QFETCH(QString, message);
@@ -190,7 +190,7 @@ void tst_RecordPanes::localStartFailures()
     }
 }
 
-void tst_RecordPanes::failedFileReferenceStopsWithoutAMessage()
+void tst_RecordPlayer::failedFileReferenceStopsWithoutAMessage()
 {
     PaneRig rig;
     const QString file = rig.Recording(100);
@@ -207,7 +207,7 @@ void tst_RecordPanes::failedFileReferenceStopsWithoutAMessage()
     QVERIFY(PaneRig::Notifications().isEmpty());
 }
 
-void tst_RecordPanes::clicksPauseAndResumeOnlyWhilePlaying()
+void tst_RecordPlayer::clicksPauseAndResumeOnlyWhilePlaying()
 {
     PaneRig rig;
     const QString file = rig.Recording(100);
@@ -229,7 +229,7 @@ void tst_RecordPanes::clicksPauseAndResumeOnlyWhilePlaying()
     QTRY_VERIFY(rig.ShownCount() > held + 2);
 }
 
-void tst_RecordPanes::sliderDragPausesSeeksAndResumes_data()
+void tst_RecordPlayer::sliderDragPausesSeeksAndResumes_data()
 {
     QTest::addColumn<bool>("pausedByClick");
     QTest::newRow("playing") << false;
@@ -238,7 +238,7 @@ void tst_RecordPanes::sliderDragPausesSeeksAndResumes_data()
 
 // A press seeks at once, also while paused; the position updates leave the slider where the
 // mouse is; the release resumes unless the operator had paused.
-void tst_RecordPanes::sliderDragPausesSeeksAndResumes()
+void tst_RecordPlayer::sliderDragPausesSeeksAndResumes()
 {
     QFETCH(bool, pausedByClick);
     PaneRig rig;
@@ -268,7 +268,7 @@ void tst_RecordPanes::sliderDragPausesSeeksAndResumes()
     }
 }
 
-void tst_RecordPanes::closeButtonStopsAndResetsTheSlider()
+void tst_RecordPlayer::closeButtonStopsAndResetsTheSlider()
 {
     PaneRig rig;
     const QString file = rig.Recording(100);
@@ -283,7 +283,7 @@ void tst_RecordPanes::closeButtonStopsAndResetsTheSlider()
     QCOMPARE(rig.Render().PortCount(), 0);
 }
 
-void tst_RecordPanes::ivsOverlayFollowsTheLocalPort()
+void tst_RecordPlayer::ivsOverlayFollowsTheLocalPort()
 {
     PaneRig rig;
     QSystemStandin::SetIVSShowEnabled(true);
@@ -303,7 +303,7 @@ void tst_RecordPanes::ivsOverlayFollowsTheLocalPort()
 
 // The render thread keeps firing picture-size and file-reference events into the pane while it
 // goes; the sanitizer build catches a late call into freed memory.
-void tst_RecordPanes::localPaneDestroyedWhileItsPortFiresEvents()
+void tst_RecordPlayer::localPaneDestroyedWhileItsPortFiresEvents()
 {
     PaneRig rig;
     const QString file = rig.Recording(100);

@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-class tst_RecordPanes : public QObject
+class tst_RecordPlayer : public QObject
 {
     Q_OBJECT
 
@@ -43,4 +43,19 @@ private slots:
     void eventsOfARecordGoneBySeekAreDropped();
     void surfaceClickTogglesPause();
     void devicePaneDestroyedWhileItsRecordFiresEvents();
+
+    // The player dialog.
+    void execNeedsThePlaybackMenuRight();
+    void execReturnsWhenThePlayerIsDeletedInItsLoop();
+    void firstShowStartsTheLocalTabOnce();
+    void firstShowWithoutTheRightStartsNothing();
+    void switchingTabsStopsTheOthers();
+    void realTabOpensTheCameraOrSaysOffline_data();
+    void realTabOpensTheCameraOrSaysOffline();
+    void hiddenTabsArePackedFromTheLeft_data();
+    void hiddenTabsArePackedFromTheLeft();
+    void sidePanelKeepsItsWidgetAndTheFirstSizes();
+    void everyWayOutStopsThePanes_data();
+    void everyWayOutStopsThePanes();
+    void closeButtonOfTheLiveWindowClosesIt();
 };

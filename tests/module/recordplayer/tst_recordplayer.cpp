@@ -1,0 +1,9 @@
+#include "tst_recordplayer.h"
+
+#include <QtTest>
+
+void tst_RecordPlayer::init()
+{
+}
+
+QTEST_MAIN(tst_RecordPlayer)
