@@ -89,7 +89,8 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
         "Stand-in host client: loads the alarm-centre plug-in and shows its tab.\n"
         "Exit codes: 0 done, 1 the plug-in could not be loaded, 2 bad command line,\n"
         "3 the plug-in refused to start or gave no tab, 4 the screenshot could not be written,\n"
-        "5 the host could not be set up (fixture or data folder)."));
+        "5 the host could not be set up (fixture or data folder),\n"
+        "6 the record player could not be opened for the alarm."));
     // Qt's own options are not passed on to the application, so --help-all has nothing to add.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
@@ -116,7 +117,11 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
         user(QStringLiteral("user"),
              QStringLiteral("The operator's name the host hands out (default: the login name)."),
              QStringLiteral("NAME"));
-    parser.addOptions({plugin, skin, screenshot, quitAfter, user});
+    const QCommandLineOption playAlarm(QStringLiteral("play-alarm"),
+                                       QStringLiteral("Open the record player for the N-th newest "
+                                                      "alarm of the history (1: the newest)."),
+                                       QStringLiteral("N"));
+    parser.addOptions({plugin, skin, screenshot, quitAfter, user, playAlarm});
     const HostModuleOptions hostOptions;
     parser.addOptions(hostOptions.All());
 
@@ -163,6 +168,15 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
         }
     } else {
         options.quitAfterMs = options.screenshotPath.isEmpty() ? -1 : kScreenshotDelayMs;
+    }
+    if (parser.isSet(playAlarm)) {
+        bool ok = false;
+        options.playAlarm = parser.value(playAlarm).toInt(&ok);
+        if (!ok || options.playAlarm < 1) {
+            message = QStringLiteral("--play-alarm takes a number from 1 (the newest alarm): ")
+                      + parser.value(playAlarm);
+            return ParseOutcome::Error;
+        }
     }
     if (!hostOptions.Read(parser, options, message))
         return ParseOutcome::Error;

@@ -17,6 +17,7 @@ struct ShellOptions
     QString fixturePath;     // absolute; empty: the built-in devices and alarm schemes
     int seedHistoryDays = 0; // 0 to 366 days before today
     double alarmRate = 0.5;  // alarm events per second that the host's devices raise; 0 none
+    int playAlarm = 0;       // open the record player for the n-th newest alarm; 0 none
 };
 
 enum class ParseOutcome {

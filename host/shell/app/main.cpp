@@ -1,6 +1,7 @@
 // varnel-host: the stand-in host client. It loads the alarm-centre plug-in, drives it through the
 // host's call sequence and shows its tab; see --help.
 #include "AlarmHostMenu.h"
+#include "AlarmPlayerLauncher.h"
 #include "AlarmSource.h"
 #include "ArmingStateMenu.h"
 #include "StandinHost.h"
@@ -25,7 +26,8 @@ enum ExitCode {
     kExitUsage = 2,
     kExitNoTab = 3,
     kExitScreenshot = 4,
-    kExitNoHost = 5
+    kExitNoHost = 5,
+    kExitNoPlayer = 6
 };
 
 void Complain(const QString &message)
@@ -112,11 +114,25 @@ int main(int argc, char **argv)
     VarnelHost::AddAlarmHostMenu(window.HostMenu(), services.Modules(), alarms);
     alarms.SetRate(options.alarmRate);
 
+    VarnelHost::AlarmPlayerLauncher player(services);
+    if (options.playAlarm > 0) {
+        QTimer::singleShot(0, &window, [&] {
+            QString error;
+            if (!player.Run(options.playAlarm, &window, &error)) {
+                Complain(QStringLiteral("cannot open the record player: ") + error);
+                QCoreApplication::exit(kExitNoPlayer);
+            }
+        });
+    }
+
     if (options.quitAfterMs >= 0) {
         QTimer::singleShot(options.quitAfterMs, &window, [&window, &options] {
             int code = kExitDone;
+            // The record player, when it is up, is what the operator sees.
+            QWidget *shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                               : &window;
             if (!options.screenshotPath.isEmpty()
-                && !window.grab().save(options.screenshotPath, "PNG")) {
+                && !shown->grab().save(options.screenshotPath, "PNG")) {
                 Complain(QStringLiteral("cannot write the screenshot: ") + options.screenshotPath);
                 code = kExitScreenshot;
             }
