@@ -1,6 +1,7 @@
 // The alarm list's costs against floors measured in the same run: intake, intake with
 // snapshots, today's statistics, and memory over a long day. Exits 1 when a target is missed
 // (not with --smoke, which runs small counts only to see that every benchmark works).
+#include "BenchMain.h"
 #include "BenchResults.h"
 #include "IntakeRig.h"
 #include "SnapshotJpeg.h"
@@ -185,27 +186,5 @@ BENCHMARK(BM_Memory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
-    // Our own option first: Google Benchmark refuses flags it does not know.
-    std::vector<char *> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--smoke") == 0)
-            BenchResults::SetSmoke(true);
-        else
-            args.push_back(argv[i]);
-    }
-    int benchArgc = static_cast<int>(args.size());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(benchArgc, args.data());
-    // The module addresses its skin from the client's folder, where this program lies.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    RegisterAlarmEventMetaTypes();
-    benchmark::Initialize(&benchArgc, args.data());
-    if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data()))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    const int missed = BenchResults::PrintAndCountMissed();
-    if (BenchResults::Smoke())
-        return 0;
-    return missed == 0 ? 0 : 1;
+    return runBenchmarks(argc, argv, [] { RegisterAlarmEventMetaTypes(); });
 }

@@ -4,6 +4,7 @@
 // floor from the same run; the program exits non-zero when one misses its target (not with
 // --smoke, which plays short clips only to see that every benchmark works). Run from the
 // client's folder:  cd build/bin && ./bench_recordplayer
+#include "BenchMain.h"
 #include "BenchResults.h"
 #include "LatenessProbe.h"
 #include "RunUntil.h"
@@ -239,25 +240,5 @@ BENCHMARK(BM_DeviceSeek)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    // Our own option first: Google Benchmark refuses flags it does not know.
-    std::vector<char *> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--smoke") == 0)
-            BenchResults::SetSmoke(true);
-        else
-            args.push_back(argv[i]);
-    }
-    int benchArgc = static_cast<int>(args.size());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(benchArgc, args.data());
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    benchmark::Initialize(&benchArgc, args.data());
-    if (benchmark::ReportUnrecognizedArguments(benchArgc, args.data()))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    const int missed = BenchResults::PrintAndCountMissed();
-    if (BenchResults::Smoke())
-        return 0;
-    return missed == 0 ? 0 : 1;
+    return runBenchmarks(argc, argv, nullptr);
 }

@@ -28,26 +28,12 @@ namespace {
 const QDateTime kWindowStart = QDateTime(QDate(2026, 12, 1), QTime(10, 0, 0), Qt::UTC);
 const int64_t kT = kWindowStart.toSecsSinceEpoch();
 
-std::unique_ptr<QAlarmDevRecord> shownDevPane()
-{
-    auto pane = std::make_unique<QAlarmDevRecord>();
-    pane->resize(400, 300);
-    pane->show();
-    if (!QTest::qWaitForWindowExposed(pane.get()))
-        qFatal("the pane did not show");
-    return pane;
-}
 
 int play(QAlarmDevRecord &pane, int seconds, const QString &camera = PaneRig::kCamera)
 {
     return pane.PlayRecord(camera, kWindowStart, kWindowStart.addSecs(seconds));
 }
 
-QString lastNotification()
-{
-    const auto shown = PaneRig::Notifications();
-    return shown.isEmpty() ? QString() : shown.last().text;
-}
 
 } // namespace
 
@@ -56,7 +42,7 @@ void tst_RecordPlayer::deviceWindowIsOpenedWithItsTailAndPausesAtItsEnd()
     PaneRig rig;
     rig.Render().SetPlaySpeed(20);
     rig.Playback().SetDeliveryRate(80);
-    auto pane = shownDevPane();
+    auto pane = showPane<QAlarmDevRecord>();
     QCOMPARE(play(*pane, 20), 0);
     const auto calls = rig.Playback().OpenCalls();
     QCOMPARE(calls.size(), size_t(1));
@@ -94,7 +80,7 @@ void tst_RecordPlayer::seekStartsAtTheFractionOfTheWindow()
     QFETCH(int, result);
     QFETCH(int64_t, start);
     PaneRig rig;
-    auto pane = shownDevPane();
+    auto pane = showPane<QAlarmDevRecord>();
     QCOMPARE(pane->SeekTo(0.5f), -1);       // nothing played yet
     QCOMPARE(play(*pane, 20), 0);
     QTRY_VERIFY(rig.ShownCount() > 0);
@@ -156,7 +142,7 @@ void tst_RecordPlayer::deviceStartFailures()
     if (fault == QLatin1String("playback"))
         VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::PlaybackModuleIndex,
                                                  nullptr);
-    auto pane = shownDevPane();
+    auto pane = showPane<QAlarmDevRecord>();
     const bool firstStarts = fault != QLatin1String("playback");
     QCOMPARE(play(*pane, 20), firstStarts ? 0 : -1);
     TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance()->ClearShown();
@@ -171,7 +157,7 @@ void tst_RecordPlayer::deviceStartFailures()
         rig.Render().FailNextPlayStream();
 
     QCOMPARE(play(*pane, seconds, camera), -1);
-    QCOMPARE(lastNotification(), message);
+    QCOMPARE(PaneRig::LastNotification(), message);
     const bool stillPlaying = fault == QLatin1String("right");
     QCOMPARE(pane->IsPlaying(), stillPlaying);
     QCOMPARE(rig.Playback().OpenRecordCount(), stillPlaying ? 1 : 0);
@@ -193,7 +179,7 @@ void tst_RecordPlayer::flowControlHoldsTheFasterPlayback()
     PaneRig rig;
     rig.Render().SetFlowMarks(1000, 400);
     rig.Playback().SetDeliveryRate(4);
-    auto pane = shownDevPane();
+    auto pane = showPane<QAlarmDevRecord>();
     QCOMPARE(play(*pane, 3), 0);
     const int port = pane->Port();
     QTRY_VERIFY_WITH_TIMEOUT(pane->IsAtEnd(), 10000);
@@ -214,11 +200,11 @@ void tst_RecordPlayer::flowControlHoldsTheFasterPlayback()
 void tst_RecordPlayer::playbackErrorStopsWithAMessage()
 {
     PaneRig rig;
-    auto pane = shownDevPane();
+    auto pane = showPane<QAlarmDevRecord>();
     QCOMPARE(play(*pane, 20), 0);
     QVERIFY(rig.Playback().FailRecordAfter(pane->Handle(), 5, 7));
     QTRY_VERIFY(!pane->IsPlaying());
-    QCOMPARE(lastNotification(), QStringLiteral("Open record failed."));
+    QCOMPARE(PaneRig::LastNotification(), QStringLiteral("Open record failed."));
     QCOMPARE(rig.Playback().OpenRecordCount(), 0);
     QCOMPARE(rig.Render().PortCount(), 0);
 }
@@ -228,7 +214,7 @@ void tst_RecordPlayer::playbackErrorStopsWithAMessage()
 void tst_RecordPlayer::eventsOfARecordGoneBySeekAreDropped()
 {
     PaneRig rig;
-    auto pane = shownDevPane();
+    auto pane = showPane<QAlarmDevRecord>();
     QCOMPARE(play(*pane, 20), 0);
     const int oldHandle = pane->Handle();
     const int oldPort = pane->Port();
@@ -251,7 +237,7 @@ void tst_RecordPlayer::eventsOfARecordGoneBySeekAreDropped()
 void tst_RecordPlayer::surfaceClickTogglesPause()
 {
     PaneRig rig;
-    auto pane = shownDevPane();
+    auto pane = showPane<QAlarmDevRecord>();
     QTest::mousePress(pane->Surface(), Qt::LeftButton);
     QVERIFY(!pane->IsPaused());
     QCOMPARE(play(*pane, 20), 0);
@@ -273,7 +259,7 @@ void tst_RecordPlayer::devicePaneDestroyedWhileItsRecordFiresEvents()
     PaneRig rig;
     rig.Render().SetFlowMarks(200, 80);     // flow-control events all the time
     for (int round = 0; round < 10; ++round) {
-        auto pane = shownDevPane();
+        auto pane = showPane<QAlarmDevRecord>();
         QCOMPARE(play(*pane, 20), 0);
         if (round % 2)
             rig.Playback().FailRecordAfter(pane->Handle(), round, 3);

@@ -31,22 +31,7 @@ namespace {
 
 constexpr int64_t kStart = PaneRig::kRecordingStartMs;
 
-// A pane on screen, so that its window has a native id and a size.
-std::unique_ptr<QAlarmLocalRecord> shownPane()
-{
-    auto pane = std::make_unique<QAlarmLocalRecord>();
-    pane->resize(400, 300);
-    pane->show();
-    if (!QTest::qWaitForWindowExposed(pane.get()))
-        qFatal("the pane did not show");
-    return pane;
-}
 
-QString lastNotification()
-{
-    const auto shown = PaneRig::Notifications();
-    return shown.isEmpty() ? QString() : shown.last().text;
-}
 
 // The render component with scripted bit rate and picture size, for the status text.
 class ScriptedRender : public Rkm::Standin::RenderComponent
@@ -73,7 +58,7 @@ void tst_RecordPlayer::localPanePlaysEveryFrameOnceWithItsPosition()
 {
     PaneRig rig;
     const QString file = rig.Recording(30);
-    auto pane = shownPane();
+    auto pane = showPane<QAlarmLocalRecord>();
     QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), 0);
     QVERIFY(pane->IsPlaying());
     const int port = pane->Port();
@@ -124,7 +109,7 @@ void tst_RecordPlayer::statusTextShowsBitRateAndPictureSize()
     VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::RenderModuleIndex,
                                              static_cast<Rkm::IRenderComponent *>(&render));
     {
-        auto pane = shownPane();
+        auto pane = showPane<QAlarmLocalRecord>();
         PlayCallLog *log = PlayCallLog::Of(pane->PlayWnd());
         QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!log->Calls(QStringLiteral("SetBtnDlgText")).isEmpty(), 2500);
@@ -158,7 +143,7 @@ void tst_RecordPlayer::localStartFailures()
     if (fault == QLatin1String("render"))
         VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::RenderModuleIndex,
                                                  nullptr);
-    auto pane = shownPane();
+    auto pane = showPane<QAlarmLocalRecord>();
     if (fault != QLatin1String("render"))
         QCOMPARE(pane->StartPlay(good, PaneRig::kCamera), 0);
     TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance()->ClearShown();
@@ -178,7 +163,7 @@ void tst_RecordPlayer::localStartFailures()
 
     QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), -1);
     QCOMPARE(pane->IsPlaying(), stillPlaying);
-    QCOMPARE(lastNotification(), message);
+    QCOMPARE(PaneRig::LastNotification(), message);
     if (!stillPlaying) {
         QCOMPARE(pane->Port(), -1);
         QCOMPARE(rig.Render().PortCount(), 0);
@@ -194,7 +179,7 @@ void tst_RecordPlayer::failedFileReferenceStopsWithoutAMessage()
 {
     PaneRig rig;
     const QString file = rig.Recording(100);
-    auto pane = shownPane();
+    auto pane = showPane<QAlarmLocalRecord>();
     QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), 0);
     QCOMPARE(pane->AddFileRef(), 0);
     QTest::qWait(100);
@@ -211,7 +196,7 @@ void tst_RecordPlayer::clicksPauseAndResumeOnlyWhilePlaying()
 {
     PaneRig rig;
     const QString file = rig.Recording(100);
-    auto pane = shownPane();
+    auto pane = showPane<QAlarmLocalRecord>();
     pane->OnClick(0, 10, 10, nullptr);
     QVERIFY(!pane->IsPaused());
 
@@ -243,7 +228,7 @@ void tst_RecordPlayer::sliderDragPausesSeeksAndResumes()
     QFETCH(bool, pausedByClick);
     PaneRig rig;
     const QString file = rig.Recording(150);
-    auto pane = shownPane();
+    auto pane = showPane<QAlarmLocalRecord>();
     QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), 0);
     const int port = pane->Port();
     QTRY_VERIFY(rig.Shown(port).size() >= 3);
@@ -272,7 +257,7 @@ void tst_RecordPlayer::closeButtonStopsAndResetsTheSlider()
 {
     PaneRig rig;
     const QString file = rig.Recording(100);
-    auto pane = shownPane();
+    auto pane = showPane<QAlarmLocalRecord>();
     QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), 0);
     QTRY_VERIFY(pane->Slider()->Value() > 0);
     pane->OnBtnClick(0, 3, nullptr);     // another button does nothing
@@ -288,7 +273,7 @@ void tst_RecordPlayer::ivsOverlayFollowsTheLocalPort()
     PaneRig rig;
     QSystemStandin::SetIVSShowEnabled(true);
     const QString file = rig.Recording(50);
-    auto pane = shownPane();
+    auto pane = showPane<QAlarmLocalRecord>();
     QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), 0);
     const int port = pane->Port();
     QVERIFY(rig.Ivs().IsEnabled(port));
@@ -307,10 +292,10 @@ void tst_RecordPlayer::localPaneDestroyedWhileItsPortFiresEvents()
 {
     PaneRig rig;
     const QString file = rig.Recording(100);
-    auto other = shownPane();
+    auto other = showPane<QAlarmLocalRecord>();
     QCOMPARE(other->StartPlay(file, PaneRig::kCamera), 0);
     for (int round = 0; round < 10; ++round) {
-        auto pane = shownPane();
+        auto pane = showPane<QAlarmLocalRecord>();
         QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), 0);
         pane->AddFileRef();
         other->AddFileRef();

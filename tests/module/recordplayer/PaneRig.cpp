@@ -62,3 +62,9 @@ QVector<TqGUI::TqMessageNotify::Entry> PaneRig::Notifications()
 {
     return TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance()->Shown();
 }
+
+QString PaneRig::LastNotification()
+{
+    const auto shown = Notifications();
+    return shown.isEmpty() ? QString() : shown.last().text;
+}

@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <QTest>
+
 #include <cstdint>
+#include <memory>
 
 namespace Rkm::Standin {
 class IvsDrawComponent;
@@ -40,6 +43,8 @@ public:
     void ClearShown() { m_shown.clear(); }
 
     static QVector<TqGUI::TqMessageNotify::Entry> Notifications();
+    // The text of the last notification shown; empty when none was.
+    static QString LastNotification();
 
     static constexpr int64_t kRecordingStartMs = 1767000000000;
     // A camera of the built-in devices (online, with channel 1) and its device.
@@ -51,3 +56,15 @@ private:
     QTemporaryDir m_dir;
     QVector<QPair<int, int64_t>> m_shown;
 };
+
+// A pane of 400 x 300 pixels on screen, so that its windows have native ids and sizes.
+template <class Pane>
+std::unique_ptr<Pane> showPane()
+{
+    auto pane = std::make_unique<Pane>();
+    pane->resize(400, 300);
+    pane->show();
+    if (!QTest::qWaitForWindowExposed(pane.get()))
+        qFatal("the pane did not show");
+    return pane;
+}

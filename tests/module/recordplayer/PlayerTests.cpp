@@ -69,11 +69,6 @@ struct Player
     QAlarmEventPlayer dialog;
 };
 
-QString lastNotification()
-{
-    const auto shown = PaneRig::Notifications();
-    return shown.isEmpty() ? QString() : shown.last().text;
-}
 
 } // namespace
 
@@ -84,7 +79,7 @@ void tst_RecordPlayer::execNeedsThePlaybackMenuRight()
     QCommonStandin::SetMenuRight(2, false);
     QCOMPARE(player.dialog.exec(), -1);
     QVERIFY(!player.dialog.isVisible());
-    QCOMPARE(lastNotification(), QStringLiteral("You do not have playback menu right."));
+    QCOMPARE(PaneRig::LastNotification(), QStringLiteral("You do not have playback menu right."));
 
     QCommonStandin::SetMenuRight(2, true);
     QTimer::singleShot(300, &player.dialog, [&] {
@@ -137,7 +132,7 @@ void tst_RecordPlayer::firstShowWithoutTheRightStartsNothing()
     Player player(rig);
     QCommonStandin::SetMenuRight(2, false);
     player.Show();
-    QCOMPARE(lastNotification(), QStringLiteral("You do not have playback menu right."));
+    QCOMPARE(PaneRig::LastNotification(), QStringLiteral("You do not have playback menu right."));
     QCOMPARE(player.Playing(), QString());
     QCOMPARE(player.dialog.GetTitle(), QString());
 }

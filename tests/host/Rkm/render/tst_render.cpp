@@ -55,6 +55,16 @@ struct Window
     QWidget widget;
 };
 
+// Opens a file port on the window and plays the file; the port, or -1.
+int playFile(RenderComponent &render, Window &window, const QString &path)
+{
+    int port = -1;
+    if (render.OpenFilePort(1, window.Id(), port) != 0
+        || render.OpenFile(port, QFile::encodeName(path).constData()) != 0)
+        return -1;
+    return port;
+}
+
 } // namespace
 
 class tst_Render : public QObject
@@ -117,9 +127,8 @@ void tst_Render::fileFramesAreShownOnceInOrderThenDataOver()
     over.subType = Rkm::RenderEvent_DataOver;
     QCOMPARE(render.AddEventCallback(&EventCounter::Callback, &over), 0);
     Window window;
-    int port = -1;
-    QCOMPARE(render.OpenFilePort(1, window.Id(), port), 0);
-    QCOMPARE(render.OpenFile(port, QFile::encodeName(path).constData()), 0);
+    const int port = playFile(render, window, path);
+    QVERIFY(port >= 0);
     QTRY_COMPARE(over.count.load(), 1);
     QTRY_COMPARE(shown.size(), 20);
     for (int i = 0; i < shown.size(); ++i)
@@ -177,9 +186,8 @@ void tst_Render::aFrameClaimingAHugePictureIsSkipped()
     QVector<int64_t> shown;
     render.SetShownObserver([&](int, int64_t timeMs) { shown.append(timeMs); });
     Window window;
-    int port = -1;
-    QCOMPARE(render.OpenFilePort(1, window.Id(), port), 0);
-    QCOMPARE(render.OpenFile(port, QFile::encodeName(path).constData()), 0);
+    const int port = playFile(render, window, path);
+    QVERIFY(port >= 0);
     QTRY_COMPARE(shown.size(), 2);
     QTest::qWait(100);
     QCOMPARE(shown, (QVector<int64_t>{kStartMs, kStartMs + 80}));
@@ -195,9 +203,8 @@ void tst_Render::removingACallbackWaitsForItsRunningCall()
     QCOMPARE(render.AddEventCallback(&EventCounter::Callback, &slow), 0);
     QCOMPARE(render.AddEventCallback(&EventCounter::Callback, &slow), -1);
     Window window;
-    int port = -1;
-    QCOMPARE(render.OpenFilePort(1, window.Id(), port), 0);
-    QCOMPARE(render.OpenFile(port, QFile::encodeName(path).constData()), 0);
+    const int port = playFile(render, window, path);
+    QVERIFY(port >= 0);
     for (int waited = 0; !slow.running && waited < 2000; waited += 1)
         QThread::msleep(1);
     QVERIFY(slow.running);
@@ -219,9 +226,8 @@ void tst_Render::noEventOfAPortAfterStopReturns()
     refs.lingerMs = 20;
     QCOMPARE(render.AddEventCallback(&EventCounter::Callback, &refs), 0);
     Window window;
-    int port = -1;
-    QCOMPARE(render.OpenFilePort(1, window.Id(), port), 0);
-    QCOMPARE(render.OpenFile(port, QFile::encodeName(path).constData()), 0);
+    const int port = playFile(render, window, path);
+    QVERIFY(port >= 0);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(render.AddFileRef(port, 0), 0);
     QCOMPARE(render.Stop(port), 0);
