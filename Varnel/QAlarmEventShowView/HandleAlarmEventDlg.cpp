@@ -66,6 +66,11 @@ HandleAlarmEventDlg::HandleAlarmEventDlg(QWidget *parent)
     , ui(std::make_unique<Ui_HandleAlarmEventDlg>())
 {
     ui->setupUi(GetCentralWidget());
+    // The form's designed size, with the title bar and the button row around it: the layout's
+    // minimum would squeeze the buttons beside the texts.
+    const QSize designed = GetCentralWidget()->size();
+    resize(designed.width(),
+           designed.height() + sizeHint().height() - GetCentralWidget()->sizeHint().height());
     SetTitle(tr("Handle"));
     SetButtonText(QDialogButtonBox::Ok, tr("Confirm"));
     SetButtonText(QDialogButtonBox::Cancel, tr("Cancel"));
