@@ -1,9 +1,10 @@
 #include "HandlingFixture.h"
 
+#include <TestRecordings.h>
+
 #include "playctrl/PlayCallLog.h"
 #include "TqMessageBoxStandin.h"
 #include "localrecord/LocalRecordModule.h"
-#include "recordfile/RecordFile.h"
 
 #include <SystemCommon/AlarmEventMetaTypes.h>
 #include <SystemCommon/QRealPlayCtrl.h>
@@ -58,15 +59,9 @@ QString HandlingFixture::WriteRecording(qint64 deviceId, const QString &deviceNa
                                                                             "LocalRecord")),
                                                                         deviceName, deviceId,
                                                                         channel, startSecs * 1000);
-    QDir().mkpath(QFileInfo(path).path());
-    Rkm::Standin::RecordFileWriter writer;
-    QImage frame(64, 36, QImage::Format_RGB32);
-    if (!writer.Open(path, frame.size(), 4))
+    if (!QDir().mkpath(QFileInfo(path).path())
+        || !writeTestRecording(path, frames, QSize(64, 36), 4, startSecs * 1000))
         qFatal("cannot write %s", qPrintable(path));
-    for (int i = 0; i < frames; ++i) {
-        frame.fill(QColor::fromHsv(i * 40 % 360, 200, 200));
-        writer.WriteImage(startSecs * 1000 + i * 250, frame);
-    }
     return path;
 }
 

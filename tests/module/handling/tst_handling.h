@@ -37,6 +37,7 @@ private slots:
     void replayListsTheCameraRecordings_data();
     void replayListsTheCameraRecordings();
     void replayWithoutRecordingsSaysSo();
+    void replayReadsEntryTextsWithinTheirFields();
     void chosenRecordingPlaysInTheHostPlayer();
     void closingThePlayerWhileItRunsIsSafe();
     void dialogDeletedWhileTheMenuRunsIsSafe();

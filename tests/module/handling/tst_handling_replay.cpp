@@ -6,6 +6,7 @@
 #include <ModuleTable.h>
 
 #include <SystemCommon/QAlarmEventPlayer.h>
+#include <Rkm/ILocalRecordModule.h>
 #include <TqGui/TqMenu.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 
 using namespace VarnelTest;
@@ -134,6 +136,51 @@ void tst_Handling::replayWithoutRecordingsSaysSo()
     VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::LocalRecordModuleIndex, module);
     QCOMPARE(HandlingFixture::NotificationTexts(), QStringList{"No records were found."});
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+namespace {
+
+// A host whose entries fill every text field to its end, without a NUL.
+class FullFieldRecords : public Rkm::ILocalRecordModule
+{
+public:
+    int QueryLocalRecords(int64_t, int, const std::string &,
+                          std::list<Rkm::LocalRecordEntry> &records) override
+    {
+        Rkm::LocalRecordEntry entry;
+        std::memset(entry.szFolder, 'f', sizeof entry.szFolder);
+        std::memset(entry.szFileName, 'n', sizeof entry.szFileName);
+        std::memset(entry.szCameraId, 'c', sizeof entry.szCameraId);
+        std::memset(entry.szNamePart1, 'a', sizeof entry.szNamePart1);
+        std::memset(entry.szNamePart2, 'b', sizeof entry.szNamePart2);
+        records.push_back(entry);
+        return 1;
+    }
+};
+
+} // namespace
+
+void tst_Handling::replayReadsEntryTextsWithinTheirFields()
+{
+    HandlingFixture fixture;
+    QObject scope;
+    FullFieldRecords records;
+    VarnelUI::ModuleTable &table = VarnelUI::ModuleTable::Global();
+    void *module = table.Entry(VarnelUI::ModuleTable::LocalRecordModuleIndex);
+    table.SetEntry(VarnelUI::ModuleTable::LocalRecordModuleIndex,
+                   static_cast<Rkm::ILocalRecordModule *>(&records));
+    const auto dialog = fixture.Open(MakeAlarmEvent(kGateNvr, 1, 302, kAlarmTime));
+    QList<MenuEntry> entries;
+    whenShown(&scope, popupMenu, [&](QWidget *menu) {
+        entries = entriesOf(menu);
+        menu->close();
+    });
+    FormWidget<QPushButton>(*dialog, "btnPlayBack")->click();
+    table.SetEntry(VarnelUI::ModuleTable::LocalRecordModuleIndex, module);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().name, QString(128, 'a') + " / " + QString(168, 'b'));
+    QCOMPARE(entries.first().path, QString(512, 'f') + QString(320, 'n'));
+    QCOMPARE(entries.first().cameraId, QString(32, 'c'));
 }
 
 void tst_Handling::chosenRecordingPlaysInTheHostPlayer()
