@@ -268,6 +268,39 @@ void tst_RecordPlayer::closeButtonStopsAndResetsTheSlider()
     QCOMPARE(rig.Render().PortCount(), 0);
 }
 
+void tst_RecordPlayer::buttonBarFollowsTheMouseOnlyWhilePlaying()
+{
+    PaneRig rig;
+    const QString file = rig.Recording(100);
+    auto pane = showPane<QAlarmLocalRecord>();
+    PlayCallLog *log = PlayCallLog::Of(pane->PlayWnd());
+    const auto barCalls = [log] {
+        QStringList calls;
+        for (const QString &line : log->Lines())
+            if (line.startsWith(QLatin1String("ShowBtnDlg")))
+                calls << line;
+        log->Clear();
+        return calls;
+    };
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    log->Clear();
+    QApplication::sendEvent(pane->PlayWnd(), &enter);
+    QCOMPARE(barCalls(), QStringList());
+
+    QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), 0);
+    log->Clear();
+    QApplication::sendEvent(pane->PlayWnd(), &enter);
+    QCOMPARE(barCalls(), QStringList{"ShowBtnDlg(true, 0)"});
+    QApplication::sendEvent(pane->PlayWnd(), &leave);
+    QCOMPARE(barCalls(), QStringList{"ShowBtnDlg(false, 0)"});
+    // Stopping hides the bar, and the mouse brings it back no more.
+    pane->StopPlay();
+    QCOMPARE(barCalls(), QStringList{"ShowBtnDlg(false, 0)"});
+    QApplication::sendEvent(pane->PlayWnd(), &enter);
+    QCOMPARE(barCalls(), QStringList());
+}
+
 void tst_RecordPlayer::ivsOverlayFollowsTheLocalPort()
 {
     PaneRig rig;

@@ -29,6 +29,7 @@ private slots:
     void sliderDragPausesSeeksAndResumes_data();
     void sliderDragPausesSeeksAndResumes();
     void closeButtonStopsAndResetsTheSlider();
+    void buttonBarFollowsTheMouseOnlyWhilePlaying();
     void ivsOverlayFollowsTheLocalPort();
     void localPaneDestroyedWhileItsPortFiresEvents();
 

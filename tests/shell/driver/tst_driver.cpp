@@ -114,6 +114,7 @@ private slots:
     void shellRefusesLibrary();
     void shellRejectsBadOptions_data();
     void shellRejectsBadOptions();
+    void shellPlaysAnAlarmOfItsHistory();
 
 private:
     void addUnusableLibraries();
@@ -312,6 +313,9 @@ void tst_Driver::shellRejectsBadOptions_data()
         << QStringList{"--screenshot", ""} << QStringLiteral("--screenshot");
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << QStringLiteral("colour");
     QTest::newRow("stray argument") << QStringList{"White"} << QStringLiteral("White");
+    QTest::newRow("no alarm 0") << QStringList{"--play-alarm", "0"} << QStringLiteral("--play-alarm");
+    QTest::newRow("alarm not a number")
+        << QStringList{"--play-alarm", "last"} << QStringLiteral("--play-alarm");
 }
 
 void tst_Driver::shellRejectsBadOptions()
@@ -322,6 +326,30 @@ void tst_Driver::shellRejectsBadOptions()
     const ShellResult result = RunShell(arguments, m_dir.path());
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.errorOutput.contains(message), qPrintable(result.errorOutput));
+}
+
+// The record player comes up over the tab for an alarm of the seeded history, and is what the
+// screenshot shows; an alarm the history does not hold is refused by name.
+void tst_Driver::shellPlaysAnAlarmOfItsHistory()
+{
+    const QString data = m_dir.filePath(QStringLiteral("player-data"));
+    const ShellResult played = RunShell({"--data", data, "--seed-history", "1", "--rate", "0",
+                                         "--play-alarm", "1", "--screenshot", "player.png",
+                                         "--quit-after", "1500"},
+                                        m_dir.path());
+    QVERIFY2(played.exitCode == 0, qPrintable(played.errorOutput));
+    const QImage shot(m_dir.filePath(QStringLiteral("player.png")));
+    QVERIFY(!shot.isNull());
+    QVERIFY2(shot.width() <= 900 && shot.height() <= 700,
+             qPrintable(QStringLiteral("%1 x %2").arg(shot.width()).arg(shot.height())));
+    QVERIFY2(LargestColourShare(shot) < 0.999, "the player's screenshot is blank");
+
+    const ShellResult refused = RunShell({"--data", m_dir.filePath(QStringLiteral("empty-data")),
+                                          "--rate", "0", "--play-alarm", "3"},
+                                         m_dir.path());
+    QCOMPARE(refused.exitCode, 6);
+    QVERIFY2(refused.errorOutput.contains(QStringLiteral("the history holds 0 alarms")),
+             qPrintable(refused.errorOutput));
 }
 
 QTEST_MAIN(tst_Driver)
