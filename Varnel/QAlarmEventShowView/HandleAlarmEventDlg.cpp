@@ -4,6 +4,7 @@
 
 #include "AlarmTypeCodes.h"
 #include "HandleAlarmEventPictures.h"
+#include "HandleAlarmEventRecords.h"
 #include "HandlingFields.h"
 #include "ModuleTable.h"
 #include "QAlarmCommon.h"
@@ -11,7 +12,6 @@
 
 #include <KelvoLogic/IDeviceManager.h>
 #include <KelvoModel/ACSUserDataManager.h>
-#include <Rkm/ILocalRecordModule.h>
 #include <SystemCommon/AlarmInfoText.h>
 #include <SystemCommon/CDictionaryInfo.h>
 #include <SystemCommon/PlayWndInfo.h>
@@ -33,8 +33,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <list>
-
 namespace VarnelUI {
 
 namespace {
@@ -49,13 +47,6 @@ constexpr int kVideoWnd = 0;
 QString withChannelZero(const QString &id)
 {
     return id.left(id.lastIndexOf(QLatin1Char('$')) + 1) + QLatin1Char('0');
-}
-
-// A fixed text field of a host record: up to its NUL, or the whole field without one.
-template <size_t N>
-QString fieldText(const char (&field)[N])
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, N)));
 }
 
 } // namespace
@@ -406,11 +397,10 @@ void HandleAlarmEventDlg::OnRecoredBtnClicked()
     QString id = m_alarmInfo.strSourceId;
     if (AlarmType::UsesChannelZeroVideo(m_alarmInfo.iAlarmType))
         id = withChannelZero(id);
-    std::list<Rkm::LocalRecordEntry> records;
-    if (Rkm::ILocalRecordModule *localRecords = ModuleTable::LocalRecordModule())
-        localRecords->QueryLocalRecords(m_alarmInfo.dtAlarmTime.toSecsSinceEpoch(),
-                                        m_alarmInfo.iAlarmType, id.toUtf8().toStdString(), records);
-    if (records.empty()) {
+    const QVector<HandleAlarmEventRecords::Recording> recordings
+        = HandleAlarmEventRecords::Find(m_alarmInfo.dtAlarmTime.toSecsSinceEpoch(),
+                                        m_alarmInfo.iAlarmType, id);
+    if (recordings.isEmpty()) {
         ModuleTable::NotifyMessage(QString(), tr("No records were found."), 1);
         return;
     }
@@ -420,18 +410,16 @@ void HandleAlarmEventDlg::OnRecoredBtnClicked()
     menu->setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QObject::destroyed, menu.data(), &QWidget::close);
     const QFontMetrics metrics(menu->font());
-    for (const Rkm::LocalRecordEntry &record : records) {
-        const QString name = fieldText(record.szNamePart1) + QStringLiteral(" / ")
-                             + fieldText(record.szNamePart2);
-        const QString path = fieldText(record.szFolder) + fieldText(record.szFileName);
+    for (const HandleAlarmEventRecords::Recording &recording : recordings) {
+        const QString &name = recording.name;
         const QString text = metrics.horizontalAdvance(name) >= menu->width()
                                  ? metrics.elidedText(name, Qt::ElideRight, menu->width())
                                  : name;
         auto *action = new QAction(text, menu);
         action->setProperty("strName", name);
-        action->setProperty("strFilePath", path);
+        action->setProperty("strFilePath", recording.path);
         action->setProperty("iTime", qint64(m_alarmInfo.tAlarmTime));
-        action->setProperty("strCameraId", fieldText(record.szCameraId));
+        action->setProperty("strCameraId", recording.cameraId);
         action->setToolTip(name);
         connect(action, &QAction::triggered, this, &HandleAlarmEventDlg::OnRecordMenuClicked);
         menu->addAction(action);

@@ -29,7 +29,8 @@ class QAlarmCommon;
 // Modal use: construct, SetAlarmInfo(event, operator, 2), connect SignalHandleFinish and the
 // opener's refresh signal to OnUpdateAlarmInfo, exec(), disconnect, delete. Non-modal use:
 // construct, connect SignalHandleFinish queued, SetAlarmInfo, show and raise; refresh with
-// SetAlarmInfo; ClosePreviewPlayer, then delete.
+// SetAlarmInfo; ClosePreviewPlayer, then delete it (with deleteLater where it may be on the call
+// stack, as inside one of its own nested loops: a menu, the record player, a message box).
 class HandleAlarmEventDlg : public TqGUI::TqCustomDialog, public IPlayCtrlListener
 {
     Q_OBJECT

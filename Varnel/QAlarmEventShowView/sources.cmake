@@ -13,6 +13,7 @@ list(APPEND VARNEL_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CTreeComboBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HandleAlarmEventDlg.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HandleAlarmEventPictures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HandleAlarmEventRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HandlingFields.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OperatorName.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventListsView.cpp
