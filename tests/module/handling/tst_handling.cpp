@@ -1,6 +1,7 @@
 #include "tst_handling.h"
 
 #include "HandlingFixture.h"
+#include "devices/QSystemStandin.h"
 #include "playctrl/PlayCallLog.h"
 #include "TqMessageBoxStandin.h"
 
@@ -87,6 +88,28 @@ void tst_Handling::videoOpensTheRightCamera()
     if (!camera.isEmpty())
         QCOMPARE(HandlingFixture::PlayLog(*dialog).Calls("OpenVideo").first().args.value(2).toInt(),
                  2);
+}
+
+void tst_Handling::ivsOverlayFollowsTheHostSetting_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void tst_Handling::ivsOverlayFollowsTheHostSetting()
+{
+    QFETCH(bool, enabled);
+    HandlingFixture fixture;
+    SystemCommon::Standin::QSystemStandin::SetIVSShowEnabled(enabled);
+    const auto dialog = fixture.Open(MakeAlarmEvent(kGateNvr, 1, 302, kAlarmTime));
+    SystemCommon::Standin::QSystemStandin::SetIVSShowEnabled(false);
+    const QStringList lines = HandlingFixture::PlayLog(*dialog).Lines();
+    QCOMPARE(lines.contains("SetIVSShowEnable(0, 1)"), enabled);
+    // After the video opened, in the window it opened in.
+    if (enabled)
+        QVERIFY(lines.indexOf("SetIVSShowEnable(0, 1)")
+                > lines.indexOf(QRegularExpression("^OpenVideo.*")));
 }
 
 // Also the offline device: a text in the window instead of video.

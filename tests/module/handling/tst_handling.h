@@ -18,6 +18,8 @@ private slots:
     // tst_handling.cpp: loading, video and the ways out of the handling dialog.
     void videoOpensTheRightCamera_data();
     void videoOpensTheRightCamera();
+    void ivsOverlayFollowsTheHostSetting_data();
+    void ivsOverlayFollowsTheHostSetting();
     void handledEventLoadsReadOnlyAndConfirmStampsAgain();
     void longRemarkKeepsItsSuffix();
     void updateActsOnlyForTheSameEvent_data();
