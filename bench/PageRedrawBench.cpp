@@ -197,7 +197,7 @@ void BM_PageRedraw(benchmark::State &state)
                            .arg(floor * 1e3, 0, 'f', 2)
                            .arg(module / floor, 0, 'f', 2)
                            .arg(shown ? QString() : QStringLiteral(" (thumbnails NOT shown)")),
-                       shown ? module / floor : 1e9, 3.0, true});
+                       shown ? module / floor : 1e9, 2.0, true});
 }
 
 BENCHMARK(BM_PageRedraw)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

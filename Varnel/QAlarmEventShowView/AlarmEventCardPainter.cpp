@@ -5,7 +5,6 @@
 #include "SkinStyle.h"
 
 #include <SystemCommon/CustomItemViewWidget.h>
-#include <SystemCommon/QCommon.h>
 #include <TqGui/TqSimpleTextItem.h>
 
 #include <QCoreApplication>
@@ -68,19 +67,6 @@ void ShowButton(QGraphicsPixmapItem *item, const CustomItemBtn &button, const QP
         ShowStateImage(item, button);
         item->setVisible(true);
     }
-}
-
-// The text cut to fit maxWidth pixels, and its width. Measuring is most of a card's cost, so a
-// text that fits is measured once.
-QString CutText(const QFontMetrics &metrics, int maxWidth, const QString &text, int &width)
-{
-    width = metrics.horizontalAdvance(text);
-    if (width <= maxWidth)
-        return text;
-    QString cut;
-    QCommon::GetSuitableText(metrics, maxWidth, text, cut);
-    width = metrics.horizontalAdvance(cut);
-    return cut;
 }
 
 bool IsUnhandled(const AlarmEventHandleInfo_t &info)
@@ -197,19 +183,18 @@ void AlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
     QString title = parts.value(1);
     if (!parts.value(2).isEmpty())
         title += QLatin1Char('(') + parts.value(2) + QLatin1Char(')');
-    int width = 0;
-    const QString cutTitle = CutText(metrics, wide ? 300 : 200, title, width);
+    const CardTextCache::Cut cutTitle = m_textCache.Fit(*painter, title, wide ? 300 : 200);
     painter->setPen(m_colours.text);
-    DrawItemText(painter, card, x1 + 2, 20, 0, width + 10, cutTitle, title);
+    DrawItemText(painter, card, x1 + 2, 20, 0, cutTitle.width + 10, cutTitle.text, title);
 
     // The alarm name on its badge; the text item lies over the badge painted here.
     const QString name = m_texts->GetAlarmFullName(info);
-    int nameWidth = 0;
-    const QString cutName = CutText(metrics, wide ? 120 : 100, name, nameWidth);
+    const CardTextCache::Cut cutName = m_textCache.Fit(*painter, name, wide ? 120 : 100);
     const int textHeight = metrics.height();
     painter->setPen(m_colours.badgeText);
-    DrawItemText(painter, card, x1 + 12, 66 - textHeight, 1, nameWidth + 10, cutName, name);
-    painter->fillRect(QRect(x1 + 2, 64 - textHeight, nameWidth + 15, textHeight + 8),
+    DrawItemText(painter, card, x1 + 12, 66 - textHeight, 1, cutName.width + 10, cutName.text,
+                 name);
+    painter->fillRect(QRect(x1 + 2, 64 - textHeight, cutName.width + 15, textHeight + 8),
                       m_colours.badge);
 
     const QString time = !info.strTimeText.isEmpty()
@@ -217,21 +202,21 @@ void AlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
                              : QDateTime::fromSecsSinceEpoch(info.tAlarmTime)
                                    .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     painter->setPen(m_colours.text);
-    painter->drawText(x1 + (wide ? 150 : 120), 64, time);
+    m_textCache.Draw(*painter, x1 + (wide ? 150 : 120), 64, time);
 
     const QString label = Tr("Event Detail:");
     painter->setPen(m_colours.detail);
-    painter->drawText(x1 + 2, 95, label);
+    m_textCache.Draw(*painter, x1 + 2, 95, label);
     const QString detail = m_texts->GetAlarmObjectText(info);
-    const QString cutDetail = CutText(metrics, wide ? 300 : 200, detail, width);
-    DrawItemText(painter, card, x1 + metrics.horizontalAdvance(label) + 7, 80, 2, width + 10,
-                 cutDetail, detail);
+    const CardTextCache::Cut cutDetail = m_textCache.Fit(*painter, detail, wide ? 300 : 200);
+    DrawItemText(painter, card, x1 + m_textCache.Width(*painter, label) + 7, 80, 2,
+                 cutDetail.width + 10, cutDetail.text, detail);
 
     if (!PlaceHandleButton(card, info, listWidth)) {
         const QString handled = Tr("Handled");
         const int centreX = wide ? 460 : listWidth - 65;
-        painter->drawText(centreX - metrics.horizontalAdvance(handled) / 2, 72 - textHeight / 2,
-                          handled);
+        m_textCache.Draw(*painter, centreX - m_textCache.Width(*painter, handled) / 2,
+                         72 - textHeight / 2, handled);
     }
 
     if (hover) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "CardTextCache.h"
+
 #include <SystemCommon/AlarmEventDef.h>
 #include <SystemCommon/CustomItemBtn.h>
 #include <SystemCommon/CustomItemPic.h>
@@ -88,6 +90,8 @@ private:
     const QFont m_font;
     std::vector<QPixmap> m_selectImages; // unselected, selected
     std::vector<QPixmap> m_handleImages; // normal, hover, pressed, disabled
+    // What a paint measures and lays out, kept from paint to paint; it changes no result.
+    mutable CardTextCache m_textCache;
 };
 
 } // namespace VarnelUI

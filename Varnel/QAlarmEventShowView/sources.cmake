@@ -9,6 +9,7 @@ list(APPEND VARNEL_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AlarmThumbnailLoader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmTodayStatistics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchHandleAlarmEventDlg.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CardTextCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CPopTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CTreeComboBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HandleAlarmEventDlg.cpp

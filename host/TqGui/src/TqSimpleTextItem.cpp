@@ -1,15 +1,78 @@
 #include <TqGui/TqSimpleTextItem.h>
 
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QStaticText>
 
 namespace TqGUI {
 
+namespace {
+
+constexpr int kMaxLines = 1024;
+
+// Items are made anew with every page of cards while their texts repeat: the layouts are kept
+// by text, font, wrap width and resolution, for every item, so that a line is shaped once.
+const QStaticText &laidOut(const QPainter &painter, const QString &text, qreal wrapWidth)
+{
+    static QHash<QString, QStaticText> lines;
+    const QPaintDevice *device = painter.device();
+    const QString key = painter.font().key() + QLatin1Char('\x1f')
+                        + QString::number(wrapWidth) + QLatin1Char('\x1f')
+                        + QString::number(device ? device->logicalDpiY() : 0)
+                        + QLatin1Char('\x1f') + text;
+    auto found = lines.find(key);
+    if (found == lines.end()) {
+        if (lines.size() >= kMaxLines)
+            lines.clear();
+        QStaticText line(text);
+        line.setTextFormat(Qt::PlainText);
+        line.setTextWidth(wrapWidth);
+        line.prepare(QTransform(), painter.font());
+        found = lines.insert(key, line);
+    }
+    return found.value();
+}
+
+} // namespace
+
 TqSimpleTextItem::TqSimpleTextItem(QGraphicsItem *parent)
-    : QGraphicsSimpleTextItem(parent)
+    : QGraphicsItem(parent)
 {
 }
 
 TqSimpleTextItem::~TqSimpleTextItem() = default;
+
+void TqSimpleTextItem::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    if (m_rect.isEmpty())
+        prepareGeometryChange();
+    m_text = text;
+    update();
+}
+
+QString TqSimpleTextItem::text() const
+{
+    return m_text;
+}
+
+void TqSimpleTextItem::setFont(const QFont &font)
+{
+    if (font == m_font)
+        return;
+    if (m_rect.isEmpty())
+        prepareGeometryChange();
+    m_font = font;
+    update();
+}
+
+QFont TqSimpleTextItem::font() const
+{
+    return m_font;
+}
 
 void TqSimpleTextItem::SetRect(const QRectF &rect)
 {
@@ -53,7 +116,9 @@ bool TqSimpleTextItem::WordWrap() const
 
 QRectF TqSimpleTextItem::boundingRect() const
 {
-    return m_rect.isEmpty() ? QGraphicsSimpleTextItem::boundingRect() : m_rect;
+    if (!m_rect.isEmpty())
+        return m_rect;
+    return QRectF(QPointF(0, 0), QFontMetricsF(m_font).size(Qt::TextSingleLine, m_text));
 }
 
 QPainterPath TqSimpleTextItem::shape() const
@@ -73,10 +138,20 @@ void TqSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 {
     Q_UNUSED(option)
     Q_UNUSED(widget)
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | (m_wordWrap ? Qt::TextWordWrap : 0);
+    const QRectF box = boundingRect();
     painter->setPen(m_pen);
     painter->setFont(font());
-    painter->drawText(boundingRect(), flags, text());
+    const QStaticText &line = laidOut(*painter, text(), m_wordWrap ? box.width() : -1);
+    const QSizeF size = line.size();
+    const QPointF at(box.left(), box.top() + (box.height() - size.height()) / 2);
+    const bool spills = size.width() > box.width() || size.height() > box.height();
+    if (spills) {
+        painter->save();
+        painter->setClipRect(box, Qt::IntersectClip);
+    }
+    painter->drawStaticText(at, line);
+    if (spills)
+        painter->restore();
 }
 
 } // namespace TqGUI
