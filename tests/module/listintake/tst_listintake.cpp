@@ -9,16 +9,12 @@
 #include <alarmevents/AlarmEventManagerStandin.h>
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmInfoText.h>
-#include <SystemCommon/CustomItemViewWidget.h>
 #include <TqGui/TqSkin.h>
 #include <TqPluginAPI/IUserInfoProvider.h>
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
-#include <memory>
-#include <vector>
 
 tst_ListIntake::tst_ListIntake() = default;
 tst_ListIntake::~tst_ListIntake() = default;

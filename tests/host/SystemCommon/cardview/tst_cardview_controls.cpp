@@ -45,6 +45,23 @@ void fillTypes(UICommonMdl::CCheckComboBox &box)
     box.AppendItem(QStringLiteral("Video Loss"), QStringLiteral("304"), 0, Qt::Checked);
 }
 
+// The box of fillTypes on show with its drop-down open and ready for clicks; its list, or null
+// when it did not open.
+QAbstractItemView *openTypes(UICommonMdl::CCheckComboBox &box)
+{
+    fillTypes(box);
+    box.resize(180, 26);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box))
+        return nullptr;
+    box.showPopup();
+    QAbstractItemView *list = box.view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+        return nullptr;
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // a combo box ignores early releases
+    return list;
+}
+
 // The left button pressed and released at a point of the box, delivered as the window system
 // does once the press has opened a drop-down: the release goes to what lies under the pointer
 // in the open popup.
@@ -240,14 +257,8 @@ void tst_CardView::checkComboClicks()
     QFETCH(QList<int>, rows);
     QFETCH(QStringList, checked);
     UICommonMdl::CCheckComboBox box;
-    fillTypes(box);
-    box.resize(180, 26);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    box.showPopup();
-    QAbstractItemView *list = box.view();
-    QTRY_VERIFY(list->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 50); // a combo box ignores early releases
+    QAbstractItemView *list = openTypes(box);
+    QVERIFY(list);
     QSignalSpy clicked(&box, &UICommonMdl::CCheckComboBox::SignalItemClicked);
 
     QStringList clickedTexts;
@@ -307,14 +318,8 @@ void tst_CardView::checkComboOpensBesideTheBox()
 void tst_CardView::checkComboStrayReleaseTogglesNothing()
 {
     UICommonMdl::CCheckComboBox box;
-    fillTypes(box);
-    box.resize(180, 26);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    box.showPopup();
-    QAbstractItemView *list = box.view();
-    QTRY_VERIFY(list->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QAbstractItemView *list = openTypes(box);
+    QVERIFY(list);
     QSignalSpy clicked(&box, &UICommonMdl::CCheckComboBox::SignalItemClicked);
 
     // A release over "All" whose press was elsewhere, then a whole click on "Motion".
