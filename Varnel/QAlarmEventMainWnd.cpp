@@ -4,8 +4,11 @@
 
 #include "QAlarmEventDataManage.h"
 #include "QAlarmEventListsView.h"
+#include "QAlarmEventShowView.h"
 #include "SkinStyle.h"
 
+#include <SystemCommon/AlarmEventDBManager.h>
+#include <SystemCommon/AlarmEventManager.h>
 #include <SystemCommon/AlarmEventMetaTypes.h>
 
 namespace VarnelUI {
@@ -65,6 +68,11 @@ void QAlarmEventMainWnd::OnfreshStatusChanged(bool stopped)
 void QAlarmEventMainWnd::InitConnect()
 {
     m_ui->wgtRealPlay->setFixedWidth(kRealPlayStartWidth);
+    const QSharedPointer<AlarmEventManager> alarmEventManager = AlarmEventManager::Instance();
+    if (AlarmEventDBManager *database = alarmEventManager ? alarmEventManager->GetAlarmEventDBManager() : nullptr) {
+        connect(database, &AlarmEventDBManager::SignalUpdateAlarmName, m_ui->wgtAlarmStatistic,
+                &QAlarmEventShowView::OnUpdateAlarmName);
+    }
     m_dataManage = new QAlarmEventDataManage(this);
     // An occurring event reaches the list one event-loop pass later; while display refresh is
     // stopped it is taken in at once, without a redraw.
@@ -74,6 +82,8 @@ void QAlarmEventMainWnd::InitConnect()
             &QAlarmEventMainWnd::OnAlarmEventStopRefresh);
     connect(m_dataManage, &QAlarmEventDataManage::SignalfreshStatusChanged, this,
             &QAlarmEventMainWnd::OnfreshStatusChanged);
+    connect(m_ui->wgtAlarmList, &QAlarmEventListsView::SignalAlarmNumberChanged,
+            m_ui->wgtAlarmStatistic, &QAlarmEventShowView::OnAlarmNumberChanged);
 }
 
 } // namespace VarnelUI

@@ -148,6 +148,27 @@ Paint DialogPanel(const SkinPalette &s)
     };
 }
 
+// The statistics strip's page buttons: a chevron pointing back (left) or on (right) on a
+// rounded key.
+Paint PageButton(const QColor &key, const QColor &chevron, bool forward)
+{
+    return [key, chevron, forward](QPainter &p, const QRectF &r) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(key);
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        const qreal u = r.width() / 10;
+        const qreal tip = forward ? r.left() + 6.2 * u : r.left() + 3.8 * u;
+        const qreal back = forward ? r.left() + 4 * u : r.left() + 6 * u;
+        QPainterPath mark;
+        mark.moveTo(back, r.center().y() - 3 * u);
+        mark.lineTo(tip, r.center().y());
+        mark.lineTo(back, r.center().y() + 3 * u);
+        p.setPen(Stroke(chevron, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(mark);
+    };
+}
+
 Paint Bell(const QColor &colour)
 {
     return [colour](QPainter &p, const QRectF &r) { DrawBell(p, r, colour); };
@@ -189,6 +210,14 @@ std::vector<SkinImage> PaintSkinImages()
         add(s.version, QStringLiteral("handle-h.png"), QSize(20, 20), HandleMark(s.accent));
         add(s.version, QStringLiteral("handle-p.png"), QSize(20, 20), HandleMark(s.accentDark));
         add(s.version, QStringLiteral("handle-d.png"), QSize(20, 20), HandleMark(s.disabled));
+        for (const bool forward : {false, true}) {
+            const QString name = forward ? QStringLiteral("page_next") : QStringLiteral("page_pre");
+            const QColor key = s.panel;
+            add(s.version, name + QStringLiteral("-n.png"), QSize(20, 21), PageButton(key, s.line, forward));
+            add(s.version, name + QStringLiteral("-h.png"), QSize(20, 21), PageButton(key, s.accent, forward));
+            add(s.version, name + QStringLiteral("-p.png"), QSize(20, 21), PageButton(s.accent, Qt::white, forward));
+            add(s.version, name + QStringLiteral("-d.png"), QSize(20, 21), PageButton(key, s.disabled, forward));
+        }
         // The host's own folder; the settings popup draws it behind its boxes.
         addTo(s.version, QStringLiteral("main"), QStringLiteral("maindlg.png"), QSize(64, 64),
               DialogPanel(s));
