@@ -69,7 +69,9 @@ void QAlarmEventMainWnd::InitConnect()
 {
     m_ui->wgtRealPlay->setFixedWidth(kRealPlayStartWidth);
     const QSharedPointer<AlarmEventManager> alarmEventManager = AlarmEventManager::Instance();
-    if (AlarmEventDBManager *database = alarmEventManager ? alarmEventManager->GetAlarmEventDBManager() : nullptr) {
+    if (AlarmEventDBManager *database = alarmEventManager
+                                            ? alarmEventManager->GetAlarmEventDBManager()
+                                            : nullptr) {
         connect(database, &AlarmEventDBManager::SignalUpdateAlarmName, m_ui->wgtAlarmStatistic,
                 &QAlarmEventShowView::OnUpdateAlarmName);
     }

@@ -29,8 +29,10 @@ void StoreHistory(VarnelTest::ModuleFixture &host, int days, int perDay)
         events.reserve(perDay);
         const qint64 dayStart = QDateTime(today.addDays(-back), QTime(0, 0)).toSecsSinceEpoch();
         for (int i = 0; i < perDay; ++i) {
-            events << VarnelTest::MakeAlarmEvent(5000000001LL + i % 3, 1 + i % 2, 300 + (i * 7 + back) % kTypes,
-                                                 dayStart + qint64(i) * 86399 / perDay, i % 5 ? 2 : 16);
+            events << VarnelTest::MakeAlarmEvent(5000000001LL + i % 3, 1 + i % 2,
+                                                 300 + (i * 7 + back) % kTypes,
+                                                 dayStart + qint64(i) * 86399 / perDay,
+                                                 i % 5 ? 2 : 16);
         }
         host.Store(events);
     }
@@ -80,15 +82,24 @@ void BM_StripFullRefresh(benchmark::State &state)
     }
     LatenessProbe idle;
     RunIdle(idle, qint64(loadMs * refreshes) + 1);
-    const QString run = QStringLiteral("%1 refreshes over %2 days x %3 events, %4 ms a load, %5 probes")
-                            .arg(refreshes).arg(days).arg(perDay).arg(loadMs, 0, 'f', 0).arg(probe.Count());
+    const QString run = QStringLiteral(
+                            "%1 refreshes over %2 days x %3 events, %4 ms a load, %5 probes")
+                            .arg(refreshes)
+                            .arg(days)
+                            .arg(perDay)
+                            .arg(loadMs, 0, 'f', 0)
+                            .arg(probe.Count());
     BenchResults::Add({QStringLiteral("refresh probe delay, worst"),
-                       QStringLiteral("%1: %2 ms (idle loop %3 ms)").arg(run).arg(probe.Max(), 0, 'f', 1)
+                       QStringLiteral("%1: %2 ms (idle loop %3 ms)")
+                           .arg(run)
+                           .arg(probe.Max(), 0, 'f', 1)
                            .arg(idle.Max(), 0, 'f', 1),
                        probe.Max(), 50.0, true});
     BenchResults::Add({QStringLiteral("refresh probe delay, 99th"),
-                       QStringLiteral("%1: %2 ms (idle loop %3 ms)").arg(run)
-                           .arg(probe.Percentile(0.99), 0, 'f', 2).arg(idle.Percentile(0.99), 0, 'f', 2),
+                       QStringLiteral("%1: %2 ms (idle loop %3 ms)")
+                           .arg(run)
+                           .arg(probe.Percentile(0.99), 0, 'f', 2)
+                           .arg(idle.Percentile(0.99), 0, 'f', 2),
                        probe.Percentile(0.99), 16.0, true});
 }
 

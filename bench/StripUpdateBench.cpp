@@ -59,7 +59,8 @@ QAlarmEventRealStatistic::SevenDay SevenDay()
     QAlarmEventRealStatistic::SevenDay sevenDay;
     for (int line = 0; line < kLines; ++line) {
         for (int day = 0; day < 7; ++day)
-            sevenDay[300 + line].append(qMakePair(QDate::currentDate().addDays(day - 7), 100 + 37 * line + 11 * day));
+            sevenDay[300 + line].append(
+                qMakePair(QDate::currentDate().addDays(day - 7), 100 + 37 * line + 11 * day));
     }
     return sevenDay;
 }
@@ -75,7 +76,8 @@ void PaintFloor(QPainter &painter, QAlarmEventRealStatistic &page)
     const auto &ring = ChartReadback::Of(*ringChart);
     const QRect ringBox(ringChart->mapTo(&page, QPoint(0, 0)), ringChart->size());
     painter.setPen(text);
-    painter.drawText(QRect(ringBox.topLeft(), QSize(ringBox.width(), 22)), Qt::AlignCenter, ring.title);
+    painter.drawText(QRect(ringBox.topLeft(), QSize(ringBox.width(), 22)), Qt::AlignCenter,
+                     ring.title);
     const QRectF circle(ringBox.left() + 30, ringBox.top() + 30, 140, 140);
     painter.setPen(QPen(track, 16));
     painter.drawEllipse(circle);
@@ -89,37 +91,43 @@ void PaintFloor(QPainter &painter, QAlarmEventRealStatistic &page)
     }
 
     painter.setRenderHint(QPainter::Antialiasing, false);
-    auto *barChart = page.findChild<SystemCommon::GraphDataBar *>(QStringLiteral("wgtAlarmHandleRate"));
+    auto *barChart = page.findChild<SystemCommon::GraphDataBar *>(
+        QStringLiteral("wgtAlarmHandleRate"));
     const QPoint barOrigin = barChart->mapTo(&page, QPoint(0, 0));
     const auto &bars = ChartReadback::Of(*barChart);
-    painter.drawText(QRect(barOrigin, QSize(barChart->width(), 22)), Qt::AlignLeft | Qt::AlignVCenter, bars.title);
+    painter.drawText(QRect(barOrigin, QSize(barChart->width(), 22)),
+                     Qt::AlignLeft | Qt::AlignVCenter, bars.title);
     for (const auto &bar : bars.drawn) {
         const QRect rect = bar.bar.translated(barOrigin);
-        painter.drawText(QRect(barOrigin.x(), rect.top() - 3, 100, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         bar.name);
+        painter.drawText(QRect(barOrigin.x(), rect.top() - 3, 100, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, bar.name);
         painter.fillRect(rect, track);
-        painter.fillRect(QRect(rect.topLeft(), QSize(bar.filledWidth, rect.height())), QColor(66, 133, 244));
+        painter.fillRect(QRect(rect.topLeft(), QSize(bar.filledWidth, rect.height())),
+                         QColor(66, 133, 244));
         painter.drawText(rect, Qt::AlignCenter, QStringLiteral("50%"));
-        painter.drawText(QRect(rect.right() + 8, rect.top() - 3, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         bar.text);
+        painter.drawText(QRect(rect.right() + 8, rect.top() - 3, 80, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, bar.text);
     }
 
     painter.setRenderHint(QPainter::Antialiasing, true);
-    auto *lineChart = page.findChild<SystemCommon::TriangleDataBar *>(QStringLiteral("wgtSevenDayData"));
+    auto *lineChart = page.findChild<SystemCommon::TriangleDataBar *>(
+        QStringLiteral("wgtSevenDayData"));
     const QPointF lineOrigin = lineChart->mapTo(&page, QPoint(0, 0));
     const auto &lines = ChartReadback::Of(*lineChart);
-    painter.drawText(QRectF(lineOrigin, QSizeF(lineChart->width(), 22)), Qt::AlignLeft | Qt::AlignVCenter,
-                     lines.title);
+    painter.drawText(QRectF(lineOrigin, QSizeF(lineChart->width(), 22)),
+                     Qt::AlignLeft | Qt::AlignVCenter, lines.title);
     for (int i = 0; i < lines.drawnYLabels.size(); ++i) {
         const qreal y = lineOrigin.y() + 40 + i * 20;
         painter.setPen(track);
-        painter.drawLine(QPointF(lineOrigin.x() + 40, y), QPointF(lineOrigin.x() + lineChart->width() - 8, y));
+        painter.drawLine(QPointF(lineOrigin.x() + 40, y),
+                         QPointF(lineOrigin.x() + lineChart->width() - 8, y));
         painter.setPen(text);
         painter.drawText(QRectF(lineOrigin.x(), y - 8, 34, 16), Qt::AlignRight | Qt::AlignVCenter,
                          lines.drawnYLabels[i]);
     }
     for (int i = 0; i < lines.drawnXLabels.size(); ++i) {
-        painter.drawText(QRectF(lineOrigin.x() + 40 + i * 40, lineOrigin.y() + lineChart->height() - 18, 40, 18),
+        painter.drawText(QRectF(lineOrigin.x() + 40 + i * 40,
+                                lineOrigin.y() + lineChart->height() - 18, 40, 18),
                          Qt::AlignCenter, lines.drawnXLabels[i]);
     }
     for (auto it = lines.drawnLines.cbegin(); it != lines.drawnLines.cend(); ++it) {
@@ -133,10 +141,14 @@ void PaintFloor(QPainter &painter, QAlarmEventRealStatistic &page)
         for (const QPointF &point : points)
             painter.drawEllipse(point, 2.5, 2.5);
         // The legend line: swatch and name.
-        painter.fillRect(QRect(int(lineOrigin.x()) + lineChart->width() + 4, 60 + 23 * it.key(), 10, 10), colour);
+        painter.fillRect(QRect(int(lineOrigin.x()) + lineChart->width() + 4, 60 + 23 * it.key(), 10,
+                               10),
+                         colour);
         painter.setPen(text);
-        painter.drawText(QRect(int(lineOrigin.x()) + lineChart->width() + 19, 56 + 23 * it.key(), 60, 18),
-                         Qt::AlignLeft | Qt::AlignVCenter, AlarmSchemeCommon::GetAlarmNameByType(300 + it.key(), false, 0));
+        painter.drawText(QRect(int(lineOrigin.x()) + lineChart->width() + 19, 56 + 23 * it.key(),
+                               60, 18),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         AlarmSchemeCommon::GetAlarmNameByType(300 + it.key(), false, 0));
     }
 }
 
@@ -154,7 +166,8 @@ void BM_StripSecondUpdate(benchmark::State &state)
     page.SetRealData(400, first, sevenDay, Sorted(first), true, true);
     QImage shot(page.size(), QImage::Format_ARGB32_Premultiplied);
     page.render(&shot);
-    const int barsDrawn = int(ChartReadback::Of(*page.findChild<SystemCommon::GraphDataBar *>()).drawn.size());
+    const int barsDrawn = int(
+        ChartReadback::Of(*page.findChild<SystemCommon::GraphDataBar *>()).drawn.size());
 
     std::vector<double> updates;
     std::vector<double> floors;
@@ -179,11 +192,14 @@ void BM_StripSecondUpdate(benchmark::State &state)
         state.SetIterationTime(Median(updates) / 1e3);
     }
     const double ratio = Median(floors) > 0 ? Median(updates) / Median(floors) : 0;
-    BenchResults::Add({QStringLiteral("second update, 50 types"),
-                       QStringLiteral("%1 bars drawn, update and repaint %2 ms, bare QPainter %3 ms: %4x")
-                           .arg(barsDrawn).arg(Median(updates), 0, 'f', 2).arg(Median(floors), 0, 'f', 2)
-                           .arg(ratio, 0, 'f', 2),
-                       ratio, 3.0, true});
+    BenchResults::Add(
+        {QStringLiteral("second update, 50 types"),
+         QStringLiteral("%1 bars drawn, update and repaint %2 ms, bare QPainter %3 ms: %4x")
+             .arg(barsDrawn)
+             .arg(Median(updates), 0, 'f', 2)
+             .arg(Median(floors), 0, 'f', 2)
+             .arg(ratio, 0, 'f', 2),
+         ratio, 3.0, true});
 }
 
 BENCHMARK(BM_StripSecondUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

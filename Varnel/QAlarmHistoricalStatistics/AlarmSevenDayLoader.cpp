@@ -53,8 +53,8 @@ void AlarmSevenDayLoader::Start()
             return;
         // Queued to the GUI thread; dropped there when a newer load has started meanwhile. The
         // destructor waits for this job, so this object is still alive here.
-        QMetaObject::invokeMethod(this, [this, generation, data] { Deliver(generation, data); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation, data] { Deliver(generation, data); }, Qt::QueuedConnection);
     }));
 }
 

@@ -19,7 +19,7 @@ class QAlarmEventDataManage;
 struct AlarmSevenDayData
 {
     QMap<int, QVector<QPair<QDate, int>>> series;
-    int maxDaily = 0;       // the largest daily count; 0 without data
+    int maxDaily = 0; // the largest daily count; 0 without data
 };
 
 // Loads the seven-day data off the GUI thread: one query of the seven-day totals, then one count
@@ -54,10 +54,10 @@ private:
     void Deliver(quint64 generation, const AlarmSevenDayData &data);
 
     QAlarmEventDataManage *const m_dataManage;
-    quint64 m_generation = 0;                           // of the newest load
+    quint64 m_generation = 0; // of the newest load
     bool m_loading = false;
-    std::shared_ptr<std::atomic<bool>> m_cancelled;     // the newest load's stop request
-    QList<QFuture<void>> m_jobs;                        // not yet waited for
+    std::shared_ptr<std::atomic<bool>> m_cancelled; // the newest load's stop request
+    QList<QFuture<void>> m_jobs;                    // not yet waited for
 };
 
 } // namespace VarnelUI

@@ -21,9 +21,11 @@ void QAlarmDetailInfo::SetInfo(int line, const QColor &colour, const QString &na
     m_ui->lbColor->setText(QString());
     // rgb(), not rgba(): Qt's style sheets refuse an rgba() colour without its alpha, and the
     // swatch would stay blank.
-    m_ui->lbColor->setStyleSheet(
-        QStringLiteral("QLabel{background-color:%1;}")
-            .arg(QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue())));
+    m_ui->lbColor->setStyleSheet(QStringLiteral("QLabel{background-color:%1;}")
+                                     .arg(QStringLiteral("rgb(%1, %2, %3)")
+                                              .arg(colour.red())
+                                              .arg(colour.green())
+                                              .arg(colour.blue())));
     m_ui->lbAlarmName->setFont(font);
     m_ui->lbAlarmName->setText(name);
     m_ui->lbAlarmName->setToolTip(name);

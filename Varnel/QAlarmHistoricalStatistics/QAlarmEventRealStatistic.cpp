@@ -38,8 +38,8 @@ QString alarmName(int alarmType)
 // The y step for the largest daily count.
 int axisStep(int maximum)
 {
-    static const QPair<int, int> kSteps[] = {{50, 10},     {100, 20},     {500, 100},
-                                             {1000, 200},  {5000, 1000},  {10000, 2000},
+    static const QPair<int, int> kSteps[] = {{50, 10},      {100, 20},    {500, 100},
+                                             {1000, 200},   {5000, 1000}, {10000, 2000},
                                              {50000, 10000}};
     for (const auto &step : kSteps) {
         if (maximum <= step.first)
@@ -67,8 +67,11 @@ QAlarmEventRealStatistic::~QAlarmEventRealStatistic()
 
 QColor QAlarmEventRealStatistic::LineColor(int position)
 {
-    static const QColor kColours[kMaxLines] = {
-        {66, 133, 244}, {255, 0, 0}, {255, 102, 0}, {0, 255, 0}, {147, 112, 219}};
+    static const QColor kColours[kMaxLines] = {{66, 133, 244},
+                                               {255, 0, 0},
+                                               {255, 102, 0},
+                                               {0, 255, 0},
+                                               {147, 112, 219}};
     return kColours[std::clamp(position, 0, kMaxLines - 1)];
 }
 
@@ -76,8 +79,10 @@ void QAlarmEventRealStatistic::InitUi()
 {
     m_ui->wgtRingBar->setFixedSize(200, 200);
     m_ui->wgtRingBar->SetNumInRadius(true);
-    m_ui->wgtRingBar->SetTitle(QCoreApplication::translate(kContext, "Total number of events/processing rate"));
-    m_ui->wgtAlarmHandleRate->SetTitle(QCoreApplication::translate(kContext, "Incident processing rate"));
+    m_ui->wgtRingBar->SetTitle(
+        QCoreApplication::translate(kContext, "Total number of events/processing rate"));
+    m_ui->wgtAlarmHandleRate->SetTitle(
+        QCoreApplication::translate(kContext, "Incident processing rate"));
     m_ui->wgtSevenDayData->SetTitle(QCoreApplication::translate(kContext, "Seven-day event trend"));
     connect(m_ui->wgtRingBar, &SystemCommon::RingDataBar::SignalMouseClicked, this,
             &QAlarmEventRealStatistic::SignalRingClicked);
@@ -148,13 +153,16 @@ void QAlarmEventRealStatistic::SetSevenDayData(const SevenDay &sevenDay)
     m_ui->wgtSevenDayData->SetAxisData(BuildAxisData());
     if (sevenDay.isEmpty()) {
         const QVector<QPair<QDate, int>> zeros(7, qMakePair(QDate(), 0));
-        m_ui->wgtSevenDayData->SetLineData(BuildLineData(0, LineColor(0), QColor(), QColor(), zeros));
+        m_ui->wgtSevenDayData->SetLineData(
+            BuildLineData(0, LineColor(0), QColor(), QColor(), zeros));
         return;
     }
     int position = 0;
-    for (auto it = sevenDay.cbegin(); it != sevenDay.cend() && position < kMaxLines; ++it, ++position) {
+    for (auto it = sevenDay.cbegin(); it != sevenDay.cend() && position < kMaxLines;
+         ++it, ++position) {
         const QColor colour = LineColor(position);
-        m_ui->wgtSevenDayData->SetLineData(BuildLineData(position, colour, QColor(), QColor(), it.value()));
+        m_ui->wgtSevenDayData->SetLineData(
+            BuildLineData(position, colour, QColor(), QColor(), it.value()));
         AddLineInfo(position, alarmName(it.key()), colour);
     }
 }
@@ -195,7 +203,7 @@ SystemCommon::TriangleData QAlarmEventRealStatistic::BuildLineData(
 
 void QAlarmEventRealStatistic::AddLineInfo(int line, const QString &name, const QColor &colour)
 {
-    auto *info = new QAlarmDetailInfo(this);    // Qt child; deleted by ClearLineInfo
+    auto *info = new QAlarmDetailInfo(this); // Qt child; deleted by ClearLineInfo
     info->SetInfo(line, colour, name);
     m_ui->LayoutLineInfo->insertWidget(std::min(line, m_ui->LayoutLineInfo->count()), info);
     m_lineInfos.append(info);

@@ -63,9 +63,9 @@ private:
     void ClearLineInfo();
 
     std::unique_ptr<Ui_QAlarmEventRealStatistic> m_ui;
-    int m_maxSevenDay = 0;          // raised to at least 30 by BuildAxisData
-    int m_lastBarCount = 0;         // bars handed over by the last full rebuild
-    QList<QAlarmDetailInfo *> m_lineInfos;  // Qt children, in line order
+    int m_maxSevenDay = 0;                 // raised to at least 30 by BuildAxisData
+    int m_lastBarCount = 0;                // bars handed over by the last full rebuild
+    QList<QAlarmDetailInfo *> m_lineInfos; // Qt children, in line order
 };
 
 } // namespace VarnelUI

@@ -141,13 +141,14 @@ void QAlarmEventShowView::ShowPage(bool bSevenDay, bool bRebuild)
 void QAlarmEventShowView::ShowRealStatistic(bool bSevenDay, bool bRebuild)
 {
     if (!m_realStatistic) {
-        m_realStatistic = new QAlarmEventRealStatistic(this);   // Qt child; see RemoveRealStatistic
+        m_realStatistic = new QAlarmEventRealStatistic(this); // Qt child; see RemoveRealStatistic
         connect(m_realStatistic, &QAlarmEventRealStatistic::SignalRingClicked, this,
                 &QAlarmEventShowView::OnRingClicked);
     }
     // Inserted once: inserting a widget that is already in the row would move it and warn.
     if (m_ui->layoutAlarmDate->indexOf(m_realStatistic) < 0)
-        m_ui->layoutAlarmDate->insertWidget(std::min(1, m_ui->layoutAlarmDate->count()), m_realStatistic);
+        m_ui->layoutAlarmDate->insertWidget(std::min(1, m_ui->layoutAlarmDate->count()),
+                                            m_realStatistic);
     m_realStatistic->SetRealData(m_maxSevenDay, m_alarmNum, m_sevenDay, m_sortedTypes, bSevenDay,
                                  bRebuild);
 }
@@ -166,7 +167,7 @@ void QAlarmEventShowView::ShowRingPage()
         const QColor colour = GetRingColor(i);
         auto found = m_rings.find(slot);
         if (found == m_rings.end()) {
-            auto *ring = new SystemCommon::RingDataBar(this);   // Qt child; see ClearRings
+            auto *ring = new SystemCommon::RingDataBar(this); // Qt child; see ClearRings
             ring->setFixedSize(210, 200);
             ring->SetData(counts.second, total, false);
             ring->SetTitle(name);
@@ -175,7 +176,8 @@ void QAlarmEventShowView::ShowRingPage()
             ring->SetExpand(true);
             ring->SetExpandTitle(QCoreApplication::translate(kContext, "Handled"),
                                  QCoreApplication::translate(kContext, "Unhandled"));
-            m_ui->layoutAlarmDate->insertWidget(std::min(slot, m_ui->layoutAlarmDate->count()), ring);
+            m_ui->layoutAlarmDate->insertWidget(std::min(slot, m_ui->layoutAlarmDate->count()),
+                                                ring);
             m_rings.insert(slot, qMakePair(ring, type));
             connect(ring, &SystemCommon::RingDataBar::SignalMouseClicked, this,
                     &QAlarmEventShowView::OnSignalAlarmRingClicked);
@@ -282,7 +284,8 @@ void QAlarmEventShowView::OnSignalAlarmRingClicked(SystemCommon::RingAreaType_e 
     const auto *ring = qobject_cast<SystemCommon::RingDataBar *>(sender());
     for (const QPair<SystemCommon::RingDataBar *, int> &entry : qAsConst(m_rings)) {
         if (ring && entry.first == ring) {
-            QueueRingAlarms(entry.second, "VarnelUI::QAlarmEventShowView::OnSignalAlarmRingClicked");
+            QueueRingAlarms(entry.second,
+                            "VarnelUI::QAlarmEventShowView::OnSignalAlarmRingClicked");
             return;
         }
     }
@@ -291,8 +294,9 @@ void QAlarmEventShowView::OnSignalAlarmRingClicked(SystemCommon::RingAreaType_e 
 void QAlarmEventShowView::QueueRingAlarms(int alarmType, const char *function)
 {
     // The type is taken now: the ring may be replaced before the queued call runs.
-    QMetaObject::invokeMethod(this, [this, alarmType, function] { ShowRingAlarms(alarmType, function); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, alarmType, function] { ShowRingAlarms(alarmType, function); },
+        Qt::QueuedConnection);
 }
 
 void QAlarmEventShowView::ShowRingAlarms(int alarmType, const char *function)

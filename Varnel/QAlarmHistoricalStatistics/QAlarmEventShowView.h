@@ -47,7 +47,7 @@ class QAlarmEventShowView : public QWidget
 public:
     using Counts = QMap<int, QPair<int, int>>;
 
-    static constexpr int kRingWidth = 200;      // of the ring row, per ring
+    static constexpr int kRingWidth = 200; // of the ring row, per ring
     static constexpr int kShownAlarms = 18;
 
     explicit QAlarmEventShowView(QWidget *parent = nullptr);
@@ -112,16 +112,16 @@ private:
     void ShowRingAlarms(int alarmType, const char *function);
 
     std::unique_ptr<Ui_QAlarmEventShowView> m_ui;
-    QAlarmEventDataManage *m_dataManage = nullptr;  // Qt child; deleted by the destructor
-    Counts m_alarmNum;                              // assigned under m_numMutex
-    QMap<int, QVector<QPair<QDate, int>>> m_sevenDay;   // filled under m_sevenDayMutex
+    QAlarmEventDataManage *m_dataManage = nullptr;    // Qt child; deleted by the destructor
+    Counts m_alarmNum;                                // assigned under m_numMutex
+    QMap<int, QVector<QPair<QDate, int>>> m_sevenDay; // filled under m_sevenDayMutex
     QVector<QPair<int, int>> m_sortedTypes;
     // Ring slot on the page (from 1) -> (ring, the alarm type it shows); Qt children.
     QMap<int, QPair<SystemCommon::RingDataBar *, int>> m_rings;
     int m_maxSevenDay = 0;
     int m_curPage = 1;
     int m_pageCount = 0;
-    QAlarmEventRealStatistic *m_realStatistic = nullptr;  // Qt child while page 1 is on show
+    QAlarmEventRealStatistic *m_realStatistic = nullptr; // Qt child while page 1 is on show
     QMutex m_numMutex;
     QMutex m_sevenDayMutex;
     QMutex m_pageMutex;

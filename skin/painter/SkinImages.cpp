@@ -213,10 +213,14 @@ std::vector<SkinImage> PaintSkinImages()
         for (const bool forward : {false, true}) {
             const QString name = forward ? QStringLiteral("page_next") : QStringLiteral("page_pre");
             const QColor key = s.panel;
-            add(s.version, name + QStringLiteral("-n.png"), QSize(20, 21), PageButton(key, s.line, forward));
-            add(s.version, name + QStringLiteral("-h.png"), QSize(20, 21), PageButton(key, s.accent, forward));
-            add(s.version, name + QStringLiteral("-p.png"), QSize(20, 21), PageButton(s.accent, Qt::white, forward));
-            add(s.version, name + QStringLiteral("-d.png"), QSize(20, 21), PageButton(key, s.disabled, forward));
+            add(s.version, name + QStringLiteral("-n.png"), QSize(20, 21),
+                PageButton(key, s.line, forward));
+            add(s.version, name + QStringLiteral("-h.png"), QSize(20, 21),
+                PageButton(key, s.accent, forward));
+            add(s.version, name + QStringLiteral("-p.png"), QSize(20, 21),
+                PageButton(s.accent, Qt::white, forward));
+            add(s.version, name + QStringLiteral("-d.png"), QSize(20, 21),
+                PageButton(key, s.disabled, forward));
         }
         // The host's own folder; the settings popup draws it behind its boxes.
         addTo(s.version, QStringLiteral("main"), QStringLiteral("maindlg.png"), QSize(64, 64),

@@ -119,7 +119,8 @@ void tst_StatisticsStrip::xLabelsAreTheSevenDaysBeforeToday_data()
     QTest::newRow("8 March") << QDate(2031, 3, 8)
                              << QStringList{"3-1", "3-2", "3-3", "3-4", "3-5", "3-6", "3-7"};
     QTest::newRow("3 January") << QDate(2031, 1, 3)
-                               << QStringList{"12-27", "12-28", "12-29", "12-30", "12-31", "1-1", "1-2"};
+                               << QStringList{"12-27", "12-28", "12-29", "12-30",
+                                              "12-31", "1-1",   "1-2"};
 }
 
 void tst_StatisticsStrip::xLabelsAreTheSevenDaysBeforeToday()
@@ -183,8 +184,10 @@ void tst_StatisticsStrip::nameWidthIsTheWidestNameUpTo100_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("both narrow: the wider") << "Fire" << "Tripwire crossing";
-    QTest::newRow("one too wide: 100") << "Fire" << "An alarm name far too long for the label column";
+    QTest::newRow("both narrow: the wider") << "Fire"
+                                            << "Tripwire crossing";
+    QTest::newRow("one too wide: 100") << "Fire"
+                                       << "An alarm name far too long for the label column";
 }
 
 void tst_StatisticsStrip::nameWidthIsTheWidestNameUpTo100()
@@ -197,7 +200,7 @@ void tst_StatisticsStrip::nameWidthIsTheWidestNameUpTo100()
     font.setPointSize(9);
     const QFontMetrics metrics(font);
     const int expected = std::min(100, std::max(metrics.horizontalAdvance(first),
-                                                 metrics.horizontalAdvance(second)));
+                                                metrics.horizontalAdvance(second)));
     QAlarmEventRealStatistic page;
     const Counts counts{{21, {1, 0}}, {22, {2, 0}}};
     page.SetRealData(0, counts, {}, Sorted(counts), false, true);

@@ -118,7 +118,7 @@ void tst_StatisticsStrip::ringClickShowsNewestUnhandledOfItsType()
         if (i > 0)
             QVERIFY(shown[0].alarms[i - 1].dtAlarmTime > event.dtAlarmTime);
     }
-    if (type == -1)     // the newest of the day: the last of type 5, at 8:01:49
+    if (type == -1) // the newest of the day: the last of type 5, at 8:01:49
         QCOMPARE(shown[0].alarms.first().dtAlarmTime.time(), QTime(8, 1, 49));
 }
 
@@ -131,8 +131,8 @@ void tst_StatisticsStrip::clickOnAReplacedRingDoesNothing()
     rig.Strip().OnNext();
     QPointer<RingDataBar> old = RingOf(rig, 302);
     QVERIFY(old);
-    rig.Publish(kDayCounts, true);      // a refresh replaces the rings
-    QVERIFY(old);                       // deleted later, not yet
+    rig.Publish(kDayCounts, true); // a refresh replaces the rings
+    QVERIFY(old);                  // deleted later, not yet
     QVERIFY(!rig.Rings().contains(old.data()));
     QList<Shown> shown;
     Record(rig.Strip(), shown);

@@ -21,7 +21,8 @@ namespace {
 
 const SystemCommon::Standin::TriangleState &Lines(StripRig &rig)
 {
-    auto *chart = rig.Page1()->findChild<SystemCommon::TriangleDataBar *>(QStringLiteral("wgtSevenDayData"));
+    auto *chart = rig.Page1()->findChild<SystemCommon::TriangleDataBar *>(
+        QStringLiteral("wgtSevenDayData"));
     return ChartReadback::Of(*chart);
 }
 
@@ -39,10 +40,10 @@ void tst_StatisticsStrip::sevenDayWindowIsTheWholeWeekBeforeToday()
 {
     StripRig rig;
     const QDate today = StripRig::kToday;
-    rig.StoreEvents(302, today.addDays(-8), 5);         // before the window
-    rig.StoreEvents(302, today.addDays(-7), 2);         // its first day
-    rig.StoreEvents(302, today.addDays(-1), 3, 2);      // its last day, handled ones count too
-    rig.StoreEvents(302, today, 4);                     // today is left out
+    rig.StoreEvents(302, today.addDays(-8), 5);    // before the window
+    rig.StoreEvents(302, today.addDays(-7), 2);    // its first day
+    rig.StoreEvents(302, today.addDays(-1), 3, 2); // its last day, handled ones count too
+    rig.StoreEvents(302, today, 4);                // today is left out
     rig.StoreEvents(5, today.addDays(-3), 1);
     rig.Publish({{302, {4, 0}}}, true);
     QVERIFY(rig.WaitForSevenDay());
@@ -63,7 +64,8 @@ void tst_StatisticsStrip::onlyTheFiveBusiestTypesGetLines()
     StripRig rig;
     const QDate yesterday = StripRig::kToday.addDays(-1);
     // Totals 7, 6, 5, 5, 4, 4, 2: of the two fours, only the name that sorts first gets a line.
-    const QList<QPair<int, int>> totals{{31, 7}, {32, 6}, {33, 5}, {34, 4}, {35, 4}, {36, 5}, {37, 2}};
+    const QList<QPair<int, int>> totals{{31, 7}, {32, 6}, {33, 5}, {34, 4},
+                                        {35, 4}, {36, 5}, {37, 2}};
     for (const auto &entry : totals)
         rig.StoreEvents(entry.first, yesterday, entry.second);
     rig.Publish({}, true);

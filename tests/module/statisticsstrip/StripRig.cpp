@@ -67,7 +67,8 @@ VarnelUI::QAlarmEventRealStatistic *StripRig::Page1() const
 {
     auto *row = m_strip->findChild<QHBoxLayout *>(QStringLiteral("layoutAlarmDate"));
     for (int i = 0; i < row->count(); ++i) {
-        if (auto *page = qobject_cast<VarnelUI::QAlarmEventRealStatistic *>(row->itemAt(i)->widget()))
+        if (auto *page = qobject_cast<VarnelUI::QAlarmEventRealStatistic *>(
+                row->itemAt(i)->widget()))
             return page;
     }
     return nullptr;
@@ -103,7 +104,8 @@ QMap<int, QPair<int, int>> StripRig::Types(int n)
     return counts;
 }
 
-void StripRig::StoreEvents(int alarmType, const QDate &day, int count, int handleState, int firstSecond)
+void StripRig::StoreEvents(int alarmType, const QDate &day, int count, int handleState,
+                           int firstSecond)
 {
     QVector<AlarmEventHandleInfo_t> events;
     for (int i = 0; i < count; ++i) {

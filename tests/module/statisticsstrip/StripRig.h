@@ -9,11 +9,13 @@
 
 #include <memory>
 
-namespace SystemCommon { class RingDataBar; }
+namespace SystemCommon {
+class RingDataBar;
+}
 namespace VarnelUI {
 class QAlarmEventRealStatistic;
 class QAlarmEventShowView;
-}
+} // namespace VarnelUI
 
 // The statistics strip over the stand-in host, shown inside a window so that its ring row has
 // the width a test asks for. Device 12 (channels 1 to 3) has schemes for types 302, 303 and 5;
@@ -36,7 +38,8 @@ public:
     // The page-1 widget in the ring row, or null.
     VarnelUI::QAlarmEventRealStatistic *Page1() const;
     // Publishes counts as the list does once a second (bRefresh false).
-    void Publish(const QMap<int, QPair<int, int>> &counts, bool refresh = false, bool resetPage = false);
+    void Publish(const QMap<int, QPair<int, int>> &counts, bool refresh = false,
+                 bool resetPage = false);
     // Runs the event loop until the newest seven-day load has reported.
     bool WaitForSevenDay();
 
@@ -46,10 +49,11 @@ public:
     // n types from 1001 up, the first with the most events.
     static QMap<int, QPair<int, int>> Types(int n);
     // Stores events of device 12 channel 1.
-    void StoreEvents(int alarmType, const QDate &day, int count, int handleState = 16, int firstSecond = 0);
+    void StoreEvents(int alarmType, const QDate &day, int count, int handleState = 16,
+                     int firstSecond = 0);
 
 private:
     std::unique_ptr<VarnelTest::ModuleFixture> m_host;
     QWidget m_window;
-    VarnelUI::QAlarmEventShowView *m_strip = nullptr;   // child of m_window
+    VarnelUI::QAlarmEventShowView *m_strip = nullptr; // child of m_window
 };

@@ -85,7 +85,7 @@ void tst_StatisticsStrip::pageButtonsTurnAndStopAtTheEnds()
 {
     StripRig rig;
     rig.SetRingRowWidth(400);
-    rig.Publish(StripRig::Types(3));    // 2 a page: pages 1, 2, 3
+    rig.Publish(StripRig::Types(3)); // 2 a page: pages 1, 2, 3
     QSignalSpy pages(&rig.Strip(), &VarnelUI::QAlarmEventShowView::SignalOnPage);
     rig.Strip().OnPrev();
     QCOMPARE(pages.count(), 0);
@@ -108,11 +108,11 @@ void tst_StatisticsStrip::resizeClampsThePageAndRebuildsIt()
 {
     StripRig rig;
     rig.SetRingRowWidth(400);
-    rig.Publish(StripRig::Types(4));    // 2 a page: 3 pages
+    rig.Publish(StripRig::Types(4)); // 2 a page: 3 pages
     rig.Strip().OnNext();
     rig.Strip().OnNext();
     QCOMPARE(rig.Strip().CurrentPage(), 3);
-    rig.SetRingRowWidth(800);           // 4 a page: 2 pages
+    rig.SetRingRowWidth(800); // 4 a page: 2 pages
     QCOMPARE(rig.Strip().PageCount(), 2);
     QCOMPARE(rig.Strip().CurrentPage(), 2);
     QVERIFY(!Button(rig, "btnNext")->isEnabled());
@@ -194,7 +194,8 @@ void tst_StatisticsStrip::renameRedrawsNamesButKeepsTheOrder()
     const QList<RingDataBar *> rings = rig.Rings();
     const QStringList before = Titles(rings);
     // A name that would sort first at equal totals: the order waits for the next statistics.
-    AlarmSchemeCommonStandin::SetAlarmName(before.last() == Name(303) ? 303 : 302, QStringLiteral("AAA"));
+    AlarmSchemeCommonStandin::SetAlarmName(before.last() == Name(303) ? 303 : 302,
+                                           QStringLiteral("AAA"));
     rig.Strip().OnUpdateAlarmName(303, QStringLiteral("AAA"));
     QCOMPARE(rig.Rings(), rings);
     QCOMPARE(Titles(rings), (QStringList{before.first(), "AAA"}));

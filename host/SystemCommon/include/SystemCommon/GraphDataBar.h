@@ -9,7 +9,10 @@
 
 namespace SystemCommon {
 
-namespace Standin { class ChartReadback; struct GraphState; }
+namespace Standin {
+class ChartReadback;
+struct GraphState;
+} // namespace Standin
 
 // One bar of a bar list: a label, a bar filled by a part of a whole, and a text after it.
 struct SingleBarParam
@@ -26,10 +29,9 @@ struct SingleBarParam
     int iRateScale = 100;   // the share is written out of this (100: a percentage)
 };
 
-enum LayoutType_e
-{
-    Layout_Vertical = 0,    // one bar a row, top to bottom; the wheel scrolls rows that do not fit
-    Layout_Horizontal = 1,  // the bars side by side, left to right
+enum LayoutType_e {
+    Layout_Vertical = 0,   // one bar a row, top to bottom; the wheel scrolls rows that do not fit
+    Layout_Horizontal = 1, // the bars side by side, left to right
 };
 
 // The client's bar list: a title and one labelled bar per item, in the order given. GUI

@@ -10,16 +10,18 @@
 
 namespace SystemCommon {
 
-namespace Standin { class ChartReadback; struct RingState; }
+namespace Standin {
+class ChartReadback;
+struct RingState;
+} // namespace Standin
 
 // The parts of a ring chart that a click can land on.
-enum RingAreaType_e
-{
-    RingArea_None = 0,      // outside every part: a click there is not reported
-    RingArea_Ring,          // the ring and its centre
-    RingArea_Title,         // the title above the ring
-    RingArea_Value,         // the first expand row (the part, under the first expand title)
-    RingArea_Rest,          // the second expand row (the whole less the part)
+enum RingAreaType_e {
+    RingArea_None = 0, // outside every part: a click there is not reported
+    RingArea_Ring,     // the ring and its centre
+    RingArea_Title,    // the title above the ring
+    RingArea_Value,    // the first expand row (the part, under the first expand title)
+    RingArea_Rest,     // the second expand row (the whole less the part)
 };
 
 // The client's ring chart: a part against a whole as an arc on a ring, with a title above,

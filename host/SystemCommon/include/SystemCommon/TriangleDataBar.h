@@ -10,15 +10,18 @@
 
 namespace SystemCommon {
 
-namespace Standin { class ChartReadback; struct TriangleState; }
+namespace Standin {
+class ChartReadback;
+struct TriangleState;
+} // namespace Standin
 
 // The axes of a line chart. The y axis runs from 0 in iYCount grid lines iYStep apart.
 struct AxisData
 {
-    QVector<QString> vecXLabels;    // one per x position, left to right
-    int iXCount = 0;                // the number of x positions
-    int iXLabelStep = 1;            // every n-th x label is written (1: all)
-    QVector<QString> vecYLabels;    // the y grid lines' labels; empty: their values
+    QVector<QString> vecXLabels; // one per x position, left to right
+    int iXCount = 0;             // the number of x positions
+    int iXLabelStep = 1;         // every n-th x label is written (1: all)
+    QVector<QString> vecYLabels; // the y grid lines' labels; empty: their values
     int iYCount = 0;
     int iYStep = 0;
 };
@@ -26,11 +29,11 @@ struct AxisData
 // One line of a line chart, keyed by its line index.
 struct TriangleData
 {
-    QVector<int> vecValues;         // one per x position, left to right
+    QVector<int> vecValues; // one per x position, left to right
     QColor lineColor;
-    QColor fillColor;               // invalid: nothing is filled under the line
-    QColor pointColor;              // invalid: the points take the line colour
-    bool bShowValues = false;       // each point's value is written above it
+    QColor fillColor;         // invalid: nothing is filled under the line
+    QColor pointColor;        // invalid: the points take the line colour
+    bool bShowValues = false; // each point's value is written above it
     int iLineIndex = 0;
 };
 

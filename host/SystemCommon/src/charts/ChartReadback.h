@@ -25,7 +25,7 @@ struct RingState
     QString title;
     bool numInRadius = false;
     QColor shadowColor{66, 133, 244};
-    QColor textColor;                   // invalid: the palette's text colour
+    QColor textColor; // invalid: the palette's text colour
     bool expand = false;
     QString valueTitle;
     QString restTitle;
@@ -33,9 +33,9 @@ struct RingState
 
     // The last paint.
     int paints = 0;
-    int drawnSpan16 = 0;                // the arc, in 1/16 degree, clockwise from the top
-    QStringList drawnCentre;            // the centre's lines, top to bottom
-    QStringList drawnRows;              // the expand rows
+    int drawnSpan16 = 0;     // the arc, in 1/16 degree, clockwise from the top
+    QStringList drawnCentre; // the centre's lines, top to bottom
+    QStringList drawnRows;   // the expand rows
 };
 
 struct GraphState
@@ -44,9 +44,9 @@ struct GraphState
     int space = 10;
     LayoutType_e layout = Layout_Vertical;
     std::vector<SingleBarParam> items;
-    int firstRow = 0;                   // scrolled by the wheel
-    int addCalls = 0;                   // AddItems so far
-    int updateCalls = 0;                // SetItemData so far
+    int firstRow = 0;    // scrolled by the wheel
+    int addCalls = 0;    // AddItems so far
+    int updateCalls = 0; // SetItemData so far
 
     // The last paint: each bar drawn, in order.
     struct DrawnBar
@@ -65,15 +65,15 @@ struct TriangleState
 {
     QString title;
     AxisData axis;
-    QMap<int, TriangleData> lines;      // by line index
+    QMap<int, TriangleData> lines; // by line index
     int highlighted = -1;
-    int axisCalls = 0;                  // SetAxisData so far
+    int axisCalls = 0; // SetAxisData so far
 
     // The last paint.
     int paints = 0;
     QStringList drawnXLabels;
     QStringList drawnYLabels;
-    QMap<int, QPolygonF> drawnLines;    // by line index
+    QMap<int, QPolygonF> drawnLines; // by line index
     int drawnHighlight = -1;
 };
 

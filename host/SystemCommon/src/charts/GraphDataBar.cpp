@@ -60,7 +60,9 @@ void GraphDataBar::SetItemData(const SingleBarParam &item)
 {
     ++d->updateCalls;
     const auto found = std::find_if(d->items.begin(), d->items.end(),
-                                    [&item](const SingleBarParam &bar) { return bar.iIndex == item.iIndex; });
+                                    [&item](const SingleBarParam &bar) {
+                                        return bar.iIndex == item.iIndex;
+                                    });
     if (found == d->items.end())
         return;
     *found = item;
@@ -90,24 +92,27 @@ void GraphDataBar::paintEvent(QPaintEvent *event)
     for (size_t i = size_t(std::max(0, d->firstRow)); i < d->items.size(); ++i) {
         const SingleBarParam &item = d->items[i];
         const int blockWidth = item.iNameWidth + kTextGap + item.iBarWidth + kTextGap
-            + metrics.horizontalAdvance(item.strText);
+                               + metrics.horizontalAdvance(item.strText);
         if (d->layout == Layout_Vertical ? y + rowHeight > height() : x + blockWidth > width())
             break;
         const QRect nameRect(x, y, item.iNameWidth, rowHeight);
         const QRect bar(nameRect.right() + 1 + kTextGap, y + (rowHeight - kBarHeight) / 2,
                         item.iBarWidth, kBarHeight);
         const int value = std::clamp(item.iValue, 0, std::max(0, item.iTotal));
-        const int filled = item.iTotal > 0
-            ? static_cast<int>(static_cast<qint64>(bar.width()) * value / item.iTotal) : 0;
+        const int filled = item.iTotal > 0 ? static_cast<int>(static_cast<qint64>(bar.width())
+                                                              * value / item.iTotal)
+                                           : 0;
         painter.setPen(text);
         painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(item.strName, Qt::ElideRight, item.iNameWidth));
         painter.fillRect(bar, track);
-        painter.fillRect(QRect(bar.topLeft(), QSize(filled, bar.height())), fillColour(item.iColorIndex));
+        painter.fillRect(QRect(bar.topLeft(), QSize(filled, bar.height())),
+                         fillColour(item.iColorIndex));
         if (item.bShowRate && item.iTotal > 0) {
             const qint64 rate = static_cast<qint64>(value) * item.iRateScale / item.iTotal;
-            const QString share = item.iRateScale == 100 ? QStringLiteral("%1%").arg(rate)
-                                                         : QStringLiteral("%1/%2").arg(rate).arg(item.iRateScale);
+            const QString share = item.iRateScale == 100
+                                      ? QStringLiteral("%1%").arg(rate)
+                                      : QStringLiteral("%1/%2").arg(rate).arg(item.iRateScale);
             painter.drawText(bar, Qt::AlignCenter, share);
         }
         painter.drawText(QRect(bar.right() + 1 + kTextGap, y, width(), rowHeight),

@@ -19,7 +19,7 @@ constexpr int kRowHeight = 18;
 struct RingLayout
 {
     QRect title;
-    QRectF ring;        // the ring's square, inside the pen
+    QRectF ring; // the ring's square, inside the pen
     qreal penWidth = 0;
     QRect rows[2];
 };
@@ -60,7 +60,8 @@ int sharePercent(int value, int total)
 {
     if (total <= 0)
         return 0;
-    return static_cast<int>((static_cast<qint64>(value) * 200 + total) / (2 * static_cast<qint64>(total)));
+    return static_cast<int>((static_cast<qint64>(value) * 200 + total)
+                            / (2 * static_cast<qint64>(total)));
 }
 
 } // namespace
@@ -156,7 +157,8 @@ void RingDataBar::paintEvent(QPaintEvent *event)
     painter.setPen(text);
     painter.setFont(titleFont(font(), d->title, layout.title.width()));
     painter.drawText(layout.title, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(d->title, Qt::ElideRight, layout.title.width()));
+                     painter.fontMetrics().elidedText(d->title, Qt::ElideRight,
+                                                      layout.title.width()));
     painter.setFont(font());
 
     painter.setBrush(Qt::NoBrush);
@@ -164,7 +166,8 @@ void RingDataBar::paintEvent(QPaintEvent *event)
     painter.drawEllipse(layout.ring);
     const int value = std::clamp(d->value, 0, std::max(0, d->total));
     d->drawnSpan16 = d->total > 0
-        ? static_cast<int>(static_cast<qint64>(value) * 360 * 16 / d->total) : 0;
+                         ? static_cast<int>(static_cast<qint64>(value) * 360 * 16 / d->total)
+                         : 0;
     if (d->drawnSpan16 > 0) {
         painter.setPen(QPen(d->shadowColor, layout.penWidth, Qt::SolidLine, Qt::FlatCap));
         painter.drawArc(layout.ring, 90 * 16, -d->drawnSpan16);
@@ -178,7 +181,8 @@ void RingDataBar::paintEvent(QPaintEvent *event)
         d->drawnCentre << QStringLiteral("%1/%2").arg(d->value).arg(d->total);
     painter.setPen(d->textColor.isValid() ? d->textColor : text);
     const int lineHeight = fontMetrics().height();
-    QRectF line(layout.ring.left(), layout.ring.center().y() - lineHeight * d->drawnCentre.size() / 2.0,
+    QRectF line(layout.ring.left(),
+                layout.ring.center().y() - lineHeight * d->drawnCentre.size() / 2.0,
                 layout.ring.width(), lineHeight);
     for (const QString &centre : qAsConst(d->drawnCentre)) {
         painter.drawText(line, Qt::AlignCenter, centre);
@@ -218,7 +222,7 @@ void RingDataBar::mouseReleaseEvent(QMouseEvent *event)
 {
     const RingAreaType_e area = AreaAt(event->pos());
     const bool clicked = event->button() == Qt::LeftButton && area != RingArea_None
-        && area == d->pressed;
+                         && area == d->pressed;
     d->pressed = RingArea_None;
     event->accept();
     // Last: a receiver may run a modal loop here, or have the ring deleted later.

@@ -69,11 +69,12 @@ void TriangleDataBar::paintEvent(QPaintEvent *event)
     const QColor text = Standin::chartTextColour(*this);
     const QColor grid = Standin::chartTrackColour(*this);
     painter.setPen(text);
-    painter.drawText(QRect(0, 0, width(), Standin::kChartTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     d->title);
+    painter.drawText(QRect(0, 0, width(), Standin::kChartTitleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, d->title);
 
     const AxisData &axis = d->axis;
-    const QRectF plot(kYLabelWidth, Standin::kChartTitleHeight + 6, std::max(0, width() - kYLabelWidth - 8),
+    const QRectF plot(kYLabelWidth, Standin::kChartTitleHeight + 6,
+                      std::max(0, width() - kYLabelWidth - 8),
                       std::max(0, height() - Standin::kChartTitleHeight - 6 - kXLabelHeight));
     const int yLines = std::max(1, axis.iYCount);
     const qint64 yTop = static_cast<qint64>(yLines - 1) * axis.iYStep;
@@ -89,10 +90,12 @@ void TriangleDataBar::paintEvent(QPaintEvent *event)
         const qreal y = yOf(static_cast<qint64>(i) * axis.iYStep);
         painter.setPen(grid);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        const QString label = i < axis.vecYLabels.size() ? axis.vecYLabels[i]
-                                                         : QString::number(static_cast<qint64>(i) * axis.iYStep);
+        const QString label = i < axis.vecYLabels.size()
+                                  ? axis.vecYLabels[i]
+                                  : QString::number(static_cast<qint64>(i) * axis.iYStep);
         painter.setPen(text);
-        painter.drawText(QRectF(0, y - 8, kYLabelWidth - 6, 16), Qt::AlignRight | Qt::AlignVCenter, label);
+        painter.drawText(QRectF(0, y - 8, kYLabelWidth - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                         label);
         d->drawnYLabels << label;
     }
     d->drawnXLabels.clear();
@@ -115,7 +118,8 @@ void TriangleDataBar::paintEvent(QPaintEvent *event)
             colour.setAlpha(70);
         if (line.fillColor.isValid() && points.size() > 1) {
             QPolygonF area = points;
-            area << QPointF(points.last().x(), plot.bottom()) << QPointF(points.first().x(), plot.bottom());
+            area << QPointF(points.last().x(), plot.bottom())
+                 << QPointF(points.first().x(), plot.bottom());
             painter.setPen(Qt::NoPen);
             painter.setBrush(line.fillColor);
             painter.drawPolygon(area);

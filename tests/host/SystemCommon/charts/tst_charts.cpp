@@ -66,12 +66,13 @@ void tst_Charts::ringDrawsItsShare_data()
     QTest::addColumn<int>("span16");
     QTest::addColumn<QStringList>("centre");
     QTest::newRow("3 of 10") << 3 << 10 << false << false << 1728 << QStringList{"30%", "3/10"};
-    QTest::newRow("nothing of nothing") << 0 << 0 << false << false << 0 << QStringList{"0%", "0/0"};
-    QTest::newRow("total in the centre") << 3 << 10 << true << false << 1728
-                                         << QStringList{"10", "30%", "3/10"};
+    QTest::newRow("nothing of nothing")
+        << 0 << 0 << false << false << 0 << QStringList{"0%", "0/0"};
+    QTest::newRow("total in the centre")
+        << 3 << 10 << true << false << 1728 << QStringList{"10", "30%", "3/10"};
     QTest::newRow("share only") << 1 << 3 << false << true << 1920 << QStringList{"33%"};
-    QTest::newRow("more than the whole fills the ring") << 12 << 10 << false << false << 5760
-                                                        << QStringList{"120%", "12/10"};
+    QTest::newRow("more than the whole fills the ring")
+        << 12 << 10 << false << false << 5760 << QStringList{"120%", "12/10"};
 }
 
 void tst_Charts::ringDrawsItsShare()
@@ -98,13 +99,18 @@ void tst_Charts::ringClickNamesThePartPressedAndReleased_data()
 {
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<QPoint>("release");
-    QTest::addColumn<int>("area");     // -1: no click
+    QTest::addColumn<int>("area"); // -1: no click
     // A 210 x 200 ring with its expand rows: title 0-21, the rows the last 36 pixels.
-    QTest::newRow("centre") << QPoint(105, 90) << QPoint(105, 90) << int(SystemCommon::RingArea_Ring);
-    QTest::newRow("title") << QPoint(105, 10) << QPoint(105, 10) << int(SystemCommon::RingArea_Title);
-    QTest::newRow("first row") << QPoint(105, 172) << QPoint(105, 172) << int(SystemCommon::RingArea_Value);
-    QTest::newRow("second row") << QPoint(105, 192) << QPoint(105, 192) << int(SystemCommon::RingArea_Rest);
-    QTest::newRow("pressed on the ring, released on the title") << QPoint(105, 90) << QPoint(105, 10) << -1;
+    QTest::newRow("centre") << QPoint(105, 90) << QPoint(105, 90)
+                            << int(SystemCommon::RingArea_Ring);
+    QTest::newRow("title") << QPoint(105, 10) << QPoint(105, 10)
+                           << int(SystemCommon::RingArea_Title);
+    QTest::newRow("first row") << QPoint(105, 172) << QPoint(105, 172)
+                               << int(SystemCommon::RingArea_Value);
+    QTest::newRow("second row") << QPoint(105, 192) << QPoint(105, 192)
+                                << int(SystemCommon::RingArea_Rest);
+    QTest::newRow("pressed on the ring, released on the title")
+        << QPoint(105, 90) << QPoint(105, 10) << -1;
     QTest::newRow("corner beside the ring") << QPoint(2, 40) << QPoint(2, 40) << -1;
 }
 
@@ -138,7 +144,8 @@ void tst_Charts::barsShowExactlyTheLastItemsGiven()
     chart.SetLayoutSpace(15);
     chart.AddItems({Bar(1, 3, 10, "Tripwire"), Bar(2, 0, 4, "Intrusion"), Bar(3, 4, 4, "Loss")},
                    SystemCommon::Layout_Vertical);
-    chart.AddItems({Bar(1, 5, 10, "Intrusion"), Bar(2, 0, 0, "Loss")}, SystemCommon::Layout_Vertical);
+    chart.AddItems({Bar(1, 5, 10, "Intrusion"), Bar(2, 0, 0, "Loss")},
+                   SystemCommon::Layout_Vertical);
     chart.grab();
     const auto &drawn = ChartReadback::Of(chart).drawn;
     QCOMPARE(int(drawn.size()), 2);
@@ -155,7 +162,8 @@ void tst_Charts::itemDataReplacesOnlyTheBarOfItsIndex()
 {
     GraphDataBar chart;
     chart.resize(500, 400);
-    chart.AddItems({Bar(1, 3, 10, "Tripwire"), Bar(2, 0, 4, "Intrusion")}, SystemCommon::Layout_Vertical);
+    chart.AddItems({Bar(1, 3, 10, "Tripwire"), Bar(2, 0, 4, "Intrusion")},
+                   SystemCommon::Layout_Vertical);
     chart.SetItemData(Bar(2, 2, 4, "Intrusion"));
     chart.SetItemData(Bar(7, 1, 1, "Not on show"));
     chart.grab();
