@@ -194,8 +194,8 @@ void tst_StatisticsStrip::nameWidthIsTheWidestNameUpTo100()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    AlarmSchemeCommonStandin::SetAlarmName(21, first);
-    AlarmSchemeCommonStandin::SetAlarmName(22, second);
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(21, first);
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(22, second);
     QFont font;
     font.setPointSize(9);
     const QFontMetrics metrics(font);

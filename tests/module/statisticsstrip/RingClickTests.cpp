@@ -221,7 +221,7 @@ void tst_StatisticsStrip::mainWindowWiresTheStrip()
     QCOMPARE(int(ChartReadback::Of(*bars).items.size()), 2);
 
     // The host renames a type: the strip reads the names afresh.
-    AlarmSchemeCommonStandin::SetAlarmName(302, QStringLiteral("Renamed"));
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(302, QStringLiteral("Renamed"));
     host.Database().RenameAlarmType(302, QStringLiteral("Renamed"));
     QTRY_COMPARE(ChartReadback::Of(*bars).items.back().strName, QString("Renamed"));
 }

@@ -59,8 +59,8 @@ void tst_StatisticsStrip::sevenDayWindowIsTheWholeWeekBeforeToday()
 
 void tst_StatisticsStrip::onlyTheFiveBusiestTypesGetLines()
 {
-    AlarmSchemeCommonStandin::SetAlarmName(34, QStringLiteral("Zulu"));
-    AlarmSchemeCommonStandin::SetAlarmName(35, QStringLiteral("Alpha"));
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(34, QStringLiteral("Zulu"));
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(35, QStringLiteral("Alpha"));
     StripRig rig;
     const QDate yesterday = StripRig::kToday.addDays(-1);
     // Totals 7, 6, 5, 5, 4, 4, 2: of the two fours, only the name that sorts first gets a line.

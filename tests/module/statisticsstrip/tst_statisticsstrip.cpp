@@ -39,7 +39,7 @@ QString Name(int type)
 
 void tst_StatisticsStrip::cleanup()
 {
-    AlarmSchemeCommonStandin::ResetAlarmNames();
+    SystemCommon::Standin::AlarmSchemeCommonStandin::ResetAlarmNames();
 }
 
 void tst_StatisticsStrip::pageCountFollowsTypesAndRingRowWidth_data()
@@ -121,10 +121,10 @@ void tst_StatisticsStrip::resizeClampsThePageAndRebuildsIt()
 
 void tst_StatisticsStrip::displayOrderIsTotalThenName()
 {
-    AlarmSchemeCommonStandin::SetAlarmName(10, QStringLiteral("Beta"));
-    AlarmSchemeCommonStandin::SetAlarmName(11, QStringLiteral("Alpha"));
-    AlarmSchemeCommonStandin::SetAlarmName(12, QStringLiteral("Gamma"));
-    AlarmSchemeCommonStandin::SetAlarmName(13, QStringLiteral("Delta"));
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(10, QStringLiteral("Beta"));
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(11, QStringLiteral("Alpha"));
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(12, QStringLiteral("Gamma"));
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(13, QStringLiteral("Delta"));
     StripRig rig;
     rig.SetRingRowWidth(800);
     // Totals 2, 2, 5 and 1; handled events count towards the total.
@@ -194,8 +194,9 @@ void tst_StatisticsStrip::renameRedrawsNamesButKeepsTheOrder()
     const QList<RingDataBar *> rings = rig.Rings();
     const QStringList before = Titles(rings);
     // A name that would sort first at equal totals: the order waits for the next statistics.
-    AlarmSchemeCommonStandin::SetAlarmName(before.last() == Name(303) ? 303 : 302,
-                                           QStringLiteral("AAA"));
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(before.last() == Name(303) ? 303
+                                                                                             : 302,
+                                                                  QStringLiteral("AAA"));
     rig.Strip().OnUpdateAlarmName(303, QStringLiteral("AAA"));
     QCOMPARE(rig.Rings(), rings);
     QCOMPARE(Titles(rings), (QStringList{before.first(), "AAA"}));
