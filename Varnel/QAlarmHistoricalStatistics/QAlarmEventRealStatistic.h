@@ -45,14 +45,13 @@ public:
     // The axes, the lines (in ascending type order, at most five) and the legend.
     void SetSevenDayData(const SevenDay &sevenDay);
 
-    // The line colour of a position of the seven-day lines (0 to 4).
-    static QColor LineColor(int position);
-
 signals:
     // The total ring was clicked.
     void SignalRingClicked(SystemCommon::RingAreaType_e eType);
 
 private:
+    // The line colour of a position of the seven-day lines (0 to 4).
+    static QColor LineColor(int position);
     void InitUi();
     SystemCommon::AxisData BuildAxisData();
     static SystemCommon::TriangleData BuildLineData(int line, const QColor &lineColor,

@@ -4,6 +4,7 @@
 #include <SystemCommon/AlarmEventDef.h>
 #include <SystemCommon/RingDataBar.h>
 
+#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -61,8 +62,6 @@ public:
     // The display order of (alarm type, count): the larger count first; at equal counts the
     // locale-aware order of the alarm names (equal names: no defined order). Any thread.
     static bool CompareAlarmTypeCount(const QPair<int, int> &a, const QPair<int, int> &b);
-    // The ring colour of the i-th type of the ring pages (i counts across pages from 0).
-    static QColor GetRingColor(int i);
 
 signals:
     void SignalOnPage(int iPage);
@@ -94,6 +93,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The ring colour of the i-th type of the ring pages (i counts across pages from 0).
+    static QColor GetRingColor(int i);
     void InitConnect();
     // Rings side by side on a ring page: the ring row's width over 200, at least one.
     int RingsPerPage() const;
