@@ -6,6 +6,7 @@
 #include "TqMessageBoxStandin.h"
 
 #include <HandleAlarmEventDlg.h>
+#include <ModuleTable.h>
 #include <QAlarmPicture.h>
 
 #include <SystemCommon/AlarmInfoText.h>
@@ -395,6 +396,20 @@ void tst_Handling::overlayKeepsTheBaseAndLaysTheButton()
     QCOMPARE(overlaid.pixelColor(5, 5), QColor(100, 100, 100)); // outside the button
     QVERIFY(overlaid.pixelColor(40, 30).red() > 150);           // Overlay lightens
     QVERIFY(HandleAlarmEventDlg::OverlayImage(QImage(), button).isNull());
+}
+
+// An empty module table (no device manager, no user data, no local records, no media modules).
+void tst_Handling::worksWithoutAnyHostModule()
+{
+    HandlingFixture fixture;
+    VarnelUI::FillModuleTable(nullptr, &VarnelUI::ModuleTable::Global());
+    const auto dialog = fixture.Open(MakeAlarmEvent(kGateNvr, 1, 24, kAlarmTime));
+    QCOMPARE(HandlingFixture::OpenedCameras(*dialog), QStringList());
+    FormWidget<QPushButton>(*dialog, "btnPlayBack")->click();
+    QCOMPARE(HandlingFixture::NotificationTexts(), QStringList{"No records were found."});
+    QSignalSpy finished(dialog.get(), &HandleAlarmEventDlg::SignalHandleFinish);
+    emit dialog->SignalOkButtonClicked();
+    QCOMPARE(finished.count(), 1);
 }
 
 QTEST_MAIN(tst_Handling)

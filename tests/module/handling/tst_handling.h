@@ -34,6 +34,7 @@ private slots:
     void pictureOpensOnlyARealLocalPicture_data();
     void pictureOpensOnlyARealLocalPicture();
     void overlayKeepsTheBaseAndLaysTheButton();
+    void worksWithoutAnyHostModule();
 
     // tst_handling_replay.cpp: "View Replay", its menu and the record player.
     void replayListsTheCameraRecordings_data();
