@@ -46,9 +46,12 @@ int Count(int full, int smoke)
 // The recording times a port showed, in order.
 struct ShownFrames
 {
-    explicit ShownFrames(Rkm::Standin::RenderComponent &render) : m_render(render)
+    explicit ShownFrames(Rkm::Standin::RenderComponent &render)
+        : m_render(render)
     {
-        render.SetShownObserver([this](int port, int64_t timeMs) { frames.push_back({port, timeMs}); });
+        render.SetShownObserver([this](int port, int64_t timeMs) {
+            frames.push_back({port, timeMs});
+        });
     }
     ~ShownFrames() { m_render.SetShownObserver(nullptr); }
     // Frames that are missing, doubled or out of order against frameCount frames from startMs.
@@ -118,13 +121,14 @@ void BM_LocalPanePlayback(benchmark::State &state)
         local.resize(911, 612);
         local.show();
         pane = PlayAndProbe(
-            render, frameCount, [&] { local.StartPlay(file, kCamera); },
-            [&] { local.StopPlay(); });
+            render, frameCount, [&] { local.StartPlay(file, kCamera); }, [&] { local.StopPlay(); });
         state.SetIterationTime(1);
     }
     BenchResults::Add({QStringLiteral("local pane: frames missing, doubled or out of order"),
                        QStringLiteral("bare window %1, pane %2 of %3 frames")
-                           .arg(bare.faults).arg(pane.faults).arg(frameCount),
+                           .arg(bare.faults)
+                           .arg(pane.faults)
+                           .arg(frameCount),
                        double(bare.faults + pane.faults), 0});
     BenchResults::Add({QStringLiteral("local pane: GUI thread's worst probe delay (ms)"),
                        QStringLiteral("pane %1, bare window %2").arg(pane.worst).arg(bare.worst),
@@ -148,14 +152,18 @@ double Median(std::vector<double> values)
 }
 
 // Waits for the first frame at or after the second on the port; milliseconds since clock began.
-double FirstFrameMs(const ShownFrames &shown, size_t from, int64_t second, const QElapsedTimer &clock)
+double FirstFrameMs(const ShownFrames &shown, size_t from, int64_t second,
+                    const QElapsedTimer &clock)
 {
-    RunUntil([&] {
-        for (size_t i = from; i < shown.frames.size(); ++i)
-            if (shown.frames[i].second >= second * 1000 && shown.frames[i].second < (second + 1) * 1000)
-                return true;
-        return false;
-    }, 10000, "the seek showed no frame of its second");
+    RunUntil(
+        [&] {
+            for (size_t i = from; i < shown.frames.size(); ++i)
+                if (shown.frames[i].second >= second * 1000
+                    && shown.frames[i].second < (second + 1) * 1000)
+                    return true;
+            return false;
+        },
+        10000, "the seek showed no frame of its second");
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -229,7 +237,9 @@ void BM_DeviceSeek(benchmark::State &state)
     const double direct = Median(directMs);
     BenchResults::Add({QStringLiteral("device pane: slider release to the new second (median ms)"),
                        QStringLiteral("pane %1, stand-ins directly %2 over %3 seeks")
-                           .arg(pane).arg(direct).arg(seeks),
+                           .arg(pane)
+                           .arg(direct)
+                           .arg(seeks),
                        pane, direct + 40});
 }
 

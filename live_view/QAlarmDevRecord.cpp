@@ -23,7 +23,7 @@ namespace {
 
 constexpr char kContext[] = "QAlarmDevRecord";
 constexpr int kProgressIntervalMs = 20;
-constexpr int64_t kRecordTailSec = 10;      // the record is opened this far beyond the window
+constexpr int64_t kRecordTailSec = 10; // the record is opened this far beyond the window
 constexpr int kVideoUnitType = 1;
 
 // Translated on first use, once for the life of the process.
@@ -72,8 +72,8 @@ void QAlarmDevRecord::Init()
             Qt::QueuedConnection);
     connect(this, &QAlarmDevRecord::SignalRenderControlNotify, this,
             &QAlarmDevRecord::OnRenderControlNotify, Qt::QueuedConnection);
-    connect(this, &QAlarmDevRecord::SignalRenderDataOver, this,
-            &QAlarmDevRecord::OnRenderDataOver, Qt::QueuedConnection);
+    connect(this, &QAlarmDevRecord::SignalRenderDataOver, this, &QAlarmDevRecord::OnRenderDataOver,
+            Qt::QueuedConnection);
 }
 
 // Removing the listener and the callback waits for a call still running on a host thread.
@@ -141,7 +141,7 @@ int QAlarmDevRecord::PlayRecord(QString cameraId, QDateTime start, QDateTime end
         m_pPlayback->CloseRecord(handle);
         m_pRender->AbortPort(port);
         if (ivs)
-            ivs->Detach(port);      // the hooks must not stay on a port that is gone
+            ivs->Detach(port); // the hooks must not stay on a port that is gone
         RecordClosed();
         return -1;
     }
@@ -188,7 +188,7 @@ int QAlarmDevRecord::SeekTo(float fraction)
     const int64_t newStart = windowStart + int64_t(double(fraction) * double(m_tEnd - windowStart));
     const int result = PlayRecord(m_strCameraId, QDateTime::fromSecsSinceEpoch(newStart),
                                   QDateTime::fromSecsSinceEpoch(m_tEnd));
-    m_tStart = windowStart;     // the slider keeps mapping the whole window
+    m_tStart = windowStart; // the slider keeps mapping the whole window
     return result;
 }
 
@@ -230,7 +230,7 @@ void QAlarmDevRecord::OnHandlePictureSize(int, int, int)
 void QAlarmDevRecord::OnStopPlay(quint64 nSerial)
 {
     if (nSerial != m_nSerial)
-        return;     // the record that failed is gone already
+        return; // the record that failed is gone already
     ModuleTable::NotifyMessage(QString(),
                                QCoreApplication::translate(kContext, "Open record failed."), 1);
     StopPlay();
@@ -284,14 +284,12 @@ bool QAlarmDevRecord::eventFilter(QObject *watched, QEvent *event)
 }
 
 // A render thread.
-int QAlarmDevRecord::RenderEventCallback(void *context, const Rkm::RenderEventInfo *info,
-                                         void *user)
+int QAlarmDevRecord::RenderEventCallback(void *context, const Rkm::RenderEventInfo *info, void *user)
 {
-    (void)context;
-    if (!info || !user)
-        return -1;
-    if (info->iCategory != Rkm::kRenderEventCategoryPort)
-        return 0;
+    (void) context;
+    int result = 0;
+    if (!isPortEventFor(info, user, result))
+        return result;
     auto *pane = static_cast<QAlarmDevRecord *>(user);
     const quint64 serial = pane->m_nSerial;
     switch (info->iSubType) {
@@ -304,8 +302,7 @@ int QAlarmDevRecord::RenderEventCallback(void *context, const Rkm::RenderEventIn
     case Rkm::RenderEvent_PictureSize:
         emit pane->SignalPictureSizeChanged(info->iParam1, info->iParam2, info->iParam3);
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }

@@ -96,19 +96,19 @@ private:
     // The record is closed: events still queued from it are stale from now on.
     void RecordClosed() { ++m_nSerial; }
 
-    QWidget *m_pSurface;                        // child: the render target
-    QAlarmRecordPlayerControl *m_pSlider;       // child
-    Rkm::IRenderComponent *m_pRender;           // borrowed from the host
-    Rkm::IPlaybackComponent *m_pPlayback;       // borrowed from the host
+    QWidget *m_pSurface;                  // child: the render target
+    QAlarmRecordPlayerControl *m_pSlider; // child
+    Rkm::IRenderComponent *m_pRender;     // borrowed from the host
+    Rkm::IPlaybackComponent *m_pPlayback; // borrowed from the host
     bool m_bPlaying = false;
     bool m_bPause = false;
     bool m_bAtEnd = false;
     int m_nPort = -1;
     int m_nHandle = -1;
-    int64_t m_tStart = -1;                      // seconds since the epoch
+    int64_t m_tStart = -1; // seconds since the epoch
     int64_t m_tEnd = -1;
     QString m_strCameraId;
-    std::atomic<quint64> m_nSerial{0};          // read by the host threads
+    std::atomic<quint64> m_nSerial{0}; // read by the host threads
 };
 
 } // namespace VarnelUI

@@ -101,8 +101,8 @@ void QAlarmEventPlayer::Init()
     real->SetListener(m_pListener);
     connect(m_pListener, &QTaskPlanPlayCtrlListener::SignalCloseVideo, this,
             &QAlarmEventPlayer::OnClosePreview);
-    connect(m_ui->buttonGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked),
-            this, &QAlarmEventPlayer::OnTabBtnClicked);
+    connect(m_ui->buttonGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
+            &QAlarmEventPlayer::OnTabBtnClicked);
 
     m_ui->wndRecord->hide();
     m_ui->wndRemote->hide();

@@ -56,13 +56,13 @@ private:
     // Takes a widget out of the side panel: it may be the sender of the call under way.
     static void releasePersonWidget(QWidget *widget);
 
-    Ui_QAlarmEventPlayer *m_ui;                 // owned; freed by the destructor
+    Ui_QAlarmEventPlayer *m_ui; // owned; freed by the destructor
     QString m_strCameraId;
     QString m_strFile;
     QDateTime m_alarmTime;
     QString m_strTitle;
-    QTaskPlanPlayCtrlListener *m_pListener = nullptr;   // child of the dialog
-    QPointer<QWidget> m_pPersonWidget;          // child of wndPerson, or null
+    QTaskPlanPlayCtrlListener *m_pListener = nullptr; // child of the dialog
+    QPointer<QWidget> m_pPersonWidget;                // child of wndPerson, or null
     bool m_bFirstShow = true;
 };
 

@@ -46,8 +46,7 @@ QAlarmLocalRecord::QAlarmLocalRecord(QWidget *parent)
     m_ui->setupUi(this);
     if (m_pRender)
         m_pRender->AddEventCallback(&QAlarmLocalRecord::RenderEventCallback, this);
-    connect(this, &QAlarmLocalRecord::SignalFileRefed, this,
-            &QAlarmLocalRecord::OnHandelFileRefed);
+    connect(this, &QAlarmLocalRecord::SignalFileRefed, this, &QAlarmLocalRecord::OnHandelFileRefed);
     connect(this, &QAlarmLocalRecord::SignalPictureSizeChanged, this,
             &QAlarmLocalRecord::OnHandlePictureSize);
 
@@ -109,7 +108,7 @@ int QAlarmLocalRecord::StartPlay(const QString &file, const QString &cameraId)
     int port = -1;
     if (m_pRender->OpenFilePort(1, hWnd, port) < 0) {
         m_pRender->ClosePort(port);
-        m_nPort = -1;       // whatever the call left there is no port of this pane
+        m_nPort = -1; // whatever the call left there is no port of this pane
         notifyTips("Start Play failed!");
         return -1;
     }
@@ -168,11 +167,10 @@ void QAlarmLocalRecord::ResetPlayWnd()
 int QAlarmLocalRecord::RenderEventCallback(void *context, const Rkm::RenderEventInfo *info,
                                            void *user)
 {
-    (void)context;
-    if (!info || !user)
-        return -1;
-    if (info->iCategory != Rkm::kRenderEventCategoryPort)
-        return 0;
+    (void) context;
+    int result = 0;
+    if (!isPortEventFor(info, user, result))
+        return result;
     auto *pane = static_cast<QAlarmLocalRecord *>(user);
     if (info->iSubType == Rkm::RenderEvent_PictureSize)
         emit pane->SignalPictureSizeChanged(info->iParam1, info->iParam2, info->iParam3);
@@ -312,14 +310,41 @@ int QAlarmLocalRecord::OnBtnClick(int, int btnCode, QWidget *)
     return 0;
 }
 
-int QAlarmLocalRecord::OnDBClick(int, int, int, void *) { return 0; }
-int QAlarmLocalRecord::OnRClick(int, int, int, void *) { return 0; }
-int QAlarmLocalRecord::OnMouseSelected(int, int, int, int, int, void *) { return 0; }
-int QAlarmLocalRecord::OnRealStreamResult(int, int, void *) { return 0; }
-int QAlarmLocalRecord::OnAcceptDropEvent(const QByteArray *, intptr_t) { return 0; }
-int QAlarmLocalRecord::OnWndSwitched(int, int, void *) { return 0; }
-int QAlarmLocalRecord::OnMouseMove(int, int, int, int, int, void *) { return 0; }
-int QAlarmLocalRecord::OnMousePressed(int, int, int, void *) { return 0; }
-int QAlarmLocalRecord::OnMouseReleased(int, int, int, void *) { return 0; }
+int QAlarmLocalRecord::OnDBClick(int, int, int, void *)
+{
+    return 0;
+}
+int QAlarmLocalRecord::OnRClick(int, int, int, void *)
+{
+    return 0;
+}
+int QAlarmLocalRecord::OnMouseSelected(int, int, int, int, int, void *)
+{
+    return 0;
+}
+int QAlarmLocalRecord::OnRealStreamResult(int, int, void *)
+{
+    return 0;
+}
+int QAlarmLocalRecord::OnAcceptDropEvent(const QByteArray *, intptr_t)
+{
+    return 0;
+}
+int QAlarmLocalRecord::OnWndSwitched(int, int, void *)
+{
+    return 0;
+}
+int QAlarmLocalRecord::OnMouseMove(int, int, int, int, int, void *)
+{
+    return 0;
+}
+int QAlarmLocalRecord::OnMousePressed(int, int, int, void *)
+{
+    return 0;
+}
+int QAlarmLocalRecord::OnMouseReleased(int, int, int, void *)
+{
+    return 0;
+}
 
 } // namespace VarnelUI

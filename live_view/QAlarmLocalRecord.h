@@ -8,7 +8,9 @@
 
 class QVideoPlayDlg;
 class Ui_QAlarmLocalRecord;
-namespace Rkm { class IRenderComponent; }
+namespace Rkm {
+class IRenderComponent;
+}
 
 namespace VarnelUI {
 
@@ -56,8 +58,7 @@ public:
     int OnClick(int wndIndex, int x, int y, void *user) override;
     int OnDBClick(int wndIndex, int x, int y, void *user) override;
     int OnRClick(int wndIndex, int x, int y, void *user) override;
-    int OnMouseSelected(int wndIndex, int left, int top, int right, int bottom,
-                        void *user) override;
+    int OnMouseSelected(int wndIndex, int left, int top, int right, int bottom, void *user) override;
     int OnBtnClick(int wndIndex, int btnCode, QWidget *playCtrl) override;
     int OnRealStreamResult(int wndIndex, int error, void *user) override;
     int OnAcceptDropEvent(const QByteArray *mimeData, intptr_t dragKind) override;
@@ -87,9 +88,9 @@ private:
     bool OpenFileOnPort(const QString &file);
     void AttachIvs(uintptr_t hWnd);
 
-    Ui_QAlarmLocalRecord *m_ui;                 // owned; freed by the destructor
-    QAlarmRecordPlayerControl *m_pSlider = nullptr;     // child; deleted by the destructor
-    Rkm::IRenderComponent *m_pRender;           // borrowed from the host
+    Ui_QAlarmLocalRecord *m_ui;                     // owned; freed by the destructor
+    QAlarmRecordPlayerControl *m_pSlider = nullptr; // child; deleted by the destructor
+    Rkm::IRenderComponent *m_pRender;               // borrowed from the host
     bool m_bPause = false;
     bool m_bPlaying = false;
     int m_nPort = -1;

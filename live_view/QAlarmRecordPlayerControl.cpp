@@ -26,8 +26,7 @@ QAlarmRecordPlayerControl::QAlarmRecordPlayerControl(QWidget *parent)
             &QAlarmRecordPlayerControl::SetValue);
     connect(this, &QAlarmRecordPlayerControl::SignalValueChanged, this,
             &QAlarmRecordPlayerControl::SetValue);
-    connect(this, &QAlarmRecordPlayerControl::SignalEnd, this,
-            &QAlarmRecordPlayerControl::SetValue);
+    connect(this, &QAlarmRecordPlayerControl::SignalEnd, this, &QAlarmRecordPlayerControl::SetValue);
 }
 
 float QAlarmRecordPlayerControl::PosFromX(int x) const
@@ -55,18 +54,11 @@ bool QAlarmRecordPlayerControl::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent()) {
         switch (event->type()) {
-        case QEvent::Hide:
-            hide();
-            break;
-        case QEvent::Show:
-            show();
-            break;
+        case QEvent::Hide: hide(); break;
+        case QEvent::Show: show(); break;
         case QEvent::Move:
-        case QEvent::Resize:
-            FollowParent();
-            break;
-        default:
-            break;
+        case QEvent::Resize: FollowParent(); break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -19,10 +19,17 @@ bool checkChannelRight(const QString &cameraId, const char *context)
 {
     if (QCommon::CheckChannelRight(cameraId.toLocal8Bit().constData(), kChannelPlaybackRight))
         return true;
-    ModuleTable::NotifyMessage(
-        QString(),
-        QCoreApplication::translate(context, "You do not have the channel right."), 1);
+    ModuleTable::NotifyMessage(QString(),
+                               QCoreApplication::translate(context,
+                                                           "You do not have the channel right."),
+                               1);
     return false;
+}
+
+bool isPortEventFor(const Rkm::RenderEventInfo *info, const void *user, int &result)
+{
+    result = !info || !user ? -1 : 0;
+    return result == 0 && info->iCategory == Rkm::kRenderEventCategoryPort;
 }
 
 Rkm::IIvsDrawComponent *ivsDrawComponent()

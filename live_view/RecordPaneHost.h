@@ -6,6 +6,7 @@
 namespace Rkm {
 class IIvsDrawComponent;
 class IRenderComponent;
+struct RenderEventInfo;
 } // namespace Rkm
 
 namespace VarnelUI {
@@ -19,6 +20,11 @@ bool checkChannelRight(const QString &cameraId, const char *context);
 // When the host's IVS-overlay setting is on and the host has an IVS draw component: attaches it
 // to the render port on its window and hands the render component its three overlay hooks.
 void attachIvsOverlay(Rkm::IRenderComponent *render, int port, uintptr_t hWnd);
+
+// The first checks of a pane's render event callback, on the render thread: false with result -1
+// for a null record or user, with 0 for an event that is not about a port; true when the pane
+// is to read the event.
+bool isPortEventFor(const Rkm::RenderEventInfo *info, const void *user, int &result);
 
 // The IVS draw component of the module table, or null.
 Rkm::IIvsDrawComponent *ivsDrawComponent();

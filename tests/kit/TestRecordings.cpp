@@ -15,7 +15,8 @@ bool writeTestRecording(const QString &path, int frameCount, const QSize &size, 
         return false;
     for (int i = 0; i < frameCount; ++i) {
         const int64_t timeMs = startMs + int64_t(i) * 1000 / frameRate;
-        if (!writer.WriteFrame(timeMs, Rkm::Standin::TestPatternFrame::Jpeg("recording", size, timeMs, uint64_t(i))))
+        if (!writer.WriteFrame(timeMs, Rkm::Standin::TestPatternFrame::Jpeg("recording", size,
+                                                                            timeMs, uint64_t(i))))
             return false;
     }
     return writer.Close();

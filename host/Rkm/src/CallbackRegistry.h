@@ -35,9 +35,8 @@ public:
         m_keys.erase(it);
         const std::thread::id self = std::this_thread::get_id();
         m_idle.wait(lock, [&] {
-            return std::none_of(m_running.begin(), m_running.end(), [&](const Running &r) {
-                return r.key == key && r.thread != self;
-            });
+            return std::none_of(m_running.begin(), m_running.end(),
+                                [&](const Running &r) { return r.key == key && r.thread != self; });
         });
         return true;
     }
@@ -74,7 +73,7 @@ private:
     };
 
     std::mutex m_mutex;
-    std::condition_variable m_idle;     // signalled whenever a callback ends
+    std::condition_variable m_idle; // signalled whenever a callback ends
     std::vector<Key> m_keys;
     std::vector<Running> m_running;
 };

@@ -65,8 +65,8 @@ AlarmPlayerLauncher::AlarmPlayerLauncher(StandinHost &host)
 
 AlarmPlayerLauncher::~AlarmPlayerLauncher() = default;
 
-QString AlarmPlayerLauncher::RecordingFor(const QString &cameraId, qint64 alarmTime,
-                                          int alarmType, QString *error)
+QString AlarmPlayerLauncher::RecordingFor(const QString &cameraId, qint64 alarmTime, int alarmType,
+                                          QString *error)
 {
     std::list<Rkm::LocalRecordEntry> records;
     if (m_host.Modules().LocalRecords().QueryLocalRecords(alarmTime, alarmType,
@@ -84,10 +84,13 @@ QString AlarmPlayerLauncher::RecordingFor(const QString &cameraId, qint64 alarmT
     }
     const auto [deviceId, channel] = QCommon::GetDevInfo(cameraId);
     const qint64 startMs = (alarmTime - kSampleBeforeSec) * 1000;
-    const QString path = Rkm::Standin::LocalRecordModule::RecordingPath(
-        m_samples->path(), QString::fromStdString(QCommon::GetDeviceName(deviceId)), deviceId,
-        channel, startMs);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !writeSample(path, cameraId, startMs, error))
+    const QString path = Rkm::Standin::LocalRecordModule::RecordingPath(m_samples->path(),
+                                                                        QString::fromStdString(
+                                                                            QCommon::GetDeviceName(
+                                                                                deviceId)),
+                                                                        deviceId, channel, startMs);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())
+        || !writeSample(path, cameraId, startMs, error))
         return QString();
     return path;
 }
@@ -101,7 +104,9 @@ bool AlarmPlayerLauncher::Run(int newest, QWidget *parent, QString *error)
     m_host.Modules().Database().QueryAlarmCurDayDate(all, -1, events);
     if (newest < 1 || newest > events.size()) {
         if (error)
-            *error = QStringLiteral("the history holds %1 alarms, not %2").arg(events.size()).arg(newest);
+            *error = QStringLiteral("the history holds %1 alarms, not %2")
+                         .arg(events.size())
+                         .arg(newest);
         return false;
     }
     const AlarmEventHandleInfo_t &alarm = events.at(newest - 1);
@@ -118,8 +123,10 @@ bool AlarmPlayerLauncher::Run(int newest, QWidget *parent, QString *error)
     QPointer<VarnelUI::QAlarmEventPlayer> player = new VarnelUI::QAlarmEventPlayer(parent);
     const QDateTime time = QDateTime::fromSecsSinceEpoch(alarm.tAlarmTime);
     player->SetAlarmInfo(alarm.strSourceId, file, time,
-                         QString::fromStdString(QCommon::GetDeviceName(QCommon::GetDevInfo(alarm.strSourceId).first))
-                             + QStringLiteral("  ") + time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                         QString::fromStdString(
+                             QCommon::GetDeviceName(QCommon::GetDevInfo(alarm.strSourceId).first))
+                             + QStringLiteral("  ")
+                             + time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     player->exec();
     delete player.data();
     VarnelUI::FillModuleTable(nullptr, &VarnelUI::ModuleTable::Global());

@@ -25,11 +25,10 @@ public:
     bool Run(int newest, QWidget *parent, QString *error);
 
 private:
-    QString RecordingFor(const QString &cameraId, qint64 alarmTime, int alarmType,
-                         QString *error);
+    QString RecordingFor(const QString &cameraId, qint64 alarmTime, int alarmType, QString *error);
 
     StandinHost &m_host;
-    std::unique_ptr<QTemporaryDir> m_samples;   // sample recordings when the host keeps none
+    std::unique_ptr<QTemporaryDir> m_samples; // sample recordings when the host keeps none
 };
 
 } // namespace VarnelHost

@@ -28,12 +28,10 @@ namespace {
 const QDateTime kWindowStart = QDateTime(QDate(2026, 12, 1), QTime(10, 0, 0), Qt::UTC);
 const int64_t kT = kWindowStart.toSecsSinceEpoch();
 
-
 int play(QAlarmDevRecord &pane, int seconds, const QString &camera = PaneRig::kCamera)
 {
     return pane.PlayRecord(camera, kWindowStart, kWindowStart.addSecs(seconds));
 }
-
 
 } // namespace
 
@@ -81,7 +79,7 @@ void tst_RecordPlayer::seekStartsAtTheFractionOfTheWindow()
     QFETCH(int64_t, start);
     PaneRig rig;
     auto pane = showPane<QAlarmDevRecord>();
-    QCOMPARE(pane->SeekTo(0.5f), -1);       // nothing played yet
+    QCOMPARE(pane->SeekTo(0.5f), -1); // nothing played yet
     QCOMPARE(play(*pane, 20), 0);
     QTRY_VERIFY(rig.ShownCount() > 0);
 
@@ -117,12 +115,15 @@ void tst_RecordPlayer::deviceStartFailures_data()
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("message");
     const QString camera = PaneRig::kCamera;
-    QTest::newRow("no channel right") << "right" << camera << 20
-                                      << "You do not have the channel right.";
+    QTest::newRow("no channel right")
+        << "right" << camera << 20 << "You do not have the channel right.";
     QTest::newRow("start not before end") << "" << camera << 0 << QString();
-    QTest::newRow("three fields") << "" << "5000000001$1$0" << 20 << QString();
-    QTest::newRow("unknown device") << "" << "999$1$0$1" << 20 << QString();
-    QTest::newRow("unknown channel") << "" << "5000000001$1$0$9" << 20 << QString();
+    QTest::newRow("three fields") << ""
+                                  << "5000000001$1$0" << 20 << QString();
+    QTest::newRow("unknown device") << ""
+                                    << "999$1$0$1" << 20 << QString();
+    QTest::newRow("unknown channel") << ""
+                                     << "5000000001$1$0$9" << 20 << QString();
     QTest::newRow("no recording there") << "record" << camera << 20 << "Record is not found.";
     QTest::newRow("port cannot be opened") << "port" << camera << 20 << QString();
     QTest::newRow("rendering cannot start") << "stream" << camera << 20 << QString();
@@ -219,8 +220,9 @@ void tst_RecordPlayer::eventsOfARecordGoneBySeekAreDropped()
     const int oldHandle = pane->Handle();
     const int oldPort = pane->Port();
     std::atomic<int> failures{0};
-    connect(pane.get(), &QAlarmDevRecord::SignalStopPlay, this, [&] { ++failures; },
-            Qt::DirectConnection);
+    connect(
+        pane.get(), &QAlarmDevRecord::SignalStopPlay, this, [&] { ++failures; },
+        Qt::DirectConnection);
     QVERIFY(rig.Playback().FailRecordAfter(oldHandle, 0, 7));
     for (int waited = 0; failures == 0 && waited < 3000; waited += 5)
         QThread::msleep(5);
@@ -254,10 +256,67 @@ void tst_RecordPlayer::surfaceClickTogglesPause()
     QTRY_VERIFY(rig.ShownCount() > held);
 }
 
+void tst_RecordPlayer::renderEventsBecomeTheirSignals_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("subType");
+    QTest::addColumn<int>("param2");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("flow control: hold") << 2 << 3 << 1 << 0 << "flow(true, 7)";
+    QTest::newRow("flow control: only the low byte counts")
+        << 2 << 3 << 0x100 << 0 << "flow(false, 7)";
+    QTest::newRow("data over") << 2 << 4 << 1 << 0 << "over(7, 1)";
+    QTest::newRow("picture size") << 2 << 10 << 640 << 0 << "size(7, 640, 480)";
+    QTest::newRow("file reference: not the device pane's") << 2 << 5 << 0 << 0 << "";
+    QTest::newRow("another category") << 1 << 4 << 1 << 0 << "";
+}
+
+// The callback's own answers, and which signal each event becomes (on the calling thread).
+void tst_RecordPlayer::renderEventsBecomeTheirSignals()
+{
+    QFETCH(int, category);
+    QFETCH(int, subType);
+    QFETCH(int, param2);
+    QFETCH(int, result);
+    QFETCH(QString, heard);
+    PaneRig rig;
+    QAlarmDevRecord pane;
+    QStringList heardSignals;
+    connect(
+        &pane, &QAlarmDevRecord::SignalRenderControlNotify, this,
+        [&](bool pause, int port) {
+            heardSignals << QStringLiteral("flow(%1, %2)").arg(pause ? "true" : "false").arg(port);
+        },
+        Qt::DirectConnection);
+    connect(
+        &pane, &QAlarmDevRecord::SignalRenderDataOver, this,
+        [&](int port, int kind) {
+            heardSignals << QStringLiteral("over(%1, %2)").arg(port).arg(kind);
+        },
+        Qt::DirectConnection);
+    connect(
+        &pane, &QAlarmDevRecord::SignalPictureSizeChanged, this,
+        [&](int port, int w, int h) {
+            heardSignals << QStringLiteral("size(%1, %2, %3)").arg(port).arg(w).arg(h);
+        },
+        Qt::DirectConnection);
+    Rkm::RenderEventInfo info;
+    info.iCategory = category;
+    info.iSubType = subType;
+    info.iParam1 = 7;
+    info.iParam2 = param2;
+    info.iParam3 = 480;
+    QCOMPARE(QAlarmDevRecord::RenderEventCallback(nullptr, &info, &pane), result);
+    QCOMPARE(heardSignals.join(' '), heard);
+    QCOMPARE(QAlarmDevRecord::RenderEventCallback(nullptr, nullptr, &pane), -1);
+    QCOMPARE(QAlarmDevRecord::RenderEventCallback(nullptr, &info, nullptr), -1);
+}
+
 void tst_RecordPlayer::devicePaneDestroyedWhileItsRecordFiresEvents()
 {
     PaneRig rig;
-    rig.Render().SetFlowMarks(200, 80);     // flow-control events all the time
+    rig.Render().SetFlowMarks(200, 80); // flow-control events all the time
     for (int round = 0; round < 10; ++round) {
         auto pane = showPane<QAlarmDevRecord>();
         QCOMPARE(play(*pane, 20), 0);

@@ -21,17 +21,15 @@
 
 #include <memory>
 
+using SystemCommon::Standin::PlayCallLog;
 using SystemCommon::Standin::QCommonStandin;
 using SystemCommon::Standin::QSystemStandin;
-using SystemCommon::Standin::PlayCallLog;
 
 using VarnelUI::QAlarmLocalRecord;
 
 namespace {
 
 constexpr int64_t kStart = PaneRig::kRecordingStartMs;
-
-
 
 // The render component with scripted bit rate and picture size, for the status text.
 class ScriptedRender : public Rkm::Standin::RenderComponent
@@ -80,7 +78,9 @@ void tst_RecordPlayer::localPanePlaysEveryFrameOnceWithItsPosition()
     PlayCallLog *log = PlayCallLog::Of(pane->PlayWnd());
     QTRY_VERIFY_WITH_TIMEOUT(!log->Calls(QStringLiteral("SetBtnDlgText")).isEmpty(), 2500);
     const QString status = log->Calls(QStringLiteral("SetBtnDlgText")).last().args.at(0).toString();
-    QVERIFY2(QRegularExpression(QStringLiteral("^[1-9][0-9]*kbps, 320x240$")).match(status).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^[1-9][0-9]*kbps, 320x240$"))
+                 .match(status)
+                 .hasMatch(),
              qPrintable(status));
     QCOMPARE(log->Calls(QStringLiteral("SwitchScale")).size(), 1);
 }
@@ -90,8 +90,8 @@ void tst_RecordPlayer::statusTextShowsBitRateAndPictureSize_data()
     QTest::addColumn<double>("bitRate");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("text");
-    QTest::newRow("rate truncated") << 2048.7 << QSize(1920, 1080)
-                                    << QStringLiteral("2048kbps, 1920x1080");
+    QTest::newRow("rate truncated")
+        << 2048.7 << QSize(1920, 1080) << QStringLiteral("2048kbps, 1920x1080");
     QTest::newRow("no bit rate") << -1.0 << QSize(1920, 1080) << QString();
     QTest::newRow("no picture size") << 2048.7 << QSize() << QString();
 }
@@ -123,11 +123,15 @@ void tst_RecordPlayer::localStartFailures_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("stillPlaying");
-    QTest::newRow("no channel right") << "right" << "You do not have the channel right." << true;
+    QTest::newRow("no channel right") << "right"
+                                      << "You do not have the channel right." << true;
     QTest::newRow("no render component") << "render" << QString() << false;
-    QTest::newRow("file missing") << "missing" << "Local record is not found." << false;
-    QTest::newRow("not a recording") << "random" << "Start Play failed!" << false;
-    QTest::newRow("port cannot be opened") << "port" << "Start Play failed!" << false;
+    QTest::newRow("file missing") << "missing"
+                                  << "Local record is not found." << false;
+    QTest::newRow("not a recording") << "random"
+                                     << "Start Play failed!" << false;
+    QTest::newRow("port cannot be opened") << "port"
+                                           << "Start Play failed!" << false;
 }
 
 // Each failing start follows one that plays: only the missing right leaves that playing.
@@ -141,8 +145,7 @@ void tst_RecordPlayer::localStartFailures()
     const QString good = rig.Recording(50);
     QString file = good;
     if (fault == QLatin1String("render"))
-        VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::RenderModuleIndex,
-                                                 nullptr);
+        VarnelUI::ModuleTable::Global().SetEntry(VarnelUI::ModuleTable::RenderModuleIndex, nullptr);
     auto pane = showPane<QAlarmLocalRecord>();
     if (fault != QLatin1String("render"))
         QCOMPARE(pane->StartPlay(good, PaneRig::kCamera), 0);
@@ -260,7 +263,7 @@ void tst_RecordPlayer::closeButtonStopsAndResetsTheSlider()
     auto pane = showPane<QAlarmLocalRecord>();
     QCOMPARE(pane->StartPlay(file, PaneRig::kCamera), 0);
     QTRY_VERIFY(pane->Slider()->Value() > 0);
-    pane->OnBtnClick(0, 3, nullptr);     // another button does nothing
+    pane->OnBtnClick(0, 3, nullptr); // another button does nothing
     QVERIFY(pane->IsPlaying());
     pane->OnBtnClick(0, 6, nullptr);
     QVERIFY(!pane->IsPlaying());

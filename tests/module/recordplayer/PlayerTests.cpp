@@ -69,7 +69,6 @@ struct Player
     QAlarmEventPlayer dialog;
 };
 
-
 } // namespace
 
 void tst_RecordPlayer::execNeedsThePlaybackMenuRight()
@@ -170,18 +169,19 @@ void tst_RecordPlayer::realTabOpensTheCameraOrSaysOffline_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("windowCalls");
     const QString online = PaneRig::kCamera;
-    const QString open = QStringLiteral("OpenVideo(0, \"%1\", 1, 0, false, false, true, -1, -1, true)");
+    const QString open = QStringLiteral(
+        "OpenVideo(0, \"%1\", 1, 0, false, false, true, -1, -1, true)");
     QTest::newRow("online") << online << false
                             << QStringList{open.arg(online), "SwitchWndScale(0, 1, 0, 0)"}
                             << QStringList();
-    QTest::newRow("online with IVS") << online << true
-                                     << QStringList{open.arg(online), "SwitchWndScale(0, 1, 0, 0)",
-                                                    "SetIVSShowEnable(0, 1)"}
-                                     << QStringList();
+    QTest::newRow("online with IVS")
+        << online << true
+        << QStringList{open.arg(online), "SwitchWndScale(0, 1, 0, 0)", "SetIVSShowEnable(0, 1)"}
+        << QStringList();
     QTest::newRow("offline") << "5000000004$1$0$1" << true << QStringList()
                              << QStringList{"OutPutWndText(0, \"Device Offline\", true)"};
-    QTest::newRow("fewer than four fields") << "5000000001$1$0" << true << QStringList()
-                                            << QStringList();
+    QTest::newRow("fewer than four fields")
+        << "5000000001$1$0" << true << QStringList() << QStringList();
 }
 
 void tst_RecordPlayer::realTabOpensTheCameraOrSaysOffline()

@@ -62,8 +62,10 @@ void tst_RecordPlayer::dragReportsPositionsAndHoldsOffOutsideValues()
     QApplication::sendEvent(slider, &move);
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(100, 5));
 
-    const QList<QPair<QString, float>> expected{{"start", 0.25f}, {"value", 0.25f},
-                                                {"value", 0.75f}, {"value", 0.5f},
+    const QList<QPair<QString, float>> expected{{"start", 0.25f},
+                                                {"value", 0.25f},
+                                                {"value", 0.75f},
+                                                {"value", 0.5f},
                                                 {"end", 0.5f}};
     QCOMPARE(heard, expected);
     QVERIFY(!slider->IsDragging());

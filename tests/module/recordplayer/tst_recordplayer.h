@@ -43,6 +43,8 @@ private slots:
     void playbackErrorStopsWithAMessage();
     void eventsOfARecordGoneBySeekAreDropped();
     void surfaceClickTogglesPause();
+    void renderEventsBecomeTheirSignals_data();
+    void renderEventsBecomeTheirSignals();
     void devicePaneDestroyedWhileItsRecordFiresEvents();
 
     // The player dialog.

@@ -24,7 +24,8 @@ public:
     // handle (0 or more), negative when the device has no recording there.
     virtual int OpenRecord(const char *recordId, int64_t startSec, int64_t endSec,
                            RenderDataSink sink, void *sinkUser, IPlaybackListener *listener,
-                           int streamType, int reserved1, int reserved2, int reserved3) = 0;
+                           int streamType, int reserved1, int reserved2, int reserved3)
+        = 0;
     // Holds and resumes the feeding (flow control); speed 1.0 is the device's normal rate.
     virtual int PauseRecord(int handle) = 0;
     virtual int ResumeRecord(int handle, float speed) = 0;

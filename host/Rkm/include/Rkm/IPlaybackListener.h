@@ -15,16 +15,20 @@ public:
     virtual ~IPlaybackListener();
     // The record was opened on the device (code 0) or could not be (non-zero).
     virtual int OnPlaybackEvent1(int code, int handle, int64_t startSec, int64_t endSec,
-                                 int reserved, void *user) = 0;
+                                 int reserved, void *user)
+        = 0;
     // Data of the record reached the sink up to timeSec.
     virtual int OnPlaybackEvent2(int code, int handle, int64_t timeSec, int64_t reserved1,
-                                 int reserved2, void *user) = 0;
+                                 int reserved2, void *user)
+        = 0;
     // Every frame of the record reached the sink.
     virtual int OnPlaybackEvent3(int code, int handle, int64_t endSec, int64_t reserved1,
-                                 int reserved2, void *user) = 0;
+                                 int reserved2, void *user)
+        = 0;
     // The record broke off while its data was being fetched (non-zero code).
     virtual int OnPlaybackEvent4(int code, int handle, int64_t timeSec, int64_t reserved1,
-                                 int reserved2, void *user) = 0;
+                                 int reserved2, void *user)
+        = 0;
 };
 
 } // namespace Rkm

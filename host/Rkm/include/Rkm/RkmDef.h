@@ -14,13 +14,13 @@ struct RenderEventInfo
 {
     int32_t iReserved0 = 0;
     int32_t iReserved4 = 0;
-    int32_t iResult = 0;        // 0 success (file reference done)
+    int32_t iResult = 0; // 0 success (file reference done)
     int32_t iReserved12 = 0;
-    int32_t iCategory = 0;      // kRenderEventCategoryPort for everything below
-    int32_t iSubType = 0;       // RenderEventSubType_e
-    int32_t iParam1 = 0;        // the render port
-    int32_t iParam2 = 0;        // flow control: pause (low byte); data over: kind; size: width
-    int32_t iParam3 = 0;        // picture size: height
+    int32_t iCategory = 0; // kRenderEventCategoryPort for everything below
+    int32_t iSubType = 0;  // RenderEventSubType_e
+    int32_t iParam1 = 0;   // the render port
+    int32_t iParam2 = 0;   // flow control: pause (low byte); data over: kind; size: width
+    int32_t iParam3 = 0;   // picture size: height
 };
 static_assert(offsetof(RenderEventInfo, iResult) == 8, "render event record layout");
 static_assert(offsetof(RenderEventInfo, iCategory) == 16, "render event record layout");
@@ -32,10 +32,10 @@ static_assert(offsetof(RenderEventInfo, iParam3) == 32, "render event record lay
 inline constexpr int32_t kRenderEventCategoryPort = 2;
 
 enum RenderEventSubType_e : int32_t {
-    RenderEvent_FlowControl = 3,    // iParam2: 1 the buffer is full (hold the data), 0 send again
-    RenderEvent_DataOver = 4,       // iParam2: kRenderDataOverEnd when every frame was shown
-    RenderEvent_FileRefDone = 5,    // iResult: 0 when the file reference was taken
-    RenderEvent_PictureSize = 10,   // iParam2 x iParam3, on the port's first frame
+    RenderEvent_FlowControl = 3,  // iParam2: 1 the buffer is full (hold the data), 0 send again
+    RenderEvent_DataOver = 4,     // iParam2: kRenderDataOverEnd when every frame was shown
+    RenderEvent_FileRefDone = 5,  // iResult: 0 when the file reference was taken
+    RenderEvent_PictureSize = 10, // iParam2 x iParam3, on the port's first frame
 };
 
 inline constexpr int32_t kRenderDataOverEnd = 1;
@@ -47,8 +47,8 @@ using RenderEventCallback = int (*)(void *context, const RenderEventInfo *info, 
 // One encoded frame handed to a render component's data sink.
 struct StreamFrame
 {
-    int64_t iTimeMs = 0;        // recording time, milliseconds since the epoch (UTC)
-    const uint8_t *pData = nullptr;     // JPEG bytes
+    int64_t iTimeMs = 0;            // recording time, milliseconds since the epoch (UTC)
+    const uint8_t *pData = nullptr; // JPEG bytes
     uint32_t uLength = 0;
 };
 

@@ -45,7 +45,7 @@ int IvsDrawComponent::DrawnFrames(int port) const
 
 int IvsDrawComponent::Attach(int port, uintptr_t hWnd, void *renderContext, int flags)
 {
-    (void)flags;
+    (void) flags;
     if (port < 0 || !hWnd || !renderContext)
         return -1;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -69,7 +69,7 @@ int IvsDrawComponent::Detach(int port)
 
 int IvsDrawComponent::Enable(int port, int kind, int enable)
 {
-    (void)kind;
+    (void) kind;
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_ports.find(port);
     if (it == m_ports.end() || !it->second->attached)
@@ -78,9 +78,18 @@ int IvsDrawComponent::Enable(int port, int kind, int enable)
     return 0;
 }
 
-OverlayDrawHook IvsDrawComponent::GetHook1() { return &IvsDrawComponent::DrawHook; }
-OverlayTimeHook IvsDrawComponent::GetHook2() { return &IvsDrawComponent::TimeHook; }
-OverlaySizeHook IvsDrawComponent::GetHook3() { return &IvsDrawComponent::SizeHook; }
+OverlayDrawHook IvsDrawComponent::GetHook1()
+{
+    return &IvsDrawComponent::DrawHook;
+}
+OverlayTimeHook IvsDrawComponent::GetHook2()
+{
+    return &IvsDrawComponent::TimeHook;
+}
+OverlaySizeHook IvsDrawComponent::GetHook3()
+{
+    return &IvsDrawComponent::SizeHook;
+}
 
 void *IvsDrawComponent::GetHookUser(int port)
 {
@@ -124,10 +133,10 @@ void IvsDrawComponent::TimeHook(void *user, int port, int64_t timeMs)
 // Render thread. The rule box is drawn in picture fractions, so the size needs no keeping.
 void IvsDrawComponent::SizeHook(void *user, int port, int width, int height)
 {
-    (void)user;
-    (void)port;
-    (void)width;
-    (void)height;
+    (void) user;
+    (void) port;
+    (void) width;
+    (void) height;
 }
 
 } // namespace Rkm::Standin

@@ -41,8 +41,8 @@ private:
         int64_t lastTimeMs = -1;
     };
 
-    PortOverlay &Entry(int port);                       // m_mutex held
-    const PortOverlay *FindEntry(int port) const;       // m_mutex held
+    PortOverlay &Entry(int port);                 // m_mutex held
+    const PortOverlay *FindEntry(int port) const; // m_mutex held
     static void DrawHook(void *user, int port, uint8_t *bits, int width, int height,
                          int bytesPerLine);
     static void TimeHook(void *user, int port, int64_t timeMs);

@@ -62,7 +62,7 @@ std::vector<bool> PlaybackComponent::FlowCalls() const
 
 int PlaybackComponent::AddListener(IPlaybackListener *listener, void *reserved)
 {
-    (void)reserved;
+    (void) reserved;
     return listener && m_listeners.Add(listener) ? 0 : -1;
 }
 
@@ -72,14 +72,13 @@ int PlaybackComponent::RemoveListener(IPlaybackListener *listener)
 }
 
 int PlaybackComponent::OpenRecord(const char *recordId, int64_t startSec, int64_t endSec,
-                                  RenderDataSink sink, void *sinkUser,
-                                  IPlaybackListener *listener, int streamType, int reserved1,
-                                  int reserved2, int reserved3)
+                                  RenderDataSink sink, void *sinkUser, IPlaybackListener *listener,
+                                  int streamType, int reserved1, int reserved2, int reserved3)
 {
-    (void)streamType;
-    (void)reserved1;
-    (void)reserved2;
-    (void)reserved3;
+    (void) streamType;
+    (void) reserved1;
+    (void) reserved2;
+    (void) reserved3;
     if (!recordId || !sink)
         return -1;
     const std::string id(recordId, strnlen(recordId, 1024));

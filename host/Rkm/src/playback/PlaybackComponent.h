@@ -35,7 +35,7 @@ public:
     };
 
     PlaybackComponent();
-    ~PlaybackComponent() override;      // closes every record
+    ~PlaybackComponent() override; // closes every record
 
     PlaybackComponent(const PlaybackComponent &) = delete;
     PlaybackComponent &operator=(const PlaybackComponent &) = delete;
@@ -66,7 +66,7 @@ private:
     PlaybackRecord *Find(int handle) const;
 
     CallbackRegistry<IPlaybackListener *> m_listeners;
-    mutable std::mutex m_mutex;         // guards the fields below for one operation
+    mutable std::mutex m_mutex; // guards the fields below for one operation
     std::map<int, std::unique_ptr<PlaybackRecord>> m_records;
     std::set<std::string> m_withoutRecording;
     std::vector<OpenCall> m_openCalls;

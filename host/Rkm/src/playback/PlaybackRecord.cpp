@@ -7,7 +7,7 @@
 namespace Rkm::Standin {
 
 namespace {
-constexpr auto kRetryDelay = std::chrono::milliseconds(5);  // the sink had no port for the data
+constexpr auto kRetryDelay = std::chrono::milliseconds(5); // the sink had no port for the data
 } // namespace
 
 PlaybackRecord::PlaybackRecord(const Setup &setup, CallbackRegistry<IPlaybackListener *> &listeners)
@@ -64,10 +64,10 @@ void PlaybackRecord::Run()
         l->OnPlaybackEvent1(0, s.handle, s.startSec, s.endSec, 0, user);
     });
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double, std::milli>(kFrameIntervalMs / std::max(0.01, s.deliveryRate)));
+        std::chrono::duration<double, std::milli>(kFrameIntervalMs
+                                                  / std::max(0.01, s.deliveryRate)));
     auto due = std::chrono::steady_clock::now();
-    for (int64_t timeMs = s.startSec * 1000; timeMs < s.endSec * 1000;
-         timeMs += kFrameIntervalMs) {
+    for (int64_t timeMs = s.startSec * 1000; timeMs < s.endSec * 1000; timeMs += kFrameIntervalMs) {
         const QByteArray jpeg = TestPatternFrame::Jpeg(s.cameraId, s.pictureSize, timeMs,
                                                        uint64_t(timeMs / kFrameIntervalMs));
         StreamFrame frame;
@@ -104,9 +104,8 @@ void PlaybackRecord::Run()
                 l->OnPlaybackEvent2(0, s.handle, timeMs / 1000, 0, 0, user);
             });
     }
-    m_listeners.ForEach([&](IPlaybackListener *l) {
-        l->OnPlaybackEvent3(0, s.handle, s.endSec, 0, 0, user);
-    });
+    m_listeners.ForEach(
+        [&](IPlaybackListener *l) { l->OnPlaybackEvent3(0, s.handle, s.endSec, 0, 0, user); });
     while (s.sink(s.sinkUser, s.handle, nullptr) != 0) {
         due = std::chrono::steady_clock::now() + kRetryDelay;
         if (!WaitDue(due))

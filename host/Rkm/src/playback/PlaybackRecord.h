@@ -12,10 +12,11 @@
 #include <string>
 #include <thread>
 
-namespace Rkm { class IPlaybackListener; }
+namespace Rkm {
+class IPlaybackListener;
+}
 
 namespace Rkm::Standin {
-
 
 // One open record of the playback component: a thread that makes the pattern frames between
 // the record's two times and feeds them into the sink in order, waiting while the record is
@@ -28,12 +29,12 @@ public:
     struct Setup
     {
         int handle = -1;
-        std::string cameraId;           // stamped on the pictures
+        std::string cameraId; // stamped on the pictures
         int64_t startSec = 0;
         int64_t endSec = 0;
         RenderDataSink sink = nullptr;
         void *sinkUser = nullptr;
-        void *listenerUser = nullptr;   // handed to every listener's callbacks
+        void *listenerUser = nullptr; // handed to every listener's callbacks
         double deliveryRate = 4.0;
         QSize pictureSize;
     };
@@ -59,9 +60,9 @@ private:
     std::condition_variable m_changed;
     bool m_stop = false;
     bool m_held = false;
-    int m_failAfter = -1;           // frames still to feed before the failure; -1 none
+    int m_failAfter = -1; // frames still to feed before the failure; -1 none
     int m_failCode = 0;
-    std::thread m_thread;           // last: starts once the rest exists
+    std::thread m_thread; // last: starts once the rest exists
 };
 
 } // namespace Rkm::Standin

@@ -16,8 +16,8 @@ struct RenderComponent::PortEntry
 {
     bool filePort = false;
     std::unique_ptr<RenderPort> port;
-    int handle = -1;                // the playback handle a stream port plays
-    QString path;                   // the file a file port plays
+    int handle = -1; // the playback handle a stream port plays
+    QString path;    // the file a file port plays
     bool fileRef = false;
     OverlayHooks hooks;
 };
@@ -31,7 +31,7 @@ RenderComponent::~RenderComponent()
         std::lock_guard<std::mutex> lock(m_portsMutex);
         ports.swap(m_ports);
     }
-    ports.clear();      // joins every decoding thread before the presenter goes
+    ports.clear(); // joins every decoding thread before the presenter goes
 }
 
 void RenderComponent::SetFlowMarks(int highMarkMs, int lowMarkMs)
@@ -79,13 +79,13 @@ void RenderComponent::Fire(const RenderEventInfo &info)
 
 int RenderComponent::OpenFilePort(int mode, uintptr_t hWnd, int &port)
 {
-    (void)mode;
+    (void) mode;
     return OpenAnyPort(true, hWnd, port);
 }
 
 int RenderComponent::OpenPort(int mode, uintptr_t hWnd, int &port)
 {
-    (void)mode;
+    (void) mode;
     return OpenAnyPort(false, hWnd, port);
 }
 
@@ -216,7 +216,7 @@ int RenderComponent::Stop(int port)
         return -1;
     {
         std::lock_guard<std::mutex> lock(m_portsMutex);
-        entry->handle = -1;     // the sink reaches the port no more
+        entry->handle = -1; // the sink reaches the port no more
     }
     entry->port->Stop();
     return 0;
@@ -233,7 +233,7 @@ int RenderComponent::ClosePort(int port)
         entry = std::move(it->second);
         m_ports.erase(it);
     }
-    entry.reset();      // joins the decoding thread and takes the picture off the window
+    entry.reset(); // joins the decoding thread and takes the picture off the window
     return 0;
 }
 
@@ -292,23 +292,32 @@ int RenderComponent::UpdateHooks(int port, const std::function<void(PortEntry &)
 
 int RenderComponent::SetOverlayHook(int port, OverlayDrawHook hook, void *user)
 {
-    return UpdateHooks(port, [&](PortEntry &e) { e.hooks.draw = hook; e.hooks.drawUser = user; });
+    return UpdateHooks(port, [&](PortEntry &e) {
+        e.hooks.draw = hook;
+        e.hooks.drawUser = user;
+    });
 }
 
 int RenderComponent::SetOverlayHook2(int port, OverlayTimeHook hook, void *user)
 {
-    return UpdateHooks(port, [&](PortEntry &e) { e.hooks.time = hook; e.hooks.timeUser = user; });
+    return UpdateHooks(port, [&](PortEntry &e) {
+        e.hooks.time = hook;
+        e.hooks.timeUser = user;
+    });
 }
 
 int RenderComponent::SetOverlayHook3(int port, OverlaySizeHook hook, void *user)
 {
-    return UpdateHooks(port, [&](PortEntry &e) { e.hooks.size = hook; e.hooks.sizeUser = user; });
+    return UpdateHooks(port, [&](PortEntry &e) {
+        e.hooks.size = hook;
+        e.hooks.sizeUser = user;
+    });
 }
 
 // The outcome is reported from the port's thread, as the host does once it has the file open.
 int RenderComponent::AddFileRef(int port, int flags)
 {
-    (void)flags;
+    (void) flags;
     PortEntry *entry = Find(port);
     if (!entry || !entry->filePort || entry->path.isEmpty())
         return -1;
@@ -323,7 +332,7 @@ int RenderComponent::AddFileRef(int port, int flags)
 
 int RenderComponent::ReleaseFileRef(int port, int flags)
 {
-    (void)flags;
+    (void) flags;
     PortEntry *entry = Find(port);
     if (!entry || !entry->fileRef)
         return -1;

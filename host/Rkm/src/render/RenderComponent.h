@@ -24,7 +24,7 @@ class RenderComponent : public IRenderComponent
 {
 public:
     RenderComponent();
-    ~RenderComponent() override;    // closes every port; GUI thread
+    ~RenderComponent() override; // closes every port; GUI thread
 
     RenderComponent(const RenderComponent &) = delete;
     RenderComponent &operator=(const RenderComponent &) = delete;
@@ -35,7 +35,10 @@ public:
     int HighMarkMs() const { return m_highMarkMs; }
     // How many times faster than real time ports opened afterwards show their frames (1 by
     // default); tests use it to play long windows quickly.
-    void SetPlaySpeed(double timesRealTime) { m_playSpeed = timesRealTime > 0 ? timesRealTime : 1.0; }
+    void SetPlaySpeed(double timesRealTime)
+    {
+        m_playSpeed = timesRealTime > 0 ? timesRealTime : 1.0;
+    }
     // Every frame handed to a window: port and recording time, on the GUI thread.
     void SetShownObserver(std::function<void(int port, int64_t timeMs)> observer);
     // The most recording time a stream port held since PlayStream; -1 for no such port.
@@ -80,15 +83,15 @@ private:
     using CallbackKey = std::pair<RenderEventCallback, void *>;
 
     int OpenAnyPort(bool filePort, uintptr_t hWnd, int &port);
-    PortEntry *Find(int port) const;    // GUI thread
+    PortEntry *Find(int port) const; // GUI thread
     int UpdateHooks(int port, const std::function<void(PortEntry &)> &change);
     void Fire(const RenderEventInfo &info);
     static int SinkEntry(void *sinkUser, int handle, const StreamFrame *frame);
     int Sink(int handle, const StreamFrame *frame);
 
     CallbackRegistry<CallbackKey> m_callbacks;
-    QObject m_presenter;                        // lives on the GUI thread; frames go through it
-    mutable std::mutex m_portsMutex;            // guards m_ports' map (not the ports)
+    QObject m_presenter;             // lives on the GUI thread; frames go through it
+    mutable std::mutex m_portsMutex; // guards m_ports' map (not the ports)
     std::map<int, std::unique_ptr<PortEntry>> m_ports;
     std::function<void(int, int64_t)> m_shownObserver;
     int m_highMarkMs = 1000;

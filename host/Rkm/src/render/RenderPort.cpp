@@ -11,8 +11,8 @@ namespace Rkm::Standin {
 
 namespace {
 
-constexpr int kMaxPictureSide = 8192;           // larger pictures are refused before decoding
-constexpr auto kLateLimit = std::chrono::milliseconds(500);    // later than this: catch up no more
+constexpr int kMaxPictureSide = 8192; // larger pictures are refused before decoding
+constexpr auto kLateLimit = std::chrono::milliseconds(500); // later than this: catch up no more
 
 } // namespace
 
@@ -25,7 +25,7 @@ RenderPort::RenderPort(int id, QWidget *window, double speed, QObject *presenter
     , m_shown(std::move(shown))
     , m_handoff(std::make_shared<FrameHandoff>())
 {
-    m_handoff->surface = new RenderSurface(window, m_handoff);     // child of the window
+    m_handoff->surface = new RenderSurface(window, m_handoff); // child of the window
 }
 
 RenderPort::~RenderPort()
@@ -137,7 +137,7 @@ bool RenderPort::BitRate(double &kbps) const
     const int64_t span = m_shownMs - m_firstShownMs;
     if (span <= 0)
         return false;
-    kbps = double(m_shownBytes) * 8.0 / double(span);   // bits per millisecond
+    kbps = double(m_shownBytes) * 8.0 / double(span); // bits per millisecond
     return true;
 }
 

@@ -51,7 +51,7 @@ public:
     // speed: how many times faster than real time the frames are shown.
     RenderPort(int id, QWidget *window, double speed, QObject *presenter, FireFn fire,
                ShownFn shown);
-    ~RenderPort();      // stops the thread and takes the surface off the window
+    ~RenderPort(); // stops the thread and takes the surface off the window
 
     int Id() const { return m_id; }
 
@@ -106,7 +106,7 @@ private:
     const std::shared_ptr<FrameHandoff> m_handoff;
 
     std::unique_ptr<FrameSource> m_source;
-    StreamSource *m_stream = nullptr;       // m_source, when it is a stream
+    StreamSource *m_stream = nullptr; // m_source, when it is a stream
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
 
@@ -114,14 +114,14 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_paused = false;
-    uint64_t m_wakeCount = 0;               // bumped by every change the thread must see
-    float m_seekPos = -1.0f;                // a seek not yet done
-    std::vector<int> m_fileRefResults;      // to report
+    uint64_t m_wakeCount = 0;          // bumped by every change the thread must see
+    float m_seekPos = -1.0f;           // a seek not yet done
+    std::vector<int> m_fileRefResults; // to report
     OverlayHooks m_hooks;
 
     // Decoding thread only.
-    std::optional<Decoded> m_ready;         // decoded, waiting for its time
-    bool m_showWhilePaused = false;         // the frame after a seek shows even while paused
+    std::optional<Decoded> m_ready; // decoded, waiting for its time
+    bool m_showWhilePaused = false; // the frame after a seek shows even while paused
     bool m_anchored = false;
     Clock::time_point m_anchorWall;
     int64_t m_anchorMediaMs = 0;

@@ -32,7 +32,7 @@ struct FrameHandoff
     void Taken(uint64_t seq);
     void SurfaceGone();
 
-    QPointer<RenderSurface> surface;    // GUI thread only
+    QPointer<RenderSurface> surface; // GUI thread only
 
 private:
     std::mutex m_mutex;

@@ -34,8 +34,8 @@ public:
     static constexpr uint32_t kMaxFrameBytes = 16 * 1024 * 1024;
 
 private:
-    int64_t heldMs() const;     // lock held
-    void updateFlow();          // lock held
+    int64_t heldMs() const; // lock held
+    void updateFlow();      // lock held
 
     const int m_highMarkMs;
     const int m_lowMarkMs;
@@ -43,8 +43,8 @@ private:
     mutable std::mutex m_mutex;
     std::deque<EncodedFrame> m_frames;
     bool m_ended = false;
-    bool m_holding = false;         // the feeder was told to hold
-    bool m_flowDue = false;         // m_holding changed and is not yet reported
+    bool m_holding = false; // the feeder was told to hold
+    bool m_flowDue = false; // m_holding changed and is not yet reported
     int64_t m_maxHeldMs = 0;
 };
 

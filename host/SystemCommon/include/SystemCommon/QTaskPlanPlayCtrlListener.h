@@ -17,8 +17,7 @@ public:
     int OnClick(int wndIndex, int x, int y, void *user) override;
     int OnDBClick(int wndIndex, int x, int y, void *user) override;
     int OnRClick(int wndIndex, int x, int y, void *user) override;
-    int OnMouseSelected(int wndIndex, int left, int top, int right, int bottom,
-                        void *user) override;
+    int OnMouseSelected(int wndIndex, int left, int top, int right, int bottom, void *user) override;
     int OnBtnClick(int wndIndex, int btnCode, QWidget *playCtrl) override;
     int OnRealStreamResult(int wndIndex, int error, void *user) override;
     int OnAcceptDropEvent(const QByteArray *mimeData, intptr_t dragKind) override;

@@ -171,9 +171,9 @@ void tst_Render::aFrameClaimingAHugePictureIsSkipped()
     QByteArray &huge = frames[1].jpeg;
     const int sof = huge.indexOf(QByteArray("\xFF\xC0", 2));
     QVERIFY(sof > 0);
-    huge[sof + 5] = '\xFF';     // height
+    huge[sof + 5] = '\xFF'; // height
     huge[sof + 6] = '\xFF';
-    huge[sof + 7] = '\xFF';     // width
+    huge[sof + 7] = '\xFF'; // width
     huge[sof + 8] = '\xFF';
     const QString path = m_dir.filePath(QStringLiteral("huge.vrec"));
     Rkm::Standin::RecordFileWriter writer;
@@ -235,7 +235,7 @@ void tst_Render::noEventOfAPortAfterStopReturns()
     const int count = refs.count;
     QTest::qWait(100);
     QCOMPARE(refs.count.load(), count);
-    QCOMPARE(render.AddFileRef(port, 0), -1);      // no thread to report from any more
+    QCOMPARE(render.AddFileRef(port, 0), -1); // no thread to report from any more
     QCOMPARE(render.ClosePort(port), 0);
     QCOMPARE(render.RemoveEventCallback(&EventCounter::Callback, &refs), 0);
 }
