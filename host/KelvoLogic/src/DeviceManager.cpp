@@ -69,7 +69,7 @@ bool DeviceManager::SetDeviceOnline(int64_t deviceId, bool online)
         message.iMsgType = kLogicMsgDeviceOnlineChanged;
         message.iDeviceId = deviceId;
         message.bOnline = online;
-        m_dispatcher.Post(LogicMessageDispatcher::Channel::Notify, message);
+        Deliver(false, message);
     }
     return true;
 }
@@ -88,13 +88,27 @@ bool DeviceManager::DeleteDevice(int64_t deviceId)
     message.iMsgType = kLogicMsgDeviceDeleted;
     message.iResult = known ? 0 : -1;
     message.iDeviceId = deviceId;
-    m_dispatcher.Post(LogicMessageDispatcher::Channel::Response, message);
+    Deliver(true, message);
     return known;
 }
 
 bool DeviceManager::WaitForNotifications(int timeoutMs)
 {
-    return m_dispatcher.WaitUntilDelivered(timeoutMs);
+    return m_delivery.Flush(timeoutMs);
+}
+
+void DeviceManager::Deliver(bool response, const LogicMessage &message)
+{
+    m_delivery.Post([this, response, message] {
+        m_observers.ForEach([&](IKelvoLogicObserver *observer) {
+            if (m_delivery.Stopping())
+                return;
+            if (response)
+                observer->OnLogicResponse(message);
+            else
+                observer->OnLogicNotify(message);
+        });
+    });
 }
 
 std::vector<ChannelAlarmCall> DeviceManager::ChannelAlarmCalls() const
@@ -105,12 +119,12 @@ std::vector<ChannelAlarmCall> DeviceManager::ChannelAlarmCalls() const
 
 int DeviceManager::AddObserver(IKelvoLogicObserver *observer)
 {
-    return m_dispatcher.AddObserver(observer);
+    return m_observers.Add(observer);
 }
 
 int DeviceManager::RemoveObserver(IKelvoLogicObserver *observer)
 {
-    return m_dispatcher.RemoveObserver(observer);
+    return m_observers.Remove(observer);
 }
 
 int DeviceManager::ChannelAlarmControl(int64_t deviceId, int channelNo, int alarmIndex,

@@ -1,9 +1,12 @@
 #pragma once
 #include "AccessCounter.h"
 #include "DeviceFixture.h"
-#include "LogicMessageDispatcher.h"
 
 #include <KelvoLogic/IDeviceManager.h>
+#include <KelvoLogic/IKelvoLogicObserver.h>
+
+#include <support/DeliveryThread.h>
+#include <support/ListenerSet.h>
 
 #include <QString>
 
@@ -79,6 +82,9 @@ private:
     };
 
     bool Apply(const std::optional<std::vector<DeviceSpec>> &devices);
+    // Hands the message to every observer on the delivery thread, one callback at a time; an
+    // observer removed while the message makes its round is skipped from then on.
+    void Deliver(bool response, const LogicMessage &message);
     const Device *FindDevice(int64_t deviceId) const; // m_mutex held
 
     AccessCounter m_counter; // first: device objects refer to it
@@ -88,7 +94,9 @@ private:
     std::unordered_map<int64_t, Device> m_devices;
     std::unordered_map<int64_t, ChannelKey> m_channels; // by channel id
     std::vector<ChannelAlarmCall> m_alarmCalls;
-    LogicMessageDispatcher m_dispatcher; // last: its thread stops before the rest goes
+    StandinSupport::ListenerSet<IKelvoLogicObserver> m_observers; // borrowed
+    // Last: its thread stops before the rest goes; messages not yet delivered are dropped.
+    StandinSupport::DeliveryThread m_delivery{StandinSupport::DeliveryThread::AtEnd::DropQueued};
 };
 
 } // namespace KelvoLogic

@@ -8,9 +8,10 @@
 
 #include <libtql/VkPrintLog.h>
 
-#include "threads/DeliveryThread.h"
+#include <support/DeliveryThread.h>
+#include <support/ListenerSet.h>
+
 #include "devices/HostInstance.h"
-#include "threads/ListenerSet.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ HostInstance<AlarmEventManager> &instanceSlot()
 
 struct AlarmEventManager::Private
 {
-    ListenerSet<IAlarmEventListener> listeners;
-    ListenerSet<IACSAlarmEventListener> acsListeners;
-    DeliveryThread delivery; // last: ends before the registries go
+    StandinSupport::ListenerSet<IAlarmEventListener> listeners;
+    StandinSupport::ListenerSet<IACSAlarmEventListener> acsListeners;
+    StandinSupport::DeliveryThread delivery; // last: ends before the registries go
 };
 
 QSharedPointer<AlarmEventManager> AlarmEventManager::Instance()

@@ -1,7 +1,12 @@
-#include "threads/DeliveryThread.h"
+#include "support/DeliveryThread.h"
 
-DeliveryThread::DeliveryThread()
-    : m_thread([this] { run(); })
+#include <chrono>
+
+namespace StandinSupport {
+
+DeliveryThread::DeliveryThread(AtEnd atEnd)
+    : m_atEnd(atEnd)
+    , m_thread([this] { run(); })
 {
 }
 
@@ -34,18 +39,35 @@ void DeliveryThread::Flush()
     m_done.wait(lock, [&] { return m_finished >= target; });
 }
 
+bool DeliveryThread::Flush(int timeoutMs)
+{
+    if (IsCurrentThread())
+        return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const uint64_t target = m_posted;
+    return m_done.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [&] { return m_finished >= target; });
+}
+
+bool DeliveryThread::Stopping() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stopping;
+}
+
 bool DeliveryThread::IsCurrentThread() const
 {
     return std::this_thread::get_id() == m_thread.get_id();
 }
 
+// The thread itself.
 void DeliveryThread::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
-        if (m_jobs.empty())
-            return; // stopping, and nothing left to run
+        if (m_stopping && (m_jobs.empty() || m_atEnd == AtEnd::DropQueued))
+            return;
         std::function<void()> job = std::move(m_jobs.front());
         m_jobs.pop_front();
         lock.unlock();
@@ -55,3 +77,5 @@ void DeliveryThread::run()
         m_done.notify_all();
     }
 }
+
+} // namespace StandinSupport

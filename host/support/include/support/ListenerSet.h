@@ -6,8 +6,10 @@
 #include <thread>
 #include <vector>
 
+namespace StandinSupport {
+
 // A registry of listeners that are called back on one delivery thread, and whose removal waits
-// for a running callback to the removed listener to end.
+// for a running callback to the removed listener to end. Any thread.
 template <class Listener>
 class ListenerSet
 {
@@ -66,3 +68,5 @@ private:
     Listener *m_running = nullptr;
     std::thread::id m_runningThread;
 };
+
+} // namespace StandinSupport
