@@ -12,7 +12,8 @@ bool ApplySkinStyleSheet(QWidget *widget, const QString &module = QStringLiteral
 
 // "./Skin/<skin>/<module>/<file>". The skin name comes from the host and becomes a folder of the
 // path, so only a plain folder name (letters, digits, "_" and "-") is taken: any other gives an
-// empty path, which loads nothing. Any thread.
+// empty path, which loads nothing. The host's own skin paths (CommonFun::GetSkinPath, the
+// default thumbnail) take the same names. Any thread.
 QString SkinFilePath(const QString &skin, const QString &module, const QString &file);
 
 } // namespace VarnelUI

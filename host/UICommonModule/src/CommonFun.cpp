@@ -2,13 +2,15 @@
 
 #include <TqGui/TqSkin.h>
 
+#include <support/SkinPath.h>
+
 #include <QFile>
 
 namespace UICommonMdl {
 
 QString CommonFun::GetSkinPath(const QString &module, const QString &file)
 {
-    return QStringLiteral("./Skin/%1/%2/%3").arg(TqGUI::GetSkinVersion(), module, file);
+    return StandinSupport::SkinFilePath(TqGUI::GetSkinVersion(), module, file);
 }
 
 bool CommonFun::loadStyleSheet(const QString &path, QString &styleSheet)

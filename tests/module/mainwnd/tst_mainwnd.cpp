@@ -106,9 +106,10 @@ void tst_MainWnd::skinPathFollowsTheSkinVersion_data()
                                << "x.png"
                                << "./Skin/Black/VarnelUI/x.png";
     QTest::newRow("folder only") << "Black" << QString() << "./Skin/Black/VarnelUI/";
+    // The skin name becomes a folder: only a plain name is taken.
     QTest::newRow("placeholder in skin name") << "%2"
                                               << "a.qss"
-                                              << "./Skin/%2/VarnelUI/a.qss";
+                                              << QString();
 }
 
 void tst_MainWnd::skinPathFollowsTheSkinVersion()

@@ -2,6 +2,8 @@
 
 #include <TqGui/TqSkin.h>
 
+#include <support/SkinPath.h>
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
@@ -44,19 +46,13 @@ bool onGuiThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// The version is the host's setting, but it becomes a folder name: anything that could leave
-// the skin folder gives no picture.
-bool isPlainFolderName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 QPixmap loadPicture(const QString &version)
 {
-    if (!isPlainFolderName(version))
+    const QString path = StandinSupport::SkinFilePath(version, QStringLiteral("VarnelUI"),
+                                                      QStringLiteral("default_ivsPic.png"));
+    if (path.isEmpty())
         return QPixmap();
-    const QPixmap picture(QStringLiteral("./Skin/%1/VarnelUI/default_ivsPic.png").arg(version));
+    const QPixmap picture(path);
     if (picture.isNull())
         return picture;
     return picture.scaled(112, 82, Qt::KeepAspectRatio, Qt::SmoothTransformation);

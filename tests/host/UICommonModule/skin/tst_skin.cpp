@@ -58,6 +58,8 @@ private slots:
     void imageIsDrawn();
     void styleSheetLoadsThroughSkinPath_data();
     void styleSheetLoadsThroughSkinPath();
+    void skinNameNeverLeavesTheSkinFolder_data();
+    void skinNameNeverLeavesTheSkinFolder();
     void darkSkinIsDarker_data();
     void darkSkinIsDarker();
 };
@@ -107,6 +109,29 @@ void tst_Skin::styleSheetLoadsThroughSkinPath()
     QVERIFY2(UICommonMdl::CommonFun::loadStyleSheet(path, styleSheet), qPrintable(path));
     QVERIFY2(styleSheet.contains(QLatin1Char('#') + objectName),
              qPrintable(path + QStringLiteral(" does not style its widget")));
+}
+
+// The skin version is the host's setting and becomes a folder name: a name that would reach
+// another folder (here the White sheets by a detour) loads nothing.
+void tst_Skin::skinNameNeverLeavesTheSkinFolder_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("parent folder") << QStringLiteral("../Skin/White");
+    QTest::newRow("backslash") << QStringLiteral("White\\..\\White");
+    QTest::newRow("dot") << QStringLiteral(".");
+    QTest::newRow("empty") << QString();
+}
+
+void tst_Skin::skinNameNeverLeavesTheSkinFolder()
+{
+    QFETCH(QString, skin);
+    TqGUI::Standin::SetSkinVersion(skin);
+    const QString path = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("VarnelUI"),
+                                                             QStringLiteral(
+                                                                 "QAlarmEventMainWnd.qss"));
+    QCOMPARE(path, QString());
+    QString styleSheet;
+    QVERIFY(!UICommonMdl::CommonFun::loadStyleSheet(path, styleSheet));
 }
 
 void tst_Skin::darkSkinIsDarker_data()
