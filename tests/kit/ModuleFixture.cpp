@@ -1,5 +1,7 @@
 #include "ModuleFixture.h"
 
+#include "AlarmEventBuilder.h"
+
 #include <AlarmDayClock.h>
 #include <ModuleTable.h>
 
@@ -55,16 +57,12 @@ void ModuleFixture::FixClock(const QDateTime &moment)
 AlarmEventHandleInfo_t MakeAlarmEvent(int64_t deviceId, int channelNo, int alarmType,
                                       int64_t alarmTime, int handleState)
 {
-    AlarmEventHandleInfo_t event;
-    event.strSourceId = QStringLiteral("%1$1$0$%2").arg(deviceId).arg(channelNo);
-    event.strSourceKey = event.strSourceId;
-    event.iAlarmType = alarmType;
-    event.iAction = 1;
-    event.tAlarmTime = alarmTime;
-    event.dtAlarmTime = QDateTime::fromSecsSinceEpoch(alarmTime);
-    event.strTimeText = event.dtAlarmTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    event.iHandleState = handleState;
-    return event;
+    return AlarmEventBuilder(alarmType)
+        .Channel(deviceId, channelNo)
+        .Time(alarmTime)
+        .HostTimeText()
+        .HandleState(handleState)
+        .HandleInfo();
 }
 
 } // namespace VarnelTest

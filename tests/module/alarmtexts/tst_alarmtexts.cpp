@@ -1,3 +1,5 @@
+#include <AlarmEventBuilder.h>
+
 #include "ModuleTable.h"
 #include "QAlarmCommon.h"
 
@@ -24,15 +26,9 @@ using VarnelUI::QAlarmCommon;
 
 namespace {
 
-// szInfo holds the bytes as a device sent them: cut to the field, no NUL added.
 AlarmEvent_t makeEvent(int type, int action, const QByteArray &info = QByteArray())
 {
-    AlarmEvent_t event;
-    event.iAlarmType = type;
-    event.iAction = action;
-    std::memcpy(event.szInfo, info.constData(),
-                std::min(static_cast<size_t>(info.size()), sizeof event.szInfo));
-    return event;
+    return VarnelTest::AlarmEventBuilder(type).Action(action).Info(info).Event();
 }
 
 // A temperature event's extra data of the given size, with the reading where the host puts it

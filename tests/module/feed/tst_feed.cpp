@@ -1,6 +1,8 @@
 // The alarm feed: host callbacks turned into signals on the GUI thread, the access-control marks
 // and clock, the display-refresh switch, the feed's lifetime against a raising host, and the
 // facade over the host's alarm database.
+#include <AlarmEventBuilder.h>
+
 #include <QAlarmEventDataManage.h>
 
 #include <AlarmQuery.h>
@@ -31,15 +33,13 @@ namespace {
 
 AlarmEvent_t MakeEvent(int eventId, int action, const QString &sourceId = QStringLiteral("15$1$0$2"))
 {
-    AlarmEvent_t event;
-    event.iEventId = eventId;
-    event.iAlarmType = 302;
-    event.iAction = action;
-    event.strSourceId = sourceId;
-    event.strSourceKey = sourceId;
-    event.tAlarmTime = 1700000000;
-    event.strTimeText = QStringLiteral("as the host wrote it");
-    return event;
+    return VarnelTest::AlarmEventBuilder(302)
+        .EventId(eventId)
+        .Action(action)
+        .Source(sourceId)
+        .Time(1700000000)
+        .TimeText(QStringLiteral("as the host wrote it"))
+        .Event();
 }
 
 // What one feed hands on, and on which threads.

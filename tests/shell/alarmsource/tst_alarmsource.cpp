@@ -1,5 +1,6 @@
 // The stand-in host's alarms: the shell's alarm source, the host modules behind it, and an alarm
 // raised on the host's thread travelling into the plug-in's tab.
+#include <AlarmEventRecorder.h>
 #include <AlarmHostMenu.h>
 #include <AlarmSource.h>
 #include <PluginFixture.h>
@@ -31,6 +32,8 @@ using VarnelHost::AlarmSourceTiming;
 using VarnelHost::StandinModules;
 using VarnelHost::StandinModulesSetup;
 
+using VarnelTest::AlarmEventRecorder;
+
 namespace {
 
 // Quick devices: what follows an alarm comes within milliseconds.
@@ -43,56 +46,11 @@ AlarmSourceTiming QuickTiming()
     return timing;
 }
 
-// Keeps a copy of every event the host hands to its listeners.
-class EventRecorder : public IAlarmEventListener, public IACSAlarmEventListener
-{
-public:
-    struct Call
-    {
-        AlarmEvent_t event;
-        bool accessControl;
-    };
-
-    int OnAlarmEventOccurCallback(const AlarmEvent_t *event) override
-    {
-        return Record(*event, false);
-    }
-    int OnAlarmEventDisappearCallback(const AlarmEvent_t *event) override
-    {
-        return Record(*event, false);
-    }
-    int OnACSAlarmEventOccurCallback(const AlarmEvent_t *event) override
-    {
-        return Record(*event, true);
-    }
-    int OnACSAlarmEventDisappearCallback(const AlarmEvent_t *event) override
-    {
-        return Record(*event, true);
-    }
-
-    QVector<Call> Calls() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_calls;
-    }
-
-private:
-    int Record(const AlarmEvent_t &event, bool accessControl)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_calls.append({event, accessControl});
-        return 0;
-    }
-
-    mutable QMutex m_mutex;
-    QVector<Call> m_calls;
-};
-
 // Registered with the host's alarm event manager for the length of a scope.
 class ListeningScope
 {
 public:
-    ListeningScope(AlarmEventManager &manager, EventRecorder &recorder)
+    ListeningScope(AlarmEventManager &manager, AlarmEventRecorder &recorder)
         : m_manager(manager)
         , m_recorder(recorder)
     {
@@ -107,7 +65,7 @@ public:
 
 private:
     AlarmEventManager &m_manager;
-    EventRecorder &m_recorder;
+    AlarmEventRecorder &m_recorder;
 };
 
 // Receives what the tab's own feed hands to the tab, connected as the tab connects.
@@ -222,7 +180,7 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
     StandinModules modules;
     const int64_t offline = 5000000002LL;
     QVERIFY(modules.Devices().SetDeviceOnline(offline, false));
-    EventRecorder recorder;
+    AlarmEventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
     QVector<AlarmEvent_t> raised;
     {
@@ -230,22 +188,22 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
         QCOMPARE(source.RaiseBurst(200), 200);
         QTest::qWait(60); // the disappearances follow
         modules.AlarmEvents().Flush();
-        for (const EventRecorder::Call &call : recorder.Calls())
+        for (const AlarmEventRecorder::Call &call : recorder.Calls())
             QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(call.event.strPicPath),
                                       qPrintable(call.event.strPicPath), 10000);
     }
 
-    const QVector<EventRecorder::Call> calls = recorder.Calls();
+    const QVector<AlarmEventRecorder::Call> calls = recorder.Calls();
     QVERIFY(calls.size() > 200);
     QCOMPARE(TodaysEvents(modules.Database()), calls.size());
     std::set<QString> pictures;
     int disappearances = 0;
-    for (const EventRecorder::Call &call : calls) {
+    for (const AlarmEventRecorder::Call &call : calls) {
         const AlarmEvent_t &event = call.event;
         QVERIFY2(IsConfigured(modules, event.strSourceKey, event.iAlarmType),
                  qPrintable(event.strSourceKey));
         QVERIFY(!event.strSourceId.startsWith(QString::number(offline) + QLatin1Char('$')));
-        QCOMPARE(call.accessControl,
+        QCOMPARE(call.AccessControl(),
                  event.iAlarmType == 24 || event.iAlarmType == 25 || event.iAlarmType == 579);
         QVERIFY(event.iEventId > 0);
         QVERIFY(event.iAction == 1 || event.iAction == 2);
@@ -262,7 +220,7 @@ void tst_AlarmSource::someCameraAlarmsCarryARecording()
     QTemporaryDir data;
     StandinModules modules;
     modules.LocalRecords().SetRecordFolder(data.filePath(QStringLiteral("LocalRecord")));
-    EventRecorder recorder;
+    AlarmEventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
     AlarmSourceTiming noDisappearance = QuickTiming();
     noDisappearance.disappearMinMs = noDisappearance.disappearMaxMs = 60000;
@@ -273,7 +231,7 @@ void tst_AlarmSource::someCameraAlarmsCarryARecording()
     modules.AlarmEvents().Flush();
 
     int withRecording = 0;
-    for (const EventRecorder::Call &call : recorder.Calls()) {
+    for (const AlarmEventRecorder::Call &call : recorder.Calls()) {
         std::list<Rkm::LocalRecordEntry> records;
         modules.LocalRecords().QueryLocalRecords(call.event.tAlarmTime, call.event.iAlarmType,
                                                  call.event.strSourceId.toStdString(), records);
@@ -294,7 +252,7 @@ void tst_AlarmSource::accessControlMarksComeBothWays()
     QTemporaryDir data;
     StandinModules modules;
     TakeOffline(modules, {5000000006LL}); // the access controller alone
-    EventRecorder recorder;
+    AlarmEventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
     {
         AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 3);
@@ -305,8 +263,8 @@ void tst_AlarmSource::accessControlMarksComeBothWays()
 
     // (action, valid, skip) -> events seen
     QMap<std::tuple<int, bool, bool>, int> seen;
-    for (const EventRecorder::Call &call : recorder.Calls()) {
-        QVERIFY(call.accessControl);
+    for (const AlarmEventRecorder::Call &call : recorder.Calls()) {
+        QVERIFY(call.AccessControl());
         ++seen[std::make_tuple(call.event.iAction, call.event.bValid, call.event.bSkipAcs)];
     }
     for (const int action : {1, 2}) {
@@ -340,7 +298,7 @@ void tst_AlarmSource::hostMenuDrivesDevicesAndDisplay()
     modules.DisplayStatus().StopRefreshDisplay(false);
     QTRY_VERIFY(!stopRefresh->isChecked());
 
-    EventRecorder recorder;
+    AlarmEventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
     QMenu *raise = OpenSubmenu(&hostMenu, QStringLiteral("&Raise Alarm"));
     QVERIFY(raise);

@@ -1,5 +1,7 @@
 #include "AlarmDbFixture.h"
 
+#include <AlarmEventBuilder.h>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -13,13 +15,12 @@ const QString FixtureDayCounts = QStringLiteral("5:1/1 302:3/1 303:2/0");
 AlarmEventHandleInfo_t makeEvent(const QString &sourceId, int type, qint64 time, int state,
                                  int action)
 {
-    AlarmEventHandleInfo_t event;
-    event.strSourceId = sourceId;
-    event.strSourceKey = sourceId;
-    event.iAlarmType = type;
-    event.tAlarmTime = time;
-    event.iAction = action;
-    event.iHandleState = state;
+    AlarmEventHandleInfo_t event = VarnelTest::AlarmEventBuilder(type)
+                                       .Source(sourceId)
+                                       .Time(time)
+                                       .Action(action)
+                                       .HandleState(state)
+                                       .HandleInfo();
     if (state == 2) {
         event.strHandler = QStringLiteral("ann");
         event.dtHandleTime = QDateTime::fromSecsSinceEpoch(time + 60);

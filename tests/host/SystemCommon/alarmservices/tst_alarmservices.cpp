@@ -1,4 +1,5 @@
-#include "RecordingListener.h"
+#include <AlarmEventBuilder.h>
+#include <AlarmEventRecorder.h>
 
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventManager.h>
@@ -21,7 +22,9 @@
 using SystemCommon::Standin::AlarmEventManagerStandin;
 using SystemCommon::Standin::AlarmSchemeManagerStandin;
 
-Q_DECLARE_METATYPE(RecordingListener::Callback)
+Q_DECLARE_METATYPE(VarnelTest::AlarmEventRecorder::Callback)
+
+using VarnelTest::AlarmEventRecorder;
 
 namespace {
 
@@ -29,15 +32,12 @@ const QString kGateEntry = QStringLiteral("5000000001$1$0$1");
 
 AlarmEvent_t makeEvent(int type, int action, const QString &source = kGateEntry, int eventId = 0)
 {
-    AlarmEvent_t event;
-    event.iAlarmType = type;
-    event.iAction = action;
-    event.strSourceId = source;
-    event.strSourceKey = source;
-    event.iEventId = eventId;
-    event.tAlarmTime = QDateTime::currentSecsSinceEpoch();
-    event.dtAlarmTime = QDateTime::fromSecsSinceEpoch(event.tAlarmTime);
-    return event;
+    return VarnelTest::AlarmEventBuilder(type)
+        .Action(action)
+        .Source(source)
+        .EventId(eventId)
+        .Time(QDateTime::currentSecsSinceEpoch())
+        .Event();
 }
 
 // Polls until done() holds or two seconds pass.
@@ -114,21 +114,21 @@ void tst_AlarmServices::callbackKindAndThread_data()
 {
     QTest::addColumn<bool>("accessControl");
     QTest::addColumn<int>("action");
-    QTest::addColumn<RecordingListener::Callback>("expected");
-    QTest::newRow("occur") << false << 1 << RecordingListener::Occur;
-    QTest::newRow("disappear") << false << 2 << RecordingListener::Disappear;
-    QTest::newRow("unknown action counts as occur") << false << 7 << RecordingListener::Occur;
-    QTest::newRow("access-control occur") << true << 1 << RecordingListener::ACSOccur;
-    QTest::newRow("access-control disappear") << true << 2 << RecordingListener::ACSDisappear;
+    QTest::addColumn<AlarmEventRecorder::Callback>("expected");
+    QTest::newRow("occur") << false << 1 << AlarmEventRecorder::Occur;
+    QTest::newRow("disappear") << false << 2 << AlarmEventRecorder::Disappear;
+    QTest::newRow("unknown action counts as occur") << false << 7 << AlarmEventRecorder::Occur;
+    QTest::newRow("access-control occur") << true << 1 << AlarmEventRecorder::ACSOccur;
+    QTest::newRow("access-control disappear") << true << 2 << AlarmEventRecorder::ACSDisappear;
 }
 
 void tst_AlarmServices::callbackKindAndThread()
 {
     QFETCH(bool, accessControl);
     QFETCH(int, action);
-    QFETCH(RecordingListener::Callback, expected);
+    QFETCH(AlarmEventRecorder::Callback, expected);
 
-    RecordingListener listener;
+    AlarmEventRecorder listener;
     QCOMPARE(m_events->AddAlarmEventListener(&listener), 0);
     QCOMPARE(m_events->AddACSAlarmEventListener(&listener), 0);
     AlarmEvent_t event = makeEvent(302, action);
@@ -141,7 +141,7 @@ void tst_AlarmServices::callbackKindAndThread()
     m_events->RemoveAlarmEventListener(&listener);
     m_events->RemoveACSAlarmEventListener(&listener);
 
-    const QVector<RecordingListener::Call> calls = listener.Calls();
+    const QVector<AlarmEventRecorder::Call> calls = listener.Calls();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].callback, expected);
     QVERIFY(calls[0].thread != QThread::currentThread());
@@ -160,8 +160,8 @@ void tst_AlarmServices::eventIsStoredBeforeDelivery()
     around.tEnd = event.tAlarmTime + 60;
 
     std::atomic<int> storedAtDelivery{-1};
-    RecordingListener listener;
-    listener.hook = [&](RecordingListener::Callback) {
+    AlarmEventRecorder listener;
+    listener.hook = [&](AlarmEventRecorder::Callback) {
         int count = 0;
         database->QueryAlarmDateNum(around, 16, count, -1);
         storedAtDelivery = count;
@@ -178,8 +178,8 @@ void tst_AlarmServices::eventIsStoredBeforeDelivery()
 void tst_AlarmServices::severalListenersGetEveryEventInOrder()
 {
     installEventManager(false);
-    RecordingListener listeners[3];
-    for (RecordingListener &listener : listeners)
+    AlarmEventRecorder listeners[3];
+    for (AlarmEventRecorder &listener : listeners)
         QCOMPARE(m_events->AddAlarmEventListener(&listener), 0);
     QVector<int> raised;
     for (int id = 1; id <= 200; ++id) {
@@ -187,10 +187,10 @@ void tst_AlarmServices::severalListenersGetEveryEventInOrder()
         raised.append(id);
     }
     m_events->Flush();
-    for (RecordingListener &listener : listeners) {
+    for (AlarmEventRecorder &listener : listeners) {
         m_events->RemoveAlarmEventListener(&listener);
         QVector<int> received;
-        for (const RecordingListener::Call &call : listener.Calls())
+        for (const AlarmEventRecorder::Call &call : listener.Calls())
             received.append(call.event.iEventId);
         QCOMPARE(received, raised);
     }
@@ -198,7 +198,7 @@ void tst_AlarmServices::severalListenersGetEveryEventInOrder()
 
 void tst_AlarmServices::registrationCodes()
 {
-    RecordingListener listener;
+    AlarmEventRecorder listener;
     QCOMPARE(m_events->AddAlarmEventListener(nullptr), -1);
     QCOMPARE(m_events->AddAlarmEventListener(&listener), 0);
     QCOMPARE(m_events->AddAlarmEventListener(&listener), -1);
@@ -218,8 +218,8 @@ void tst_AlarmServices::removeWaitsForRunningCallback()
 {
     std::atomic<bool> entered{false};
     std::atomic<bool> left{false};
-    RecordingListener listener;
-    listener.hook = [&](RecordingListener::Callback) {
+    AlarmEventRecorder listener;
+    listener.hook = [&](AlarmEventRecorder::Callback) {
         entered = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         left = true;
@@ -238,8 +238,8 @@ void tst_AlarmServices::removeWaitsForRunningCallback()
 void tst_AlarmServices::removeFromInsideOwnCallback()
 {
     std::atomic<int> removed{-2};
-    RecordingListener listener;
-    listener.hook = [&](RecordingListener::Callback) {
+    AlarmEventRecorder listener;
+    listener.hook = [&](AlarmEventRecorder::Callback) {
         removed = m_events->RemoveAlarmEventListener(&listener);
     };
     m_events->AddAlarmEventListener(&listener);
@@ -272,14 +272,14 @@ void tst_AlarmServices::removeUnderLoad()
     std::vector<std::unique_ptr<Watch>> watches; // outlive the listeners they watch
     int delivered = 0;
     for (int round = 0; round < 300; ++round) {
-        std::unique_ptr<RecordingListener> listeners[2];
+        std::unique_ptr<AlarmEventRecorder> listeners[2];
         Watch *watch[2];
         for (int i = 0; i < 2; ++i) {
             watches.emplace_back(new Watch);
             watch[i] = watches.back().get();
-            listeners[i].reset(new RecordingListener);
+            listeners[i].reset(new AlarmEventRecorder);
             // Each callback lasts a moment, so that removals meet running callbacks.
-            listeners[i]->hook = [w = watch[i]](RecordingListener::Callback) {
+            listeners[i]->hook = [w = watch[i]](AlarmEventRecorder::Callback) {
                 const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(20);
                 while (std::chrono::steady_clock::now() < until) {
                 }
@@ -306,7 +306,7 @@ void tst_AlarmServices::removeUnderLoad()
 
 void tst_AlarmServices::destructionDeliversQueuedEvents()
 {
-    RecordingListener listener; // outlives the manager
+    AlarmEventRecorder listener; // outlives the manager
     m_events->AddAlarmEventListener(&listener);
     for (int id = 1; id <= 300; ++id)
         m_events->RaiseAlarmEvent(makeEvent(5, 1, kGateEntry, id));
@@ -331,7 +331,7 @@ void tst_AlarmServices::hostWithoutAlarmServices()
     AlarmEventManagerStandin bare(nullptr, nullptr);
     QVERIFY(!bare.GetAlarmEventDBManager());
     QVERIFY(!bare.GetAlarmEventStatusManager());
-    RecordingListener listener;
+    AlarmEventRecorder listener;
     bare.AddAlarmEventListener(&listener);
     bare.RaiseAlarmEvent(makeEvent(5, 1)); // nothing to store it in: delivered all the same
     bare.Flush();

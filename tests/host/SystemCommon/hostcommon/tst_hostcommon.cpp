@@ -1,3 +1,5 @@
+#include <AlarmEventBuilder.h>
+
 #include <SystemCommon/AlarmSchemeCommon.h>
 #include <SystemCommon/AlarmSchemeManager.h>
 #include <SystemCommon/QCommon.h>
@@ -25,11 +27,7 @@ const QString kGateEntry = QStringLiteral("5000000001$1$0$1");
 
 AlarmEvent_t makeEvent(int type, const QString &source)
 {
-    AlarmEvent_t event;
-    event.iAlarmType = type;
-    event.iAction = 1;
-    event.strSourceId = source;
-    return event;
+    return VarnelTest::AlarmEventBuilder(type).Source(source).Event();
 }
 
 } // namespace

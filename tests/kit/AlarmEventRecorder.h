@@ -9,8 +9,11 @@
 #include <atomic>
 #include <functional>
 
-// Listens to both kinds of alarm events and keeps a copy of every call it gets.
-class RecordingListener : public IAlarmEventListener, public IACSAlarmEventListener
+namespace VarnelTest {
+
+// Listens to both kinds of alarm events and keeps a copy of every call it gets, with the thread
+// it came on. Any thread.
+class AlarmEventRecorder : public IAlarmEventListener, public IACSAlarmEventListener
 {
 public:
     enum Callback { Occur, Disappear, ACSOccur, ACSDisappear };
@@ -20,6 +23,8 @@ public:
         Callback callback;
         AlarmEvent_t event;
         QThread *thread;
+
+        bool AccessControl() const { return callback == ACSOccur || callback == ACSDisappear; }
     };
 
     // Runs inside every callback, after the call is recorded, on the manager's thread.
@@ -40,3 +45,5 @@ private:
     QVector<Call> m_calls;
     std::atomic<int> m_count{0};
 };
+
+} // namespace VarnelTest
