@@ -15,6 +15,7 @@
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/GraphDataBar.h>
 #include <SystemCommon/RingDataBar.h>
+#include <SystemCommon/TriangleDataBar.h>
 
 #include <QEventLoop>
 #include <QPointer>
@@ -202,6 +203,29 @@ void tst_StatisticsStrip::redrawDuringThePopupLoopLeavesTheRingAlive()
     QVERIFY(again);
     ClickCentre(again);
     QTRY_COMPARE(shown, 2);
+}
+
+void tst_StatisticsStrip::withoutAHostTheStripShowsZerosAndClicksFindNothing()
+{
+    // No host services at all: no alarm event manager, an empty module table.
+    QWidget window;
+    auto *strip = new QAlarmEventShowView(&window);
+    window.resize(1200, 200);
+    window.show();
+    strip->resize(1200, 200);
+    strip->OnAlarmNumberChanged({{302, {2, 1}}}, true, false);
+    QTRY_VERIFY(!strip->IsLoadingSevenDay());
+    auto *page = strip->findChild<VarnelUI::QAlarmEventRealStatistic *>();
+    QVERIFY(page);
+    auto *lines = page->findChild<SystemCommon::TriangleDataBar *>();
+    QCOMPARE(ChartReadback::Of(*lines).lines.value(0).vecValues, QVector<int>(7, 0));
+    QList<Shown> shown;
+    Record(*strip, shown);
+    ClickCentre(page->findChild<RingDataBar *>(QStringLiteral("wgtRingBar")));
+    QTRY_COMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].type, -1);
+    QVERIFY(shown[0].alarms.isEmpty());
+    QCOMPARE(shown[0].number, 0);
 }
 
 void tst_StatisticsStrip::mainWindowWiresTheStrip()

@@ -49,5 +49,6 @@ private slots:
     void clickKeepsTheTypeOfItsRingWhenRedrawnBeforeTheQuery();
     void redrawDuringThePopupLoopLeavesTheRingAlive_data();
     void redrawDuringThePopupLoopLeavesTheRingAlive();
+    void withoutAHostTheStripShowsZerosAndClicksFindNothing();
     void mainWindowWiresTheStrip();
 };
