@@ -105,8 +105,8 @@ double IntakeRig::BareQueuedSignal(const QVector<AlarmEvent_t> &events)
 {
     BareSender sender;
     BareReceiver receiver;
-    QObject::connect(&sender, SIGNAL(SignalEvent(AlarmEvent_t)), &receiver,
-                     SLOT(OnEvent(AlarmEvent_t)), Qt::QueuedConnection);
+    QObject::connect(&sender, &BareSender::SignalEvent, &receiver, &BareReceiver::OnEvent,
+                     Qt::QueuedConnection);
     const int lastId = events.last().iEventId;
     QElapsedTimer clock;
     clock.start();

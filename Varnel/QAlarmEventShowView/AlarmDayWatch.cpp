@@ -21,7 +21,7 @@ AlarmDayWatch::AlarmDayWatch(QObject *parent)
     , m_dayTimer(new ThreadTimer)
 {
     // Direct: the check runs on the timer's thread.
-    connect(m_dayTimer.get(), SIGNAL(SignalThreadRun()), this, SLOT(OnTimerRun()),
+    connect(m_dayTimer.get(), &ThreadTimer::SignalThreadRun, this, &AlarmDayWatch::OnTimerRun,
             Qt::DirectConnection);
 }
 

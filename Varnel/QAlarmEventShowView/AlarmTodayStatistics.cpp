@@ -46,10 +46,10 @@ AlarmTodayStatistics::AlarmTodayStatistics(QAlarmEventDataManage *dataManage,
 {
     qRegisterMetaType<Counts>("QMap<int, QPair<int, int>>");
     // Direct: the re-query runs on the timer's thread; its result comes back queued.
-    connect(m_statTimer.get(), SIGNAL(SignalThreadRun()), this, SLOT(OnGetCurDataThreadRun()),
-            Qt::DirectConnection);
-    connect(this, SIGNAL(SignalAlarmInfoChanged(QMap<int, QPair<int, int>>, QDate)), this,
-            SLOT(OnModifyCurDayDate(QMap<int, QPair<int, int>>, QDate)));
+    connect(m_statTimer.get(), &ThreadTimer::SignalThreadRun, this,
+            &AlarmTodayStatistics::OnGetCurDataThreadRun, Qt::DirectConnection);
+    connect(this, &AlarmTodayStatistics::SignalAlarmInfoChanged, this,
+            &AlarmTodayStatistics::OnModifyCurDayDate);
 }
 
 AlarmTodayStatistics::~AlarmTodayStatistics()

@@ -3,17 +3,17 @@
 #include "ui_QAlarmEventListsView.h"
 
 #include "AlarmDayClock.h"
-#include "AlarmTypeCodes.h"
-#include "OperatorName.h"
-#include "QAlarmCommon.h"
 #include "AlarmDayWatch.h"
 #include "AlarmEventCardPainter.h"
-#include "QAlarmEventDataManage.h"
-#include "QAlarmEventDayQuery.h"
 #include "AlarmEventPage.h"
 #include "AlarmEventPager.h"
 #include "AlarmThumbnailLoader.h"
 #include "AlarmTodayStatistics.h"
+#include "AlarmTypeCodes.h"
+#include "OperatorName.h"
+#include "QAlarmCommon.h"
+#include "QAlarmEventDataManage.h"
+#include "QAlarmEventDayQuery.h"
 #include "SkinStyle.h"
 #include "VarnelConfig.h"
 
@@ -62,13 +62,13 @@ QAlarmEventListsView::QAlarmEventListsView(QWidget *parent)
 
     // The timer threads start once all they use exists.
     m_statistics.reset(new AlarmTodayStatistics(m_dataManage, m_dayQuery.get()));
-    connect(m_statistics.get(),
-            SIGNAL(SignalAlarmNumberChanged(QMap<int, QPair<int, int>>, bool, bool)), this,
-            SIGNAL(SignalAlarmNumberChanged(QMap<int, QPair<int, int>>, bool, bool)));
+    connect(m_statistics.get(), &AlarmTodayStatistics::SignalAlarmNumberChanged, this,
+            &QAlarmEventListsView::SignalAlarmNumberChanged);
     m_dayWatch.reset(new AlarmDayWatch);
-    connect(m_dayWatch.get(), SIGNAL(SignalClearDate()), this, SIGNAL(SignalClearDate()),
-            Qt::DirectConnection);
-    connect(this, SIGNAL(SignalClearDate()), this, SLOT(OnClearCurDayDate()));
+    connect(m_dayWatch.get(), &AlarmDayWatch::SignalClearDate, this,
+            &QAlarmEventListsView::SignalClearDate, Qt::DirectConnection);
+    connect(this, &QAlarmEventListsView::SignalClearDate, this,
+            &QAlarmEventListsView::OnClearCurDayDate);
     m_dayWatch->Start();
     m_statistics->StartRequeryThread();
 
@@ -110,24 +110,29 @@ void QAlarmEventListsView::InitWidget()
     const QSharedPointer<AlarmEventManager> alarmEvents = AlarmEventManager::Instance();
     if (AlarmEventDBManager *database = alarmEvents ? alarmEvents->GetAlarmEventDBManager()
                                                     : nullptr) {
-        connect(database, SIGNAL(SignalUpdateAlarmName(int, QString)), this,
-                SLOT(OnUpdateAlarmName(int, QString)));
+        connect(database, &AlarmEventDBManager::SignalUpdateAlarmName, this,
+                &QAlarmEventListsView::OnUpdateAlarmName);
     }
-    connect(m_ui->btnBatchHandle, SIGNAL(clicked()), this, SLOT(OnBtnBatchHandleClick()));
-    connect(m_ui->btnHandle, SIGNAL(clicked()), this, SLOT(OnBtnHandleClick()));
-    connect(m_ui->btnCancel, SIGNAL(clicked()), this, SLOT(OnBtnCancelClick()));
-    connect(m_ui->btnSetting, SIGNAL(clicked()), this, SLOT(OnBtnSettingClicked()));
-    connect(m_ui->chkAll, SIGNAL(clicked()), this, SLOT(OnCheckAll()));
-    connect(m_ui->chkAll, SIGNAL(stateChanged(int)), this, SLOT(OnChkAllStateChanged(int)));
-    connect(m_ui->cmbAlarmType, SIGNAL(SignalItemClicked(QString)), this,
-            SLOT(OnCmbAlarmTypeChanged(QString)));
+    connect(m_ui->btnBatchHandle, &QAbstractButton::clicked, this,
+            &QAlarmEventListsView::OnBtnBatchHandleClick);
+    connect(m_ui->btnHandle, &QAbstractButton::clicked, this,
+            &QAlarmEventListsView::OnBtnHandleClick);
+    connect(m_ui->btnCancel, &QAbstractButton::clicked, this,
+            &QAlarmEventListsView::OnBtnCancelClick);
+    connect(m_ui->btnSetting, &QAbstractButton::clicked, this,
+            &QAlarmEventListsView::OnBtnSettingClicked);
+    connect(m_ui->chkAll, &QAbstractButton::clicked, this, &QAlarmEventListsView::OnCheckAll);
+    connect(m_ui->chkAll, &QCheckBox::stateChanged, this,
+            &QAlarmEventListsView::OnChkAllStateChanged);
+    connect(m_ui->cmbAlarmType, &UICommonMdl::CCheckComboBox::SignalItemClicked, this,
+            &QAlarmEventListsView::OnCmbAlarmTypeChanged);
     auto *view = m_ui->wgtAlarmEventView;
-    connect(view, SIGNAL(SignalDrawDataItem(QPainter *, QGraphicsItem *)), this,
-            SLOT(OnDrawDataItem(QPainter *, QGraphicsItem *)));
-    connect(view, SIGNAL(SignalBtnClick(int, QVariant &)), this, SLOT(OnBtnClick(int, QVariant &)));
-    connect(view, SIGNAL(SignalDoubleClick(QVariant &)), this, SLOT(OnDoubleClick(QVariant &)));
-    connect(view, SIGNAL(SignalVScrollBarValueChanged(int, int, int)), this,
-            SLOT(OnScrollValueChanged(int, int, int)));
+    using View = SystemCommon::CustomItemViewWidget;
+    connect(view, &View::SignalDrawDataItem, this, &QAlarmEventListsView::OnDrawDataItem);
+    connect(view, &View::SignalBtnClick, this, &QAlarmEventListsView::OnBtnClick);
+    connect(view, &View::SignalDoubleClick, this, &QAlarmEventListsView::OnDoubleClick);
+    connect(view, &View::SignalVScrollBarValueChanged, this,
+            &QAlarmEventListsView::OnScrollValueChanged);
     connect(view, &SystemCommon::CustomItemViewWidget::SignalWheelPastEnd, this,
             &QAlarmEventListsView::OnWheelPastEnd);
 }
@@ -139,9 +144,10 @@ void QAlarmEventListsView::InitDeviceCombo(ResourceManagerList *resourceManagers
     // filter starts empty, so every device passes.
     m_ui->cmbDevice->Init(resourceManagers);
     m_ui->cmbDevice->SetText(tr("Device"));
-    connect(m_ui->cmbDevice, SIGNAL(SignalOkClicked(QSet<QPair<int64_t, int>>)), this,
-            SLOT(OnDeviceOkClicked(QSet<QPair<int64_t, int>>)));
-    connect(m_ui->cmbDevice, SIGNAL(SignalCancelClicked()), this, SLOT(OnDeviceCancelClicked()));
+    connect(m_ui->cmbDevice, &CTreeComboBox::SignalOkClicked, this,
+            &QAlarmEventListsView::OnDeviceOkClicked);
+    connect(m_ui->cmbDevice, &CTreeComboBox::SignalCancelClicked, this,
+            &QAlarmEventListsView::OnDeviceCancelClicked);
 }
 
 void QAlarmEventListsView::InitAlarmTypeCombo()

@@ -285,6 +285,7 @@ void tst_Selector::selectionTravelsQueuedBySignature()
     combo.Init(&host.context);
     QCOMPARE(QMetaType::type("QSet<QPair<int64_t,int>>"), qMetaTypeId<Selection>());
     SelectionReceiver receiver;
+    // By signature on purpose: the queued selection is found by the name it is registered under.
     QVERIFY(connect(&combo, SIGNAL(SignalOkClicked(QSet<QPair<int64_t, int>>)), &receiver,
                     SLOT(OnSelection(QSet<QPair<int64_t, int>>)), Qt::QueuedConnection));
     Press(combo, "btnOK");

@@ -155,6 +155,8 @@ void tst_AlarmSource::hostAlarmReachesTheTab()
     }
     QVERIFY(feed);
     FeedProbe probe;
+    // By signature on purpose: the feed is the plug-in's class, reached only as a QObject, and
+    // the event travels under the name it is registered by.
     QVERIFY(QObject::connect(feed, SIGNAL(signalAlarmEventOccur(AlarmEvent_t)), &probe,
                              SLOT(Take(AlarmEvent_t))));
 

@@ -57,6 +57,7 @@ private:
         QFutureWatcher<void> watcher;
         QObject::connect(&watcher, &QFutureWatcher<void>::finished, dialog.data(),
                          &TqWaitDialog::OnStopWaitImmediately);
+        // By signature: the host's call names the cancel slot as SLOT() makes it.
         if (cancelReceiver && cancelSlot)
             QObject::connect(dialog.data(), SIGNAL(SignalCancelWait()), cancelReceiver, cancelSlot);
         watcher.setFuture(future);

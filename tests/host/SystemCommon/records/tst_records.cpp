@@ -409,6 +409,8 @@ void tst_Records::recordsCrossThreadsInQueuedSignals()
     RegisterAlarmEventMetaTypes();
     RecordSender sender;
     RecordReceiver receiver;
+    // By signature on purpose: a queued argument is then found by the name it is registered
+    // under, as a host connecting by signature finds it.
     QVERIFY(connect(&sender, SIGNAL(SignalEvent(AlarmEvent_t)), &receiver,
                     SLOT(OnEvent(AlarmEvent_t)), Qt::QueuedConnection));
     QVERIFY(connect(&sender, SIGNAL(SignalInfo(AlarmEventHandleInfo_t)), &receiver,
