@@ -15,6 +15,15 @@ function(varnel_host_library name)
     target_link_libraries(${name}Standin INTERFACE ${name})
 endfunction()
 
+# What the sanitizers read in every test (and in the programs a test starts): leaks are
+# reported, apart from what Qt and the system libraries keep until exit, and ThreadSanitizer
+# leaves out the hand-overs it cannot see inside uninstrumented Qt and glibc.
+set(VARNEL_SANITIZER_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/sanitizers)
+set(VARNEL_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1"
+    "LSAN_OPTIONS=suppressions=${VARNEL_SANITIZER_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
+    "TSAN_OPTIONS=suppressions=${VARNEL_SANITIZER_SUPPRESSIONS}/tsan.supp:ignore_noninstrumented_modules=1:history_size=4:second_deadlock_stack=1")
+
 # varnel_add_test(<name> SOURCES ... LIBS ...)
 # One Qt Test executable, run by CTest under the offscreen platform from the client's folder,
 # where the relative "./Skin/..." paths resolve.
@@ -28,5 +37,5 @@ function(varnel_add_test name)
         set(ARG_TIMEOUT 120)
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VARNEL_BIN_DIR=${VARNEL_BIN_DIR};VARNEL_PLUGIN_DIR=${VARNEL_PLUGIN_DIR};VARNEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=0")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VARNEL_BIN_DIR=${VARNEL_BIN_DIR};VARNEL_PLUGIN_DIR=${VARNEL_PLUGIN_DIR};VARNEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};${VARNEL_SANITIZER_ENVIRONMENT}")
 endfunction()
