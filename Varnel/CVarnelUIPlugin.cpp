@@ -11,8 +11,11 @@ CVarnelUIPlugin::CVarnelUIPlugin(QObject *parent)
 {
 }
 
-// Release frees the list and the UI object; the host calls it before it drops the plug-in.
-CVarnelUIPlugin::~CVarnelUIPlugin() = default;
+// A host may drop the plug-in without calling Release: what is still owned goes with it.
+CVarnelUIPlugin::~CVarnelUIPlugin()
+{
+    Release();
+}
 
 std::string CVarnelUIPlugin::GetPluginName()
 {

@@ -9,8 +9,9 @@ class CVarnelUI;
 class ResourceManagerList;
 
 // The object the host's plug-in manager obtains from qt_plugin_instance and drives through
-// IClientUIPluginAPI: resource managers in, UI object out. Its destructor frees nothing; Release
-// does all the clean-up. GUI thread only.
+// IClientUIPluginAPI: resource managers in, UI object out. Release does the clean-up; deleted
+// without it, the object releases what it still owns (never the main window, the host's).
+// GUI thread only.
 class CVarnelUIPlugin : public QObject, public TqPluginAPI::IClientUIPluginAPI
 {
     Q_OBJECT
@@ -36,8 +37,8 @@ public:
     TqPluginAPI::IAbstractUI *GetUI() override;
 
 private:
-    ResourceManagerList *m_resourceManagers; // owned: deleted in Release
-    CVarnelUI *m_ui = nullptr;               // owned: deleted in Release
+    ResourceManagerList *m_resourceManagers; // owned: deleted in Release or the destructor
+    CVarnelUI *m_ui = nullptr;               // owned: deleted in Release or the destructor
 };
 
 } // namespace VarnelUI

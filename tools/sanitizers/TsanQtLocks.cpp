@@ -108,7 +108,8 @@ void QReadWriteLock::unlock()
 // A wait gives the lock up and takes it again before it returns.
 bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
 {
-    QT_OWN(bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer), "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    QT_OWN(bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer),
+           "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
     __tsan_release(lockedMutex);
     const bool woken = qt(this, lockedMutex, deadline);
     __tsan_acquire(lockedMutex);
@@ -117,7 +118,8 @@ bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
 
 bool QWaitCondition::wait(QMutex *lockedMutex, unsigned long time)
 {
-    QT_OWN(bool (*)(QWaitCondition *, QMutex *, unsigned long), "_ZN14QWaitCondition4waitEP6QMutexm");
+    QT_OWN(bool (*)(QWaitCondition *, QMutex *, unsigned long),
+           "_ZN14QWaitCondition4waitEP6QMutexm");
     __tsan_release(lockedMutex);
     const bool woken = qt(this, lockedMutex, time);
     __tsan_acquire(lockedMutex);

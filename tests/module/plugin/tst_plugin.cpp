@@ -65,6 +65,7 @@ private slots:
     void uiObjectExistsOnlyAfterCreateUi();
     void addResourceManagerRefusesDuplicatesAndAfterRelease();
     void releaseLeavesTheTabWithTheHost();
+    void pluginDeletedWithoutReleaseFreesWhatItOwns();
     void tabIsBuiltWithOrWithoutThePluginManager_data();
     void tabIsBuiltWithOrWithoutThePluginManager();
 
@@ -219,6 +220,34 @@ void tst_Plugin::releaseLeavesTheTabWithTheHost()
     QVERIFY(tab);
     tab->resize(1000, 700); // the window still works without its tab provider
     delete tab.data();
+}
+
+// A host that unloads the plug-in by deleting its object, without Release. What the object
+// still owns goes with it (the leak check of the sanitizer build sees the list); the host's
+// window stays.
+void tst_Plugin::pluginDeletedWithoutReleaseFreesWhatItOwns()
+{
+    QLibrary library(PluginFixture::PluginPath());
+    using Entry = QObject *(*) ();
+    auto entry = reinterpret_cast<Entry>(library.resolve("qt_plugin_instance"));
+    QVERIFY2(entry, qPrintable(library.errorString()));
+    QObject *object = entry();
+    auto *plugin = qobject_cast<TqPluginAPI::IClientUIPluginAPI *>(object);
+    QVERIFY(plugin);
+    NamedResourceManager manager("other");
+    QVERIFY(plugin->AddResourceManager(&manager));
+    plugin->CreateUI();
+    TqPluginAPI::IAbstractWidget *provider = plugin->GetUI()->GetWidget();
+    const QPointer<QObject> providerObject = dynamic_cast<QObject *>(provider);
+    QVERIFY(providerObject);
+    const QPointer<QWidget> window = provider->GetWidget();
+    QVERIFY(window);
+
+    delete object;
+    QVERIFY(providerObject.isNull());
+    QVERIFY(window);
+    QCOMPARE(manager.GetName(), std::string("other")); // borrowed, never freed
+    delete window.data();
 }
 
 void tst_Plugin::tabIsBuiltWithOrWithoutThePluginManager_data()
