@@ -3,6 +3,7 @@
 
 #include "alarmdb/AlarmEventRow.h"
 #include "alarmdb/AlarmQueryFilter.h"
+#include "logging/RepeatedFailureLog.h"
 
 #include <libtql/VkPrintLog.h>
 
@@ -18,11 +19,11 @@
 
 #include <limits>
 
-// Logs under the name of the public operation. Outside text (id lists, SQL error texts, paths)
-// only ever goes in as an argument.
-#define DB_LOG(operation, level, ...) \
-    tql::VkPrintLog::instance().Log(__FILE__, __LINE__, operation, "SystemCommon", level, \
-                                    __VA_ARGS__)
+// A failure, logged under the name of the public operation through the manager's log of
+// repeated failures. Outside text (id lists, SQL error texts, paths) only ever goes in as an
+// argument.
+#define DB_LOG(failureLog, operation, level, ...) \
+    (failureLog).Failed(__FILE__, __LINE__, operation, level, QString::asprintf(__VA_ARGS__))
 
 namespace {
 
@@ -30,11 +31,6 @@ QString nextConnectionName()
 {
     static QAtomicInteger<quint64> counter;
     return QStringLiteral("AlarmEventDB-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
-}
-
-void logSqlError(const char *operation, const QSqlError &error)
-{
-    DB_LOG(operation, tql::VK_LOG_ERROR, "%s", error.text().toUtf8().constData());
 }
 
 } // namespace
@@ -47,6 +43,12 @@ struct AlarmEventDBManager::Private
     const QString connectionName = nextConnectionName();
     QSqlDatabase db;
     QAtomicInt unhandledNum = 0;
+    // A database that keeps failing (a full disk) logs its first failure, then a count at
+    // intervals, not a line for every alarm.
+    mutable SystemCommon::Standin::RepeatedFailureLog failures{"SystemCommon"};
+
+    void sqlFailed(const char *operation, const QSqlError &error) const;
+    void succeeded(const char *operation) const;
 
     bool open(const QString &databaseName, bool isFile);
     void closeLocked();
@@ -68,6 +70,16 @@ struct AlarmEventDBManager::Private
                const QString &columns, const QString &tail, ReadRow readRow);
 };
 
+void AlarmEventDBManager::Private::sqlFailed(const char *operation, const QSqlError &error) const
+{
+    DB_LOG(failures, operation, tql::VK_LOG_ERROR, "%s", error.text().toUtf8().constData());
+}
+
+void AlarmEventDBManager::Private::succeeded(const char *operation) const
+{
+    failures.Succeeded(__FILE__, __LINE__, operation);
+}
+
 bool AlarmEventDBManager::Private::open(const QString &databaseName, bool isFile)
 {
     QMutexLocker lock(&mutex);
@@ -77,7 +89,7 @@ bool AlarmEventDBManager::Private::open(const QString &databaseName, bool isFile
     if (isFile)
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
-        logSqlError("Open", db.lastError());
+        sqlFailed("Open", db.lastError());
         closeLocked();
         return false;
     }
@@ -103,13 +115,13 @@ bool AlarmEventDBManager::Private::createSchemaLocked()
 {
     QSqlQuery version(db);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
-        logSqlError("Open", version.lastError());
+        sqlFailed("Open", version.lastError());
         return false;
     }
     const int stored = version.value(0).toInt();
     if (stored != 0 && stored != AlarmEventRow::SchemaVersion()) {
-        DB_LOG("Open", tql::VK_LOG_ERROR, "the database has schema version %d, not %d", stored,
-               AlarmEventRow::SchemaVersion());
+        DB_LOG(failures, "Open", tql::VK_LOG_ERROR, "the database has schema version %d, not %d",
+               stored, AlarmEventRow::SchemaVersion());
         return false;
     }
     if (!beginLocked("Open"))
@@ -127,7 +139,7 @@ bool AlarmEventDBManager::Private::readyLocked(const char *operation) const
 {
     if (db.isOpen())
         return true;
-    DB_LOG(operation, tql::VK_LOG_WARN, "the database is not open");
+    DB_LOG(failures, operation, tql::VK_LOG_WARN, "the database is not open");
     return false;
 }
 
@@ -136,7 +148,7 @@ bool AlarmEventDBManager::Private::execLocked(const char *operation, const QStri
     QSqlQuery query(db);
     if (query.exec(statement))
         return true;
-    logSqlError(operation, query.lastError());
+    sqlFailed(operation, query.lastError());
     return false;
 }
 
@@ -146,16 +158,18 @@ bool AlarmEventDBManager::Private::beginLocked(const char *operation)
         return false;
     if (db.transaction())
         return true;
-    logSqlError(operation, db.lastError());
+    sqlFailed(operation, db.lastError());
     return false;
 }
 
 bool AlarmEventDBManager::Private::finishLocked(const char *operation, bool ok)
 {
-    if (ok && db.commit())
+    if (ok && db.commit()) {
+        succeeded(operation);
         return true;
+    }
     if (ok)
-        logSqlError(operation, db.lastError());
+        sqlFailed(operation, db.lastError());
     db.rollback();
     return false;
 }
@@ -167,7 +181,7 @@ bool AlarmEventDBManager::Private::insertLocked(const char *operation, QSqlQuery
 {
     AlarmEventRow::BindInsert(insert, event, handling);
     if (!insert.exec()) {
-        logSqlError(operation, insert.lastError());
+        sqlFailed(operation, insert.lastError());
         return false;
     }
     assigned = event.iEventId == 0;
@@ -175,7 +189,7 @@ bool AlarmEventDBManager::Private::insertLocked(const char *operation, QSqlQuery
         return true;
     const qint64 id = insert.lastInsertId().toLongLong();
     if (id <= 0 || id > std::numeric_limits<int32_t>::max()) {
-        DB_LOG(operation, tql::VK_LOG_ERROR, "event id %lld does not fit an event record",
+        DB_LOG(failures, operation, tql::VK_LOG_ERROR, "event id %lld does not fit an event record",
                static_cast<long long>(id));
         return false;
     }
@@ -214,7 +228,7 @@ int AlarmEventDBManager::Private::select(const char *operation, const AlarmQuery
     AlarmQueryFilter filter;
     QString error;
     if (!filter.Build(cond, dealType, alarmType, error)) {
-        DB_LOG(operation, tql::VK_LOG_WARN, "refused: %s", error.toUtf8().constData());
+        DB_LOG(failures, operation, tql::VK_LOG_WARN, "refused: %s", error.toUtf8().constData());
         return -1;
     }
     QMutexLocker lock(&mutex);
@@ -224,16 +238,17 @@ int AlarmEventDBManager::Private::select(const char *operation, const AlarmQuery
     query.setForwardOnly(true);
     if (!query.prepare(
             QStringLiteral("SELECT %1 FROM alarm_event%2%3").arg(columns, filter.Where(), tail))) {
-        logSqlError(operation, query.lastError());
+        sqlFailed(operation, query.lastError());
         return -1;
     }
     filter.BindTo(query);
     if (!query.exec()) {
-        logSqlError(operation, query.lastError());
+        sqlFailed(operation, query.lastError());
         return -1;
     }
     while (query.next())
         readRow(query);
+    succeeded(operation);
     return 0;
 }
 
@@ -255,7 +270,7 @@ bool AlarmEventDBManager::Open(const QString &filePath)
 {
     const QFileInfo file(filePath);
     if (filePath.isEmpty() || !QDir().mkpath(file.absolutePath())) {
-        DB_LOG(__func__, tql::VK_LOG_ERROR, "cannot make the folder of \"%s\"",
+        DB_LOG(d->failures, __func__, tql::VK_LOG_ERROR, "cannot make the folder of \"%s\"",
                filePath.toUtf8().constData());
         return false;
     }
@@ -287,8 +302,10 @@ int AlarmEventDBManager::InsertAlarmEvent(AlarmEvent_t &event)
     QSqlQuery insert(d->db);
     insert.prepare(AlarmEventRow::InsertStatement());
     bool assigned = false;
-    if (d->insertLocked(__func__, insert, event, AlarmEventRow::Handling(), assigned))
+    if (d->insertLocked(__func__, insert, event, AlarmEventRow::Handling(), assigned)) {
+        d->succeeded(__func__);
         return 0;
+    }
     if (assigned)
         event.iEventId = 0;
     return -1;
@@ -330,7 +347,7 @@ int AlarmEventDBManager::HandleByOtherClient(int eventId, const QString &handler
             return -1;
         bool ok = d->stateLocked(eventId, previousState);
         if (!ok)
-            DB_LOG(__func__, tql::VK_LOG_WARN, "event %d is not stored", eventId);
+            DB_LOG(d->failures, __func__, tql::VK_LOG_WARN, "event %d is not stored", eventId);
         QSqlQuery update(d->db);
         update.prepare(QStringLiteral("UPDATE alarm_event SET handle_state = 2, handler = ?, "
                                       "handle_time = ?, remark = ? WHERE event_id = ?"));
@@ -342,7 +359,7 @@ int AlarmEventDBManager::HandleByOtherClient(int eventId, const QString &handler
         if (ok)
             ok = d->readEventLocked(eventId, info);
         else if (update.lastError().isValid())
-            logSqlError(__func__, update.lastError());
+            d->sqlFailed(__func__, update.lastError());
         if (!d->finishLocked(__func__, ok))
             return -1;
     }
@@ -361,7 +378,7 @@ int AlarmEventDBManager::RemoveDeviceAlarms(int64_t deviceId)
             remove.bindValue(0, qint64(deviceId));
             bool ok = remove.exec();
             if (!ok)
-                logSqlError(__func__, remove.lastError());
+                d->sqlFailed(__func__, remove.lastError());
             for (const QString &statement : AlarmEventRow::RebuildKnownTypesStatements())
                 ok = ok && d->execLocked(__func__, statement);
             result = d->finishLocked(__func__, ok) ? 0 : -1;
@@ -391,8 +408,9 @@ int AlarmEventDBManager::BatchHandleAlarmInfoFinished(const QList<AlarmEventHand
 {
     for (const AlarmEventHandleInfo_t &result : results) {
         if (result.iHandleState != 2 && result.iHandleState != 16) {
-            DB_LOG(__func__, tql::VK_LOG_WARN, "event %d has handle state %d; nothing written",
-                   result.iEventId, result.iHandleState);
+            DB_LOG(d->failures, __func__, tql::VK_LOG_WARN,
+                   "event %d has handle state %d; nothing written", result.iEventId,
+                   result.iHandleState);
             return -1;
         }
     }
@@ -407,9 +425,9 @@ int AlarmEventDBManager::BatchHandleAlarmInfoFinished(const QList<AlarmEventHand
         ok = update.exec();
         int state = 0;
         if (!ok)
-            logSqlError(__func__, update.lastError());
+            d->sqlFailed(__func__, update.lastError());
         else if (update.numRowsAffected() == 0 && !d->stateLocked(results.at(i).iEventId, state))
-            DB_LOG(__func__, tql::VK_LOG_WARN, "event %d is not stored; skipped",
+            DB_LOG(d->failures, __func__, tql::VK_LOG_WARN, "event %d is not stored; skipped",
                    results.at(i).iEventId);
     }
     return d->finishLocked(__func__, ok) ? 0 : -1;
@@ -476,13 +494,14 @@ int AlarmEventDBManager::QueryAllAlarmType(QVector<int> &types)
     query.setForwardOnly(true);
     if (!query.exec(
             QStringLiteral("SELECT alarm_type FROM alarm_type_known ORDER BY alarm_type"))) {
-        logSqlError(__func__, query.lastError());
+        d->sqlFailed(__func__, query.lastError());
         return -1;
     }
     QVector<int> found;
     while (query.next())
         found.append(query.value(0).toInt());
     types.swap(found);
+    d->succeeded(__func__);
     return 0;
 }
 

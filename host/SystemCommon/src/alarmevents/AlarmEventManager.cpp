@@ -12,6 +12,7 @@
 #include <support/ListenerSet.h>
 
 #include "devices/HostInstance.h"
+#include "logging/RepeatedFailureLog.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ struct AlarmEventManager::Private
 {
     StandinSupport::ListenerSet<IAlarmEventListener> listeners;
     StandinSupport::ListenerSet<IACSAlarmEventListener> acsListeners;
+    // Every alarm fails to be stored while the database does: one line, then a count.
+    SystemCommon::Standin::RepeatedFailureLog storeFailures{""};
     StandinSupport::DeliveryThread delivery; // last: ends before the registries go
 };
 
@@ -97,12 +100,14 @@ void AlarmEventManager::PostAlarmEvent(const AlarmEvent_t &event, bool accessCon
     Private *registries = d.get();
     AlarmEventDBManager *database = m_dbManager;
     d->delivery.Post([registries, database, event = AlarmEvent_t(event), accessControl]() mutable {
-        if (database && database->InsertAlarmEvent(event) != 0) {
-            tql::VkPrintLog::instance()
-                .Log(__FILE__, __LINE__, "AlarmEventManager::PostAlarmEvent", "", tql::VK_LOG_WARN,
-                     "event %d of type %d not stored; delivered all the same", event.iEventId,
-                     event.iAlarmType);
-        }
+        static const char *const kOperation = "AlarmEventManager::PostAlarmEvent";
+        if (database && database->InsertAlarmEvent(event) != 0)
+            registries->storeFailures
+                .Failed(__FILE__, __LINE__, kOperation, tql::VK_LOG_WARN,
+                        QStringLiteral("event of type %1 not stored; delivered all the same")
+                            .arg(event.iAlarmType));
+        else if (database)
+            registries->storeFailures.Succeeded(__FILE__, __LINE__, kOperation);
         const bool disappear = event.iAction == 2;
         if (accessControl) {
             registries->acsListeners.ForEach([&](IACSAlarmEventListener *listener) {

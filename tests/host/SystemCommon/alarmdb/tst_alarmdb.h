@@ -46,6 +46,10 @@ private slots:
     void seededHistoryFillsPastDaysOnly();
     void concurrentCallersStayConsistent();
 
+    void repeatedFailuresLoggedOnceThenCounted_data();
+    void repeatedFailuresLoggedOnceThenCounted();
+    void failingDatabaseLogsFirstFailureNotEveryAlarm();
+
 private:
     void openFixture(AlarmEventDBManager &db, const QString &path = QString());
 

@@ -1,5 +1,6 @@
 #include <AlarmEventBuilder.h>
 #include <AlarmEventRecorder.h>
+#include <LogCapture.h>
 
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventManager.h>
@@ -64,6 +65,7 @@ private slots:
     void callbackKindAndThread_data();
     void callbackKindAndThread();
     void eventIsStoredBeforeDelivery();
+    void failingStoreLogsOnceAndStillDelivers();
     void severalListenersGetEveryEventInOrder();
     void registrationCodes();
     void removeWaitsForRunningCallback();
@@ -173,6 +175,26 @@ void tst_AlarmServices::eventIsStoredBeforeDelivery()
 
     QCOMPARE(storedAtDelivery.load(), 1);
     QVERIFY(listener.Calls().value(0).event.iEventId != 0); // the database gave it its id
+}
+
+// A database that can no longer store (closed here, a full disk in the field): every alarm is
+// still delivered, and the log gets the first failure of each side once, not a line or two for
+// every alarm.
+void tst_AlarmServices::failingStoreLogsOnceAndStillDelivers()
+{
+    VarnelTest::LogCapture log;
+    m_events->GetAlarmEventDBManager()->Close();
+    AlarmEventRecorder listener;
+    m_events->AddAlarmEventListener(&listener);
+    for (int i = 0; i < 300; ++i)
+        m_events->RaiseAlarmEvent(makeEvent(302, 1));
+    m_events->Flush();
+    m_events->RemoveAlarmEventListener(&listener);
+
+    QCOMPARE(listener.Calls().size(), 300);
+    QCOMPARE(log.Lines("SystemCommon"), QStringList{"InsertAlarmEvent: the database is not open"});
+    QCOMPARE(log.Lines(""), QStringList{"AlarmEventManager::PostAlarmEvent: event of type 302 "
+                                        "not stored; delivered all the same"});
 }
 
 void tst_AlarmServices::severalListenersGetEveryEventInOrder()
