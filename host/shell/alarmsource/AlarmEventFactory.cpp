@@ -90,7 +90,9 @@ AlarmEvent_t Occurrence(const SchemeSource &source, int64_t time, const QString 
     event.iAlarmType = source.alarmType;
     event.iAction = 1;
     event.strSourceId = SourceId::Make(source.deviceId, source.channelNo);
-    event.strSourceKey = source.schemeKey;
+    // An access-control event names its door by the door's own source, as the host's
+    // access-control service does; the others carry the scheme's key.
+    event.strSourceKey = IsAccessControl(source.alarmType) ? event.strSourceId : source.schemeKey;
     event.strPicPath = picturePath;
     SetTime(event, time);
     SetAlarmInfoText(event, DetailText(source.alarmType, random));

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QSaveFile>
 
+#include <cstdint>
+
 namespace VarnelHost {
 
 namespace {
@@ -46,7 +48,8 @@ QImage PaintSnapshot(const SnapshotScene &scene)
     painter.fillRect(image.rect(), sky);
 
     // Where the object stands moves with the type, so that two alarms of a camera differ.
-    const qreal left = 120 + (scene.alarmType * 37) % 360;
+    // Types come from fixtures and hosts, any int: the product is taken in 64 bits.
+    const qreal left = 120 + ((int64_t(scene.alarmType) * 37) % 360 + 360) % 360;
     const QRectF box(left, 130, 140, 150);
     painter.setPen(QPen(Qt::white, 3));
     painter.setBrush(QColor::fromHsv((hue + 180) % 360, 200, 230));

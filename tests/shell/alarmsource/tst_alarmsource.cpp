@@ -4,10 +4,12 @@
 #include <AlarmHostMenu.h>
 #include <AlarmSource.h>
 #include <PluginFixture.h>
+#include <SnapshotPainter.h>
 #include <StandinModules.h>
 
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventStatusManager.h>
+#include <SystemCommon/AlarmSchemeCommon.h>
 #include <SystemCommon/AlarmSchemeManager.h>
 #include <SystemCommon/IACSAlarmEventListener.h>
 #include <SystemCommon/IAlarmEventListener.h>
@@ -134,6 +136,9 @@ private slots:
     void hostAlarmReachesTheTab();
     void sourceRaisesConfiguredAlarmsOfOnlineDevices();
     void accessControlMarksComeBothWays();
+    void doorEventsNameTheirDoor();
+    void snapshotOfAnyAlarmTypePaints_data();
+    void snapshotOfAnyAlarmTypePaints();
     void someCameraAlarmsCarryARecording();
     void hostMenuDrivesDevicesAndDisplay();
     void brokenFixtureIsRefused_data();
@@ -202,8 +207,11 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
     int disappearances = 0;
     for (const AlarmEventRecorder::Call &call : calls) {
         const AlarmEvent_t &event = call.event;
-        QVERIFY2(IsConfigured(modules, event.strSourceKey, event.iAlarmType),
-                 qPrintable(event.strSourceKey));
+        if (call.AccessControl())
+            QCOMPARE(event.strSourceKey, event.strSourceId); // the door's own source
+        else
+            QVERIFY2(IsConfigured(modules, event.strSourceKey, event.iAlarmType),
+                     qPrintable(event.strSourceKey));
         QVERIFY(!event.strSourceId.startsWith(QString::number(offline) + QLatin1Char('$')));
         QCOMPARE(call.AccessControl(),
                  event.iAlarmType == 24 || event.iAlarmType == 25 || event.iAlarmType == 579);
@@ -280,6 +288,55 @@ void tst_AlarmSource::accessControlMarksComeBothWays()
         }
     }
     QVERIFY(seen.value(std::make_tuple(1, true, false)) > recorder.Calls().size() / 2);
+}
+
+// A card of a door event shows the source its key names: the device and the door.
+void tst_AlarmSource::doorEventsNameTheirDoor()
+{
+    QTemporaryDir data;
+    StandinModules modules;
+    TakeOffline(modules, {5000000006LL}); // the access controller alone
+    AlarmEventRecorder recorder;
+    ListeningScope listening(modules.AlarmEvents(), recorder);
+    {
+        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 3);
+        QCOMPARE(source.RaiseBurst(100), 100);
+        modules.AlarmEvents().Flush();
+    }
+    int doors = 0;
+    for (const AlarmEventRecorder::Call &call : recorder.Calls()) {
+        const AlarmEvent_t &event = call.event;
+        if (event.iAlarmType != 24 && event.iAlarmType != 25)
+            continue;
+        ++doors;
+        const QStringList texts = AlarmSchemeCommon::ParseStrId(event.strSourceKey,
+                                                                event.iAlarmType);
+        QVERIFY2(!texts.value(1).isEmpty() && !texts.value(2).isEmpty(),
+                 qPrintable(event.strSourceKey + QLatin1String(": ")
+                            + texts.join(QLatin1Char('|'))));
+    }
+    QVERIFY(doors > 0);
+}
+
+void tst_AlarmSource::snapshotOfAnyAlarmTypePaints_data()
+{
+    QTest::addColumn<int>("alarmType");
+    QTest::newRow("a camera type") << 302;
+    QTest::newRow("none yet") << -1;
+    QTest::newRow("largest") << std::numeric_limits<int>::max();
+    QTest::newRow("smallest") << std::numeric_limits<int>::min();
+}
+
+// Fixtures may give any type: the picture is painted whole, its object inside the frame.
+void tst_AlarmSource::snapshotOfAnyAlarmTypePaints()
+{
+    QFETCH(int, alarmType);
+    VarnelHost::SnapshotScene scene;
+    scene.cameraName = QStringLiteral("Gate / North");
+    scene.alarmType = alarmType;
+    const QImage picture = VarnelHost::PaintSnapshot(scene);
+    QCOMPARE(picture.size(), QSize(640, 360));
+    QVERIFY(!picture.isNull());
 }
 
 void tst_AlarmSource::hostMenuDrivesDevicesAndDisplay()
