@@ -1,6 +1,7 @@
 #include "AlarmTextsFuzzHost.h"
 
 #include "AlarmTypeCodes.h"
+#include "FuzzInputReader.h"
 #include "ModuleTable.h"
 
 #include <SystemCommon/AlarmEventMetaTypes.h>
@@ -12,11 +13,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtEndian>
 
-#include <algorithm>
 #include <cstring>
-#include <limits>
 
 using SystemCommon::Standin::QCommonStandin;
 
@@ -33,51 +31,6 @@ enum Switch : uint8_t {
     NoModuleDeviceManager = 4,
 };
 
-class InputReader
-{
-public:
-    InputReader(const uint8_t *data, size_t size)
-        : m_data(data)
-        , m_size(data ? size : 0)
-    {
-    }
-
-    template <class T>
-    T Take()
-    {
-        unsigned char raw[sizeof(T)] = {};
-        TakeInto(raw, sizeof raw);
-        return qFromLittleEndian<T>(raw);
-    }
-
-    // Fills all of dest, with zero bytes where the input has run out.
-    void TakeInto(void *dest, size_t count)
-    {
-        std::memset(dest, 0, count);
-        const size_t taken = std::min(count, m_size - m_pos);
-        if (taken > 0)
-            std::memcpy(dest, m_data + m_pos, taken);
-        m_pos += taken;
-    }
-
-    QByteArray TakeBytes(size_t count)
-    {
-        const size_t taken = std::min(count, m_size - m_pos);
-        const QByteArray bytes(reinterpret_cast<const char *>(m_data + m_pos),
-                               static_cast<int>(taken));
-        m_pos += taken;
-        return bytes;
-    }
-
-    QString TakeText() { return QString::fromUtf8(TakeBytes(Take<quint16>())); }
-    QByteArray TakeRest() { return TakeBytes(m_size - m_pos); }
-
-private:
-    const uint8_t *m_data;
-    size_t m_size;
-    size_t m_pos = 0;
-};
-
 struct FuzzInput
 {
     AlarmEvent_t event;
@@ -89,7 +42,7 @@ struct FuzzInput
 
 FuzzInput readInput(const uint8_t *data, size_t size)
 {
-    InputReader reader(data, size);
+    FuzzInputReader reader(data, size);
     FuzzInput input;
     input.event.iAlarmType = reader.Take<qint32>();
     input.event.iAction = reader.Take<qint32>();

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <cstring>
+#include <limits>
 
 namespace AlarmEventRow {
 
@@ -35,6 +36,16 @@ QVariant secondsOrNull(const QDateTime &time)
 {
     return time.isValid() ? QVariant(qint64(time.toSecsSinceEpoch()))
                           : QVariant(QVariant::LongLong);
+}
+
+// A stored time as a date-time; a time beyond what a QDateTime holds (its milliseconds would
+// overflow) reads as no date-time rather than as a wrapped one.
+QDateTime dateTimeOf(qint64 seconds)
+{
+    constexpr qint64 kLimit = std::numeric_limits<qint64>::max() / 1000;
+    if (seconds <= -kLimit || seconds >= kLimit)
+        return QDateTime();
+    return QDateTime::fromSecsSinceEpoch(seconds);
 }
 
 enum Column {
@@ -168,7 +179,7 @@ void ReadSelected(const QSqlQuery &query, AlarmEventHandleInfo &info)
 {
     info.iEventId = query.value(ColEventId).toInt();
     info.tAlarmTime = query.value(ColAlarmTime).toLongLong();
-    info.dtAlarmTime = QDateTime::fromSecsSinceEpoch(info.tAlarmTime);
+    info.dtAlarmTime = dateTimeOf(info.tAlarmTime);
     info.iAlarmType = query.value(ColAlarmType).toInt();
     info.iHandleState = query.value(ColHandleState).toInt();
     info.iAction = query.value(ColAction).toInt();
@@ -186,9 +197,7 @@ void ReadSelected(const QSqlQuery &query, AlarmEventHandleInfo &info)
     info.strTimeText = query.value(ColTimeText).toString();
     info.strHandler = query.value(ColHandler).toString();
     const QVariant handleTime = query.value(ColHandleTime);
-    info.dtHandleTime = handleTime.isNull()
-                            ? QDateTime()
-                            : QDateTime::fromSecsSinceEpoch(handleTime.toLongLong());
+    info.dtHandleTime = handleTime.isNull() ? QDateTime() : dateTimeOf(handleTime.toLongLong());
     info.strRemark = query.value(ColRemark).toString();
 }
 

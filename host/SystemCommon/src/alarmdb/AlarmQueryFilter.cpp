@@ -7,10 +7,6 @@
 
 namespace {
 
-// SQLite takes at most 32766 parameters in one statement; a condition needing more is refused
-// rather than cut short.
-const int MaxBoundValues = 32000;
-
 // "(a,b,...)" of decimal integers within [min, max]; "" is handled by the caller. No spaces,
 // no "+", no empty entries, nothing after ")".
 bool parseIdList(const std::string &text, qint64 min, qint64 max, QVariantList &ids)
@@ -99,7 +95,7 @@ bool AlarmQueryFilter::AddIdList(const char *column, const std::string &text, qi
                     .arg(QLatin1String(column), QString::fromStdString(text.substr(0, 80)));
         return false;
     }
-    if (m_values.size() + ids.size() > MaxBoundValues) {
+    if (m_values.size() + ids.size() > kMaxBoundValues) {
         error = QStringLiteral("%1 list of %2 ids is too long")
                     .arg(QLatin1String(column))
                     .arg(ids.size());

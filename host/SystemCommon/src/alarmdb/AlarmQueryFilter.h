@@ -16,6 +16,9 @@ class AlarmQueryFilter
 public:
     static const int AnyDealType = -1;
     static const int AnyAlarmType = -1;
+    // SQLite takes at most 32766 parameters in one statement; a condition needing more values
+    // than this (its time window included) is refused rather than cut short.
+    static constexpr int kMaxBoundValues = 32000;
 
     // Reads cond strictly; false with a reason in error when it is malformed.
     bool Build(const AlarmQueryCondition &cond, int dealType, int alarmType, QString &error);
