@@ -116,11 +116,11 @@ int QAlarmEventDataManage::QueryAlarmDateNum(const AlarmQueryCondition &conditio
     return database ? database->QueryAlarmDateNum(condition, dealType, count, alarmType) : -1;
 }
 
-void QAlarmEventDataManage::QueryAlarmHandleInfo(AlarmQueryCondition condition,
-                                                 QMap<int, QPair<int, int>> &counts)
+int QAlarmEventDataManage::QueryAlarmHandleInfo(AlarmQueryCondition condition,
+                                                QMap<int, QPair<int, int>> &counts)
 {
-    if (AlarmEventDBManager *database = Database())
-        database->QueryAlarmHandleInfo(condition, counts);
+    AlarmEventDBManager *database = Database();
+    return database ? database->QueryAlarmHandleInfo(condition, counts) : -1;
 }
 
 int QAlarmEventDataManage::QueryAlarmTodayTotalNum(const AlarmQueryCondition &condition,

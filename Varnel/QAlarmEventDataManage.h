@@ -54,8 +54,9 @@ public:
                              QList<AlarmEventHandleInfo_t> &events);
     int QueryAlarmDateNum(const AlarmQueryCondition &condition, int dealType, int &count,
                           int alarmType);
-    // The host's result code is not passed on: callers read the counts.
-    void QueryAlarmHandleInfo(AlarmQueryCondition condition, QMap<int, QPair<int, int>> &counts);
+    // 0 when the counts were found; on failure (-1 also without a database) they are untouched,
+    // and a caller must not take them for the day's.
+    int QueryAlarmHandleInfo(AlarmQueryCondition condition, QMap<int, QPair<int, int>> &counts);
     int QueryAlarmTodayTotalNum(const AlarmQueryCondition &condition, int alarmType, int &count);
     int QueryAllAlarmType(QVector<int> &alarmTypes);
     int QueryAlarmSevenDayData(const AlarmQueryCondition &condition,

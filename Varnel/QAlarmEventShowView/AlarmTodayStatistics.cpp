@@ -133,9 +133,11 @@ void AlarmTodayStatistics::OnGetCurDataThreadRun()
     AlarmQuery::SetDayWindow(cond, day);
     if (m_dayQuery)
         m_dayQuery->GetAllDevice(cond);
+    // A failed query found nothing: taken as today's counts, it would wipe them and end the
+    // large-count re-query for the rest of the day.
     Counts counts;
-    if (m_dataManage)
-        m_dataManage->QueryAlarmHandleInfo(cond, counts);
+    if (!m_dataManage || m_dataManage->QueryAlarmHandleInfo(cond, counts) != 0)
+        return;
     emit SignalAlarmInfoChanged(counts, day);
 }
 

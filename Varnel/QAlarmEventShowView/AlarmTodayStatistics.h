@@ -18,8 +18,9 @@ class QAlarmEventDayQuery;
 // events. Loaded from the host database with one query per configured alarm source, then kept
 // up to date by the list as events come in, and published to the statistics strip. From
 // 100,000 events a day on, a timer thread of its own replaces them every 20 seconds by one
-// query over every device and type; a result that comes back after the day it counted has
-// ended is dropped.
+// query over every device and type; a re-query that fails leaves the counts as they are (the
+// next one tries again), and a result that comes back after the day it counted has ended is
+// dropped.
 //
 // GUI thread, apart from OnGetCurDataThreadRun. The counts are guarded by one mutex, which is
 // held over a whole reload (queries and publication) and while SignalAlarmNumberChanged's

@@ -435,7 +435,7 @@ void tst_Feed::databaseFacadeWithoutDatabase()
     QCOMPARE(feed.QueryAlarmSevenDayData(condition, totals), -1);
     QCOMPARE(totals.size(), 1);
     QMap<int, QPair<int, int>> counts{{5, {1, 1}}};
-    feed.QueryAlarmHandleInfo(condition, counts);
+    QCOMPARE(feed.QueryAlarmHandleInfo(condition, counts), -1);
     QCOMPARE(counts.size(), 1);
     feed.AlarmUnHandleNumChanged(3);
     feed.BatchHandleAlarmInfoFinished(events);
@@ -471,7 +471,7 @@ void tst_Feed::databaseFacadeForwards()
     QCOMPARE(feed.QueryAlarmDateNum(today, 16, unhandled, -1), 0);
     QCOMPARE(unhandled, 2);
     QMap<int, QPair<int, int>> counts;
-    feed.QueryAlarmHandleInfo(today, counts);
+    QCOMPARE(feed.QueryAlarmHandleInfo(today, counts), 0);
     QCOMPARE(counts, (QMap<int, QPair<int, int>>{{302, {1, 1}}, {303, {1, 0}}}));
     QList<AlarmEventHandleInfo_t> events;
     QCOMPARE(feed.QueryAlarmCurDayDate(today, 2, events), 0);

@@ -38,6 +38,7 @@ private slots:
     void largeCountRequeryFromLimitOn_data();
     void largeCountRequeryFromLimitOn();
     void lateRequeryOfEndedDayDropped();
+    void failedRequeryKeepsCountsAndTriesAgain();
     void midnightEmptiesListAndReloads();
     void listEndsWhileTimerThreadsRun();
 

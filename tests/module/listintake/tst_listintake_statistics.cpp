@@ -140,6 +140,36 @@ void tst_ListIntake::lateRequeryOfEndedDayDropped()
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("5:1/0|no refresh|same page"));
 }
 
+// The re-query at large counts fails (the database is out of reach): the counts stay as they
+// were, and the next re-query, once the database answers again, replaces them.
+void tst_ListIntake::failedRequeryKeepsCountsAndTriesAgain()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("alarm.db"));
+    QVERIFY(m_fixture->Database().Open(file));
+    StoreMany(*m_fixture, 100000, IntakeFixture::Day);
+    m_fixture->List().QueryAlarmStatistic(false);
+    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:100000/0|refresh|same page"));
+
+    m_fixture->Database().Close();
+    m_fixture->Published().clear();
+    QCOMPARE(ThreadTimerStandin::TickNow(kRequeryMs), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fixture->Published().count(), 0);
+    m_fixture->List().RefreshAlarmStatisticData();
+    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:100000/0|no refresh|same page"));
+
+    QVERIFY(m_fixture->Database().Open(file));
+    QVector<AlarmEventHandleInfo_t> later{
+        VarnelTest::MakeAlarmEvent(12, 1, 303, IntakeFixture::At(IntakeFixture::Day, 10))};
+    m_fixture->Host().Store(later);
+    m_fixture->Published().clear();
+    QCOMPARE(ThreadTimerStandin::TickNow(kRequeryMs), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Published().count(), 1, 2000);
+    QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:100000/0 303:1/0|refresh|same page"));
+}
+
 void tst_ListIntake::midnightEmptiesListAndReloads()
 {
     const QDate nextDay = IntakeFixture::Day.addDays(1);
