@@ -26,6 +26,18 @@ constexpr int kDisappearPercent = 25;
 constexpr int kRecordingPercent = 30;
 constexpr int kUnitVideo = 1;
 constexpr int kUnitPlatformVideo = 6;
+constexpr int kMaxPendingRecordings = 16;
+
+// Takes one of the limit's places; false when none is free.
+bool takePlace(std::atomic<int> &pending, int limit)
+{
+    int taken = pending.load();
+    do {
+        if (taken >= limit)
+            return false;
+    } while (!pending.compare_exchange_weak(taken, taken + 1));
+    return true;
+}
 
 } // namespace
 
@@ -96,7 +108,7 @@ QVector<SchemeSource> AlarmSource::OnlineSources(int alarmType) const
 
 void AlarmSource::Raise(const SchemeSource &source)
 {
-    const QString picture = NextSnapshotPath();
+    const QString picture = TakeSnapshotPath();
     const AlarmEvent_t event = AlarmEventFactory::Occurrence(source,
                                                              QDateTime::currentSecsSinceEpoch(),
                                                              picture, m_random);
@@ -109,7 +121,7 @@ void AlarmSource::Raise(const SchemeSource &source)
                       + static_cast<int>(m_random.bounded(
                           std::max(1, m_timing.disappearMaxMs - m_timing.disappearMinMs)));
     QTimer::singleShot(after, this, [this, source, event] {
-        const QString picture = NextSnapshotPath();
+        const QString picture = TakeSnapshotPath();
         const AlarmEvent_t gone
             = AlarmEventFactory::Disappearance(event, QDateTime::currentSecsSinceEpoch(), picture,
                                                m_random);
@@ -126,6 +138,13 @@ void AlarmSource::Deliver(const AlarmEvent_t &event)
         m_modules.AlarmEvents().RaiseAlarmEvent(event);
 }
 
+QString AlarmSource::TakeSnapshotPath()
+{
+    if (!takePlace(m_pendingSnapshots, m_timing.maxPendingSnapshots))
+        return QString();
+    return NextSnapshotPath();
+}
+
 QString AlarmSource::NextSnapshotPath()
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -140,6 +159,8 @@ QString AlarmSource::NextSnapshotPath()
 void AlarmSource::WriteSnapshot(const QString &path, const SchemeSource &source,
                                 const AlarmEvent_t &event)
 {
+    if (path.isEmpty())
+        return;
     SnapshotScene scene;
     scene.cameraName = source.deviceName + QStringLiteral(" / ") + source.channelName;
     scene.timeText = event.strTimeText;
@@ -147,7 +168,10 @@ void AlarmSource::WriteSnapshot(const QString &path, const SchemeSource &source,
     scene.alarmType = event.iAlarmType;
     scene.sourceHash = qHash(source.schemeKey);
     const auto write = [this, path, scene] {
-        m_painters.start([path, scene] { VarnelHost::WriteSnapshot(path, scene); });
+        m_painters.start([this, path, scene] {
+            VarnelHost::WriteSnapshot(path, scene);
+            --m_pendingSnapshots;
+        });
     };
     if (static_cast<int>(m_random.bounded(100)) >= kLateSnapshotPercent) {
         write();
@@ -169,10 +193,13 @@ void AlarmSource::MaybeWriteRecording(const SchemeSource &source, const AlarmEve
         = Rkm::Standin::LocalRecordModule::RecordingPath(m_modules.LocalRecords().RecordFolder(),
                                                          source.deviceName, source.deviceId,
                                                          source.channelNo, startMs);
-    if (path.isEmpty())
+    if (path.isEmpty() || !takePlace(m_pendingRecordings, kMaxPendingRecordings))
         return;
     const std::string cameraId = event.strSourceId.toStdString();
-    m_painters.start([path, cameraId, startMs] { SampleRecording::Write(path, cameraId, startMs); });
+    m_painters.start([this, path, cameraId, startMs] {
+        SampleRecording::Write(path, cameraId, startMs);
+        --m_pendingRecordings;
+    });
 }
 
 } // namespace VarnelHost

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <atomic>
+
 namespace VarnelHost {
 
 class StandinModules;
@@ -20,13 +22,17 @@ struct AlarmSourceTiming
     int lateSnapshotMaxMs = 3000; // a late snapshot is written up to this long after its event
     int disappearMinMs = 2000;    // a disappearance follows its occurrence after this long
     int disappearMaxMs = 10000;   // ... at most
+    // Snapshots taken on and not yet written; a busy camera sends none beyond these.
+    int maxPendingSnapshots = 512;
 };
 
 // The shell's alarm source: raises alarm events as the host's devices would, over the online
 // devices' channels that have alarm schemes, with the schemes' alarm types. Some occurrences
 // are followed by their disappearance a few seconds later; access-control events carry the
 // host's marks both ways. Each event gets a snapshot JPEG below the snapshot folder, drawn and
-// written on a thread of the source's own, some of them a moment after the event. Each event
+// written on a thread of the source's own, some of them a moment after the event; while the
+// painters are behind by the timing's limit, an event comes without a picture (an empty path)
+// rather than queued, as a busy camera would send it, and the same holds for recordings. Each event
 // is raised through the host's alarm event manager, which stores it and then hands it to the
 // listeners on its own thread. GUI thread only.
 class AlarmSource : public QObject
@@ -58,6 +64,8 @@ private:
     void Raise(const SchemeSource &source);
     void Deliver(const AlarmEvent_t &event);
     QString NextSnapshotPath();
+    // A path for the next snapshot, or none when the painters are too far behind.
+    QString TakeSnapshotPath();
     void WriteSnapshot(const QString &path, const SchemeSource &source, const AlarmEvent_t &event);
     // Some occurrences of a camera get a few seconds of local recording around their time.
     void MaybeWriteRecording(const SchemeSource &source, const AlarmEvent_t &event);
@@ -68,7 +76,9 @@ private:
     QRandomGenerator m_random;
     quint64 m_serial = 0;
     QTimer m_rateTimer;
-    QThreadPool m_painters; // last: waited for before the rest goes
+    std::atomic<int> m_pendingSnapshots{0};  // taken on, not yet written; painters count down
+    std::atomic<int> m_pendingRecordings{0}; // the same for recordings
+    QThreadPool m_painters;                  // last: waited for before the rest goes
 };
 
 } // namespace VarnelHost

@@ -137,6 +137,7 @@ private slots:
     void sourceRaisesConfiguredAlarmsOfOnlineDevices();
     void accessControlMarksComeBothWays();
     void doorEventsNameTheirDoor();
+    void busyPaintersDropSnapshotsRatherThanQueueThem();
     void snapshotOfAnyAlarmTypePaints_data();
     void snapshotOfAnyAlarmTypePaints();
     void someCameraAlarmsCarryARecording();
@@ -316,6 +317,33 @@ void tst_AlarmSource::doorEventsNameTheirDoor()
                             + texts.join(QLatin1Char('|'))));
     }
     QVERIFY(doors > 0);
+}
+
+// At a rate the painters cannot follow, snapshots beyond the limit are not queued: those
+// events come without a picture, and every picture an event names is written.
+void tst_AlarmSource::busyPaintersDropSnapshotsRatherThanQueueThem()
+{
+    QTemporaryDir data;
+    StandinModules modules;
+    AlarmEventRecorder recorder;
+    ListeningScope listening(modules.AlarmEvents(), recorder);
+    AlarmSourceTiming busy = QuickTiming();
+    busy.maxPendingSnapshots = 4;
+    {
+        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), busy, 7);
+        QCOMPARE(source.RaiseBurst(200), 200);
+        QTest::qWait(60); // the late snapshots and the disappearances follow
+        modules.AlarmEvents().Flush();
+    } // waits for the painters
+    int withPicture = 0;
+    for (const AlarmEventRecorder::Call &call : recorder.Calls()) {
+        if (call.event.strPicPath.isEmpty())
+            continue;
+        ++withPicture;
+        QVERIFY2(QFile::exists(call.event.strPicPath), qPrintable(call.event.strPicPath));
+    }
+    QVERIFY(recorder.Calls().size() > 200);
+    QVERIFY2(withPicture > 0 && withPicture < 100, qPrintable(QString::number(withPicture)));
 }
 
 void tst_AlarmSource::snapshotOfAnyAlarmTypePaints_data()
