@@ -4,6 +4,7 @@
 #include "StandinModules.h"
 #include "SampleRecording.h"
 #include "SnapshotPainter.h"
+#include "SnapshotRetention.h"
 
 #include <localrecord/LocalRecordModule.h>
 
@@ -27,6 +28,7 @@ constexpr int kRecordingPercent = 30;
 constexpr int kUnitVideo = 1;
 constexpr int kUnitPlatformVideo = 6;
 constexpr int kMaxPendingRecordings = 16;
+constexpr int kPruneIntervalMs = 60000;
 
 // Takes one of the limit's places; false when none is free.
 bool takePlace(std::atomic<int> &pending, int limit)
@@ -51,11 +53,15 @@ AlarmSource::AlarmSource(StandinModules &modules, const QString &snapshotFolder,
 {
     m_painters.setMaxThreadCount(2);
     connect(&m_rateTimer, &QTimer::timeout, this, [this] { RaiseOne(); });
+    connect(&m_pruneTimer, &QTimer::timeout, this, &AlarmSource::StartPrune);
+    m_pruneTimer.start(kPruneIntervalMs);
+    StartPrune();
 }
 
 AlarmSource::~AlarmSource()
 {
     m_rateTimer.stop();
+    m_pruneTimer.stop();
     m_painters.waitForDone();
 }
 
@@ -136,6 +142,18 @@ void AlarmSource::Deliver(const AlarmEvent_t &event)
         m_modules.AlarmEvents().RaiseACSAlarmEvent(event);
     else
         m_modules.AlarmEvents().RaiseAlarmEvent(event);
+}
+
+void AlarmSource::StartPrune()
+{
+    if (m_pruning.exchange(true))
+        return;
+    AlarmEventDBManager *database = &m_modules.Database();
+    m_painters.start([this, database, folder = m_snapshotFolder, cap = m_timing.snapshotCapBytes,
+                      today = QDate::currentDate()] {
+        SnapshotRetention::Prune(folder, *database, cap, today);
+        m_pruning = false;
+    });
 }
 
 QString AlarmSource::TakeSnapshotPath()

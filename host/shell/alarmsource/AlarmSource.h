@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <cstdint>
 
 namespace VarnelHost {
 
@@ -24,6 +25,8 @@ struct AlarmSourceTiming
     int disappearMaxMs = 10000;   // ... at most
     // Snapshots taken on and not yet written; a busy camera sends none beyond these.
     int maxPendingSnapshots = 512;
+    // How much of the snapshot folder is kept, beside the days the database holds.
+    int64_t snapshotCapBytes = int64_t(256) << 20;
 };
 
 // The shell's alarm source: raises alarm events as the host's devices would, over the online
@@ -32,7 +35,9 @@ struct AlarmSourceTiming
 // host's marks both ways. Each event gets a snapshot JPEG below the snapshot folder, drawn and
 // written on a thread of the source's own, some of them a moment after the event; while the
 // painters are behind by the timing's limit, an event comes without a picture (an empty path)
-// rather than queued, as a busy camera would send it, and the same holds for recordings. Each event
+// rather than queued, as a busy camera would send it, and the same holds for recordings. The
+// snapshot folder keeps only the days the database holds and at most the timing's cap (the
+// oldest snapshots go), checked at the start and then every minute. Each event
 // is raised through the host's alarm event manager, which stores it and then hands it to the
 // listeners on its own thread. GUI thread only.
 class AlarmSource : public QObject
@@ -64,6 +69,8 @@ private:
     void Raise(const SchemeSource &source);
     void Deliver(const AlarmEvent_t &event);
     QString NextSnapshotPath();
+    // Prunes the snapshot folder on a painter thread, unless a prune is still running.
+    void StartPrune();
     // A path for the next snapshot, or none when the painters are too far behind.
     QString TakeSnapshotPath();
     void WriteSnapshot(const QString &path, const SchemeSource &source, const AlarmEvent_t &event);
@@ -76,6 +83,8 @@ private:
     QRandomGenerator m_random;
     quint64 m_serial = 0;
     QTimer m_rateTimer;
+    QTimer m_pruneTimer;
+    std::atomic<bool> m_pruning{false};
     std::atomic<int> m_pendingSnapshots{0};  // taken on, not yet written; painters count down
     std::atomic<int> m_pendingRecordings{0}; // the same for recordings
     QThreadPool m_painters;                  // last: waited for before the rest goes

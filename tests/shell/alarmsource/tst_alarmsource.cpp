@@ -5,6 +5,7 @@
 #include <AlarmSource.h>
 #include <PluginFixture.h>
 #include <SnapshotPainter.h>
+#include <SnapshotRetention.h>
 #include <StandinModules.h>
 
 #include <SystemCommon/AlarmEventDBManager.h>
@@ -138,6 +139,7 @@ private slots:
     void accessControlMarksComeBothWays();
     void doorEventsNameTheirDoor();
     void busyPaintersDropSnapshotsRatherThanQueueThem();
+    void snapshotsKeptForStoredDaysWithinTheCap();
     void snapshotOfAnyAlarmTypePaints_data();
     void snapshotOfAnyAlarmTypePaints();
     void someCameraAlarmsCarryARecording();
@@ -344,6 +346,46 @@ void tst_AlarmSource::busyPaintersDropSnapshotsRatherThanQueueThem()
     }
     QVERIFY(recorder.Calls().size() > 200);
     QVERIFY2(withPicture > 0 && withPicture < 100, qPrintable(QString::number(withPicture)));
+}
+
+// A day without events in the database loses its snapshots; then the oldest go until the
+// folder is within the cap. Folders that are not days are left alone.
+void tst_AlarmSource::snapshotsKeptForStoredDaysWithinTheCap()
+{
+    QTemporaryDir data;
+    StandinModules modules;
+    const QDate today = QDate::currentDate();
+    for (const QDate &day : {today, today.addDays(-2)}) {
+        AlarmEvent_t event;
+        event.iAlarmType = 302;
+        event.strSourceId = QStringLiteral("12$1$0$1");
+        event.tAlarmTime = day.startOfDay().toSecsSinceEpoch() + 3600;
+        QCOMPARE(modules.Database().InsertAlarmEvent(event), 0);
+    }
+    const QDir folder(data.path());
+    const auto write = [&folder](const QString &day, int count) {
+        QVERIFY(folder.mkpath(day));
+        for (int i = 0; i < count; ++i) {
+            QFile file(folder.filePath(QStringLiteral("%1/0800%2-%3.jpg").arg(day).arg(i).arg(i)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(1000, 'x'));
+        }
+    };
+    const auto name = [](const QDate &day) { return day.toString(QStringLiteral("yyyyMMdd")); };
+    write(name(today.addDays(-3)), 2); // no event that day
+    write(name(today.addDays(-2)), 3);
+    write(name(today), 4);
+    write(QStringLiteral("other"), 1);
+
+    const VarnelHost::SnapshotRetention::Result result
+        = VarnelHost::SnapshotRetention::Prune(data.path(), modules.Database(), 5000, today);
+    QCOMPARE(result.removedFiles, 4);
+    QCOMPARE(result.keptBytes, int64_t(5000));
+    QVERIFY(!folder.exists(name(today.addDays(-3))));
+    QCOMPARE(QDir(folder.filePath(name(today.addDays(-2)))).entryList(QDir::Files),
+             QStringList{QStringLiteral("08002-2.jpg")});
+    QCOMPARE(QDir(folder.filePath(name(today))).entryList(QDir::Files).size(), 4);
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("other"))).entryList(QDir::Files).size(), 1);
 }
 
 void tst_AlarmSource::snapshotOfAnyAlarmTypePaints_data()
