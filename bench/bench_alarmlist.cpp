@@ -7,6 +7,8 @@
 #include "SnapshotJpeg.h"
 #include "StatisticsRig.h"
 
+#include <SamePicture.h>
+
 #include <QAlarmEventListsView.h>
 #include <AlarmThumbnailLoader.h>
 
@@ -101,8 +103,7 @@ void BM_IntakeWithSnapshots(benchmark::State &state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         readySeconds = ready.nsecsElapsed() / 1e9;
         const QImage shown = rig.List().GetAlarmList().value(0).pixPicture.toImage();
-        same = shown.convertToFormat(QImage::Format_RGB32)
-               == reference.convertToFormat(QImage::Format_RGB32);
+        same = VarnelTest::samePicture(shown, reference);
     }
     const double perEvent = guiCpu / count;
     state.counters["gui_us_per_event"] = perEvent * 1e6;

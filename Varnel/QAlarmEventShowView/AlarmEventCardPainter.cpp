@@ -165,7 +165,10 @@ void AlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
     m_view->GetPicPixmap(card, pictures);
     const bool hover = m_view->GetMouseHover(card);
     m_view->SetBtnShow(card, kSelectButton, batchMode);
-    const int x0 = PlaceSelectButton(card, info);
+    // One look at the card's buttons serves both: placing the toggle leaves the handle's alone.
+    ButtonItems buttons;
+    m_view->GetOperateBtnItem(card, buttons);
+    const int x0 = PlaceSelectButton(card, buttons, info);
     const int x1 = x0 + kTextColumnOffset;
 
     painter->fillRect(QRect(0, 0, cardWidth, kCardHeight), m_colours.background);
@@ -212,7 +215,7 @@ void AlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
     DrawItemText(painter, card, x1 + m_textCache.Width(*painter, label) + 7, 80, 2,
                  cutDetail.width + 10, cutDetail.text, detail);
 
-    if (!PlaceHandleButton(card, info, listWidth)) {
+    if (!PlaceHandleButton(card, buttons, info, listWidth)) {
         const QString handled = Tr("Handled");
         const int centreX = wide ? 460 : listWidth - 65;
         m_textCache.Draw(*painter, centreX - m_textCache.Width(*painter, handled) / 2,
@@ -242,11 +245,9 @@ void AlarmEventCardPainter::DrawItemText(QPainter *painter, QGraphicsItem *card,
     item->setToolTip(toolTip);
 }
 
-int AlarmEventCardPainter::PlaceSelectButton(QGraphicsItem *card,
+int AlarmEventCardPainter::PlaceSelectButton(QGraphicsItem *card, const ButtonItems &buttons,
                                              const AlarmEventHandleInfo_t &info) const
 {
-    std::map<QGraphicsPixmapItem *, CustomItemBtn> buttons;
-    m_view->GetOperateBtnItem(card, buttons);
     int x0 = kNarrowColumn;
     for (const auto &entry : buttons) {
         QGraphicsPixmapItem *item = entry.first;
@@ -267,12 +268,10 @@ int AlarmEventCardPainter::PlaceSelectButton(QGraphicsItem *card,
     return x0;
 }
 
-bool AlarmEventCardPainter::PlaceHandleButton(QGraphicsItem *card,
+bool AlarmEventCardPainter::PlaceHandleButton(QGraphicsItem *card, const ButtonItems &buttons,
                                               const AlarmEventHandleInfo_t &info,
                                               int listWidth) const
 {
-    std::map<QGraphicsPixmapItem *, CustomItemBtn> buttons;
-    m_view->GetOperateBtnItem(card, buttons);
     bool shown = false;
     for (const auto &entry : buttons) {
         QGraphicsPixmapItem *item = entry.first;

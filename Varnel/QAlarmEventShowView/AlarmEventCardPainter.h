@@ -10,9 +10,11 @@
 #include <QPixmap>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 class QGraphicsItem;
+class QGraphicsPixmapItem;
 class QPainter;
 namespace SystemCommon {
 class CustomItemViewWidget;
@@ -77,11 +79,13 @@ private:
     // pen and font; a card without that item gets no text.
     void DrawItemText(QPainter *painter, QGraphicsItem *card, int x, int y, int textIndex,
                       int width, const QString &text, const QString &toolTip) const;
+    using ButtonItems = std::map<QGraphicsPixmapItem *, CustomItemBtn>;
     // The x of the text column: 5 + 29 with the select toggle shown, else 5.
-    int PlaceSelectButton(QGraphicsItem *card, const AlarmEventHandleInfo_t &info) const;
+    int PlaceSelectButton(QGraphicsItem *card, const ButtonItems &buttons,
+                          const AlarmEventHandleInfo_t &info) const;
     // Shows the handle button of an unhandled record; false when it is hidden.
-    bool PlaceHandleButton(QGraphicsItem *card, const AlarmEventHandleInfo_t &info,
-                           int listWidth) const;
+    bool PlaceHandleButton(QGraphicsItem *card, const ButtonItems &buttons,
+                           const AlarmEventHandleInfo_t &info, int listWidth) const;
 
     SystemCommon::CustomItemViewWidget *const m_view;
     const QAlarmCommon *const m_texts;

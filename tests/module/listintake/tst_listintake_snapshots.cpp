@@ -3,6 +3,7 @@
 
 #include <AlarmThumbnailLoader.h>
 #include <OversizedPicture.h>
+#include <SamePicture.h>
 
 #include <SystemCommon/CustomItemViewWidget.h>
 
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdlib>
 #include <vector>
 
 using VarnelUI::AlarmThumbnailLoader;
@@ -54,27 +54,6 @@ QImage rgb(const QImage &image)
 QImage rgb(const QPixmap &pixmap)
 {
     return rgb(pixmap.toImage());
-}
-
-// Whether two pictures are the same picture: the same size, every channel of every pixel
-// within a few steps. A thumbnail decoded at its size differs from a full decode scaled down
-// only in the last bits of its edges.
-bool samePicture(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return false;
-    const QImage x = rgb(a);
-    const QImage y = rgb(b);
-    qint64 difference = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row);
-            const QRgb q = y.pixel(column, row);
-            difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                          + std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return difference <= 8 * 3 * qint64(x.width()) * x.height();
 }
 
 // What the list shows for a snapshot: the whole picture scaled into 112 x 82.
@@ -146,7 +125,7 @@ void tst_ListIntake::thumbnailDecodes()
     if (second == Outcome::Loaded)
         QCOMPARE(twice.image.size(), QSize(112, 63));
     if (whole)
-        QVERIFY(samePicture(twice.image, expectedThumbnail(path)));
+        QVERIFY(VarnelTest::samePicture(twice.image, expectedThumbnail(path)));
 }
 
 void tst_ListIntake::givenUpSnapshotNotReadAgain()
@@ -172,7 +151,7 @@ void tst_ListIntake::givenUpSnapshotNotReadAgain()
     // Written again, it is tried again.
     QVERIFY(writeFile(path, snapshotJpeg()));
     QVERIFY(attempt());
-    QVERIFY(samePicture(attempts.last().at(2).value<QImage>(), expectedThumbnail(path)));
+    QVERIFY(VarnelTest::samePicture(attempts.last().at(2).value<QImage>(), expectedThumbnail(path)));
 }
 
 void tst_ListIntake::growingSnapshotShownOnceWhole()
@@ -199,7 +178,7 @@ void tst_ListIntake::growingSnapshotShownOnceWhole()
     QVERIFY(writeFile(path, jpeg));
     QTRY_VERIFY_WITH_TIMEOUT(m_fixture->List().GetAlarmList().value(0).bPicLoaded, 1500);
     const AlarmEventHandleInfo_t record = m_fixture->List().GetAlarmList().value(0);
-    QVERIFY(samePicture(record.pixPicture.toImage(), expectedThumbnail(path)));
+    QVERIFY(VarnelTest::samePicture(record.pixPicture.toImage(), expectedThumbnail(path)));
     auto *view = m_fixture->List().findChild<SystemCommon::CustomItemViewWidget *>(
         "wgtAlarmEventView");
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -222,7 +201,7 @@ void tst_ListIntake::snapshotWithTrailerShownOnceSettled()
     m_fixture->List().AddAlarmEvent(event);
 
     QTRY_VERIFY_WITH_TIMEOUT(m_fixture->List().GetAlarmList().value(0).bPicLoaded, 2500);
-    QVERIFY(samePicture(m_fixture->List().GetAlarmList().value(0).pixPicture.toImage(),
+    QVERIFY(VarnelTest::samePicture(m_fixture->List().GetAlarmList().value(0).pixPicture.toImage(),
                         expectedThumbnail(path)));
 }
 
@@ -252,7 +231,7 @@ void tst_ListIntake::eventsOfIdZeroKeptApart()
     for (int i = 0; i < listed.size(); ++i) {
         // Newest first: the last event added is listed first.
         const QString path = paths.at(listed.size() - 1 - i);
-        QVERIFY2(samePicture(listed.at(i).pixPicture.toImage(), expectedThumbnail(path)),
+        QVERIFY2(VarnelTest::samePicture(listed.at(i).pixPicture.toImage(), expectedThumbnail(path)),
                  qPrintable(path));
     }
 }
