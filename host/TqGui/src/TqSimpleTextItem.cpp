@@ -1,6 +1,7 @@
 #include <TqGui/TqSimpleTextItem.h>
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -11,26 +12,56 @@ namespace TqGUI {
 namespace {
 
 constexpr int kMaxLines = 1024;
+const char kLinesName[] = "TqSimpleTextItemLines";
 
 // Items are made anew with every page of cards while their texts repeat: the layouts are kept
-// by text, font, wrap width and resolution, for every item, so that a line is shaped once.
-const QStaticText &laidOut(const QPainter &painter, const QString &text, qreal wrapWidth)
+// by text, font, wrap width and resolution, for every item of a scene, so that a line is shaped
+// once. The scene owns them, so they go before the fonts they were laid out in.
+class SceneLines : public QObject
 {
-    static QHash<QString, QStaticText> lines;
+public:
+    explicit SceneLines(QObject *scene)
+        : QObject(scene)
+    {
+        setObjectName(QLatin1String(kLinesName));
+    }
+    QHash<QString, QStaticText> lines;
+};
+
+SceneLines *linesOf(QGraphicsScene *scene)
+{
+    if (!scene)
+        return nullptr;
+    auto *lines = dynamic_cast<SceneLines *>(
+        scene->findChild<QObject *>(QLatin1String(kLinesName), Qt::FindDirectChildrenOnly));
+    return lines ? lines : new SceneLines(scene); // a child of the scene
+}
+
+QStaticText layOut(const QPainter &painter, const QString &text, qreal wrapWidth)
+{
+    QStaticText line(text);
+    line.setTextFormat(Qt::PlainText);
+    line.setTextWidth(wrapWidth);
+    line.prepare(QTransform(), painter.font());
+    return line;
+}
+
+QStaticText laidOut(QGraphicsScene *scene, const QPainter &painter, const QString &text,
+                    qreal wrapWidth)
+{
+    SceneLines *cache = linesOf(scene);
+    if (!cache)
+        return layOut(painter, text, wrapWidth);
     const QPaintDevice *device = painter.device();
-    const QString key = painter.font().key() + QLatin1Char('\x1f')
-                        + QString::number(wrapWidth) + QLatin1Char('\x1f')
+    const QString key = painter.font().key() + QLatin1Char('\x1f') + QString::number(wrapWidth)
+                        + QLatin1Char('\x1f')
                         + QString::number(device ? device->logicalDpiY() : 0)
                         + QLatin1Char('\x1f') + text;
-    auto found = lines.find(key);
-    if (found == lines.end()) {
-        if (lines.size() >= kMaxLines)
-            lines.clear();
-        QStaticText line(text);
-        line.setTextFormat(Qt::PlainText);
-        line.setTextWidth(wrapWidth);
-        line.prepare(QTransform(), painter.font());
-        found = lines.insert(key, line);
+    auto found = cache->lines.find(key);
+    if (found == cache->lines.end()) {
+        if (cache->lines.size() >= kMaxLines)
+            cache->lines.clear();
+        found = cache->lines.insert(key, layOut(painter, text, wrapWidth));
     }
     return found.value();
 }
@@ -141,7 +172,7 @@ void TqSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     const QRectF box = boundingRect();
     painter->setPen(m_pen);
     painter->setFont(font());
-    const QStaticText &line = laidOut(*painter, text(), m_wordWrap ? box.width() : -1);
+    const QStaticText line = laidOut(scene(), *painter, text(), m_wordWrap ? box.width() : -1);
     const QSizeF size = line.size();
     const QPointF at(box.left(), box.top() + (box.height() - size.height()) / 2);
     const bool spills = size.width() > box.width() || size.height() > box.height();

@@ -13,7 +13,8 @@ namespace TqGUI {
 // centred and cut at the box's edges, in the text pen's colour and the item's font. Without a
 // box (an empty rectangle) the item keeps the extent of its text. Setters that change nothing
 // schedule no repaint, so a painter may call them on every paint; a text is laid out when it is
-// first painted, and a text painted before, by any item, is not laid out again. GUI thread only.
+// first painted, and a text painted before by any item of its scene is not laid out again.
+// GUI thread only.
 class TQGUI_EXPORT TqSimpleTextItem : public QGraphicsItem
 {
 public:
