@@ -96,10 +96,10 @@ void QAlarmEventDataManage::AlarmUnHandleNumChanged(int number)
         database->AlarmUnHandleNumChanged(number);
 }
 
-void QAlarmEventDataManage::BatchHandleAlarmInfoFinished(const QList<AlarmEventHandleInfo_t> &results)
+int QAlarmEventDataManage::BatchHandleAlarmInfoFinished(const QList<AlarmEventHandleInfo_t> &results)
 {
-    if (AlarmEventDBManager *database = Database())
-        database->BatchHandleAlarmInfoFinished(results);
+    AlarmEventDBManager *database = Database();
+    return database ? database->BatchHandleAlarmInfoFinished(results) : kNoDatabase;
 }
 
 int QAlarmEventDataManage::QueryAlarmCurDayDate(const AlarmQueryCondition &condition, int dealType,
@@ -107,6 +107,17 @@ int QAlarmEventDataManage::QueryAlarmCurDayDate(const AlarmQueryCondition &condi
 {
     AlarmEventDBManager *database = Database();
     return database ? database->QueryAlarmCurDayDate(condition, dealType, events) : -1;
+}
+
+int QAlarmEventDataManage::QueryAlarmEventPage(const QVector<AlarmQueryCondition> &conds,
+                                               int dealType, bool oldestFirst, int offset,
+                                               int limit, QList<AlarmEventHandleInfo_t> &events,
+                                               int *total)
+{
+    AlarmEventDBManager *database = Database();
+    return database ? database->QueryAlarmEventPage(conds, dealType, oldestFirst, offset, limit,
+                                                    events, total)
+                    : -1;
 }
 
 int QAlarmEventDataManage::QueryAlarmDateNum(const AlarmQueryCondition &condition, int dealType,

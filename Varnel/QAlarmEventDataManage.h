@@ -47,11 +47,18 @@ public:
     int OnACSAlarmEventOccurCallback(const AlarmEvent_t *event) override;
     int OnACSAlarmEventDisappearCallback(const AlarmEvent_t *event) override;
 
+    // BatchHandleAlarmInfoFinished without a host database manager: there is nowhere to write.
+    static constexpr int kNoDatabase = -2;
+
     // Database facade; any thread.
     void AlarmUnHandleNumChanged(int number);
-    void BatchHandleAlarmInfoFinished(const QList<AlarmEventHandleInfo_t> &results);
+    // The host's result (0: all written, -1: nothing written), or kNoDatabase.
+    int BatchHandleAlarmInfoFinished(const QList<AlarmEventHandleInfo_t> &results);
     int QueryAlarmCurDayDate(const AlarmQueryCondition &condition, int dealType,
                              QList<AlarmEventHandleInfo_t> &events);
+    int QueryAlarmEventPage(const QVector<AlarmQueryCondition> &conds, int dealType,
+                            bool oldestFirst, int offset, int limit,
+                            QList<AlarmEventHandleInfo_t> &events, int *total = nullptr);
     int QueryAlarmDateNum(const AlarmQueryCondition &condition, int dealType, int &count,
                           int alarmType);
     // 0 when the counts were found; on failure (-1 also without a database) they are untouched,

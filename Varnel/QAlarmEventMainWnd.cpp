@@ -2,7 +2,10 @@
 
 #include "ui_QAlarmEventMainWnd.h"
 
+#include "AlarmListDetailDlg.h"
+#include "AlarmQuery.h"
 #include "QAlarmEventDataManage.h"
+#include "QAlarmEventDayQuery.h"
 #include "QAlarmEventListsView.h"
 #include "QAlarmEventShowView.h"
 #include "SkinStyle.h"
@@ -10,6 +13,7 @@
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventManager.h>
 #include <SystemCommon/AlarmEventMetaTypes.h>
+#include <libtql/VkPrintLog.h>
 
 namespace VarnelUI {
 
@@ -31,7 +35,10 @@ QAlarmEventMainWnd::QAlarmEventMainWnd(QWidget *parent)
     ApplySkinStyleSheet(this);
 }
 
-QAlarmEventMainWnd::~QAlarmEventMainWnd() = default;
+QAlarmEventMainWnd::~QAlarmEventMainWnd()
+{
+    delete m_alarmListDetail;
+}
 
 void QAlarmEventMainWnd::SetResourceManagerList(ResourceManagerList *resourceManagers)
 {
@@ -65,6 +72,40 @@ void QAlarmEventMainWnd::OnfreshStatusChanged(bool stopped)
     m_ui->wgtAlarmList->SetRefreshStopped(stopped);
 }
 
+void QAlarmEventMainWnd::OnAlarmShow(int iAlarmType, QList<AlarmEventHandleInfo_t> &vecAlarmInfo,
+                                     int ialarmNum)
+{
+    if (!m_alarmListDetail) {
+        m_alarmListDetail = new AlarmListDetailDlg(m_ui->wgtMain);
+        connect(m_alarmListDetail, &AlarmListDetailDlg::SignalAlarmStatusChanged,
+                m_ui->wgtAlarmList, &QAlarmEventListsView::OnAlarmStatusChanged);
+        connect(m_ui->wgtAlarmList, &QAlarmEventListsView::SignalUpdateAlarmInfo,
+                m_alarmListDetail, &AlarmListDetailDlg::OnUpdateAlarmInfo);
+    }
+    m_alarmListDetail->SetAlarmList(iAlarmType, vecAlarmInfo, ialarmNum);
+    m_alarmListDetail->ShowModal();
+}
+
+void QAlarmEventMainWnd::OnClearDate()
+{
+    if (!m_alarmListDetail)
+        return;
+    AlarmQueryCondition cond;
+    GetAllDevice(cond);
+    AlarmQuery::SetTodayWindow(cond);
+    int count = 0;
+    m_dataManage->QueryAlarmDateNum(cond, AlarmQuery::kUnhandledDealType, count, -1);
+    tql::VkPrintLog::instance().Log(__FILE__, __LINE__, "VarnelUI::QAlarmEventMainWnd::OnClearDate",
+                                    "", tql::VK_LOG_INFO, "ialarmNum[%d]", count);
+    QList<AlarmEventHandleInfo_t> none;
+    m_alarmListDetail->SetAlarmList(-1, none, count);
+}
+
+void QAlarmEventMainWnd::GetAllDevice(AlarmQueryCondition &cond)
+{
+    QAlarmEventDayQuery(m_dataManage).GetAllDevice(cond);
+}
+
 void QAlarmEventMainWnd::InitConnect()
 {
     m_ui->wgtRealPlay->setFixedWidth(kRealPlayStartWidth);
@@ -86,6 +127,11 @@ void QAlarmEventMainWnd::InitConnect()
             &QAlarmEventMainWnd::OnfreshStatusChanged);
     connect(m_ui->wgtAlarmList, &QAlarmEventListsView::SignalAlarmNumberChanged,
             m_ui->wgtAlarmStatistic, &QAlarmEventShowView::OnAlarmNumberChanged);
+    connect(m_ui->wgtAlarmList, &QAlarmEventListsView::SignalClearDate, this,
+            &QAlarmEventMainWnd::OnClearDate);
+    // A ring click opens the pop-up, whose modal run returns before the strip goes on.
+    connect(m_ui->wgtAlarmStatistic, &QAlarmEventShowView::SignalAlarmShow, this,
+            &QAlarmEventMainWnd::OnAlarmShow);
 }
 
 } // namespace VarnelUI

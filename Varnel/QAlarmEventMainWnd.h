@@ -2,6 +2,7 @@
 #include <KelvoLogic/IKelvoLogicObserver.h>
 #include <SystemCommon/AlarmEventDef.h>
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -10,12 +11,14 @@ class Ui_QAlarmEventMainWnd;
 
 namespace VarnelUI {
 
+class AlarmListDetailDlg;
 class QAlarmEventDataManage;
 class ResourceManagerList;
 
 // The alarm-centre tab: the statistics strip on top; below it the live-view area, the shrink bar
 // and the alarm event list side by side. Built parentless by the tab provider and owned by the
-// host. GUI thread only.
+// host. It opens the pop-up list of today's unhandled events on request and resets it when the
+// day changes. GUI thread only.
 class QAlarmEventMainWnd : public QWidget, public KelvoLogic::IKelvoLogicObserver
 {
     Q_OBJECT
@@ -32,6 +35,12 @@ public:
     int OnLogicNotify(const KelvoLogic::LogicMessage &message) override;
 
 protected slots:
+    // Opens the pop-up list with the alarm type (-1: every type), the first page of today's
+    // unhandled events and their total; returns once it has closed.
+    void OnAlarmShow(int iAlarmType, QList<AlarmEventHandleInfo_t> &vecAlarmInfo, int ialarmNum);
+    // The day changed: an open or closed pop-up list shows every type, no cards and the new
+    // day's count.
+    void OnClearDate();
     // The window's feed: an event while display refresh runs (queued), one while it is stopped
     // (at once), and the switch itself.
     void OnAlarmEventOccur(const AlarmEvent_t &event);
@@ -40,8 +49,11 @@ protected slots:
 
 private:
     void InitConnect();
+    // The ids of every device of the host into cond's device list.
+    void GetAllDevice(AlarmQueryCondition &cond);
 
     std::unique_ptr<Ui_QAlarmEventMainWnd> m_ui;
+    AlarmListDetailDlg *m_alarmListDetail = nullptr; // made by the first OnAlarmShow; deleted by the destructor
     QAlarmEventDataManage *m_dataManage = nullptr; // the window's own feed, a Qt child
 };
 

@@ -30,11 +30,6 @@ constexpr int kPictureAreaTop = 15;
 constexpr int kTextBoxHeight = 20;
 constexpr int kButtonSize = 24;
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("VarnelUI::QAlarmEventListsView", text);
-}
-
 QString SkinImagePath(const QString &skinVersion, const QString &file)
 {
     return SkinFilePath(skinVersion, QStringLiteral("VarnelUI"), file);
@@ -94,9 +89,11 @@ AlarmCardColours AlarmCardColours::ForSkin(const QString &skinVersion)
 }
 
 AlarmEventCardPainter::AlarmEventCardPainter(SystemCommon::CustomItemViewWidget *view,
-                                             const QAlarmCommon *texts, const QString &skinVersion)
+                                               const QAlarmCommon *texts,
+                                               const QString &skinVersion, CardKind kind)
     : m_view(view)
     , m_texts(texts)
+    , m_kind(kind)
     , m_colours(AlarmCardColours::ForSkin(skinVersion))
     , m_defaultPicture(SkinImagePath(skinVersion, QStringLiteral("default_ivsPic.png")))
     , m_font(QStringLiteral("Arial"), 9)
@@ -107,6 +104,16 @@ AlarmEventCardPainter::AlarmEventCardPainter(SystemCommon::CustomItemViewWidget 
                            {QStringLiteral("handle-n.png"), QStringLiteral("handle-h.png"),
                             QStringLiteral("handle-p.png"), QStringLiteral("handle-d.png")}))
 {
+    // The access-control module's people picture, from its fixed theme folder.
+    if (kind == PopupCard)
+        m_waitingPicture = QPixmap(QStringLiteral("./Skin/theme1/ACS/photo_peopleset.png"));
+}
+
+QString AlarmEventCardPainter::Tr(const char *text) const
+{
+    return QCoreApplication::translate(m_kind == PopupCard ? "VarnelUI::AlarmListDetailDlg"
+                                                           : "VarnelUI::QAlarmEventListsView",
+                                       text);
 }
 
 int AlarmEventCardPainter::CardWidth(int listWidth)
@@ -121,8 +128,8 @@ std::vector<CustomItemPic> AlarmEventCardPainter::BuildItemPictures(
     picture.strPicPath = info.strPicPath;
     picture.iWidth = 114;
     picture.iHeight = 84;
-    picture.bPixmapIsPicture = true;
-    picture.pixPicture = info.pixPicture;
+    picture.bPixmapIsPicture = m_kind == ListCard;
+    picture.pixPicture = m_kind == ListCard ? info.pixPicture : m_waitingPicture;
     return {picture};
 }
 
@@ -194,28 +201,31 @@ void AlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
     const QString name = m_texts->GetAlarmFullName(info);
     const CardTextCache::Cut cutName = m_textCache.Fit(*painter, name, wide ? 120 : 100);
     const int textHeight = metrics.height();
+    const bool popup = m_kind == PopupCard;
+    const int lift = popup ? 2 : 0;
     painter->setPen(m_colours.badgeText);
-    DrawItemText(painter, card, x1 + 12, 66 - textHeight, 1, cutName.width + 10, cutName.text,
+    DrawItemText(painter, card, x1 + 12, 66 - lift - textHeight, 1, cutName.width + 10, cutName.text,
                  name);
-    painter->fillRect(QRect(x1 + 2, 64 - textHeight, cutName.width + 15, textHeight + 8),
+    painter->fillRect(QRect(x1 + 2, 64 - lift - textHeight, cutName.width + 15, textHeight + 8),
                       m_colours.badge);
 
-    const QString time = !info.strTimeText.isEmpty()
+    const QString time = !popup && !info.strTimeText.isEmpty()
                              ? info.strTimeText
                              : QDateTime::fromSecsSinceEpoch(info.tAlarmTime)
                                    .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     painter->setPen(m_colours.text);
     m_textCache.Draw(*painter, x1 + (wide ? 150 : 120), 64, time);
 
+    const int detailLift = popup ? 1 : 0;
     const QString label = Tr("Event Detail:");
     painter->setPen(m_colours.detail);
-    m_textCache.Draw(*painter, x1 + 2, 95, label);
+    m_textCache.Draw(*painter, x1 + 2, 95 - detailLift, label);
     const QString detail = m_texts->GetAlarmObjectText(info);
     const CardTextCache::Cut cutDetail = m_textCache.Fit(*painter, detail, wide ? 300 : 200);
-    DrawItemText(painter, card, x1 + m_textCache.Width(*painter, label) + 7, 80, 2,
+    DrawItemText(painter, card, x1 + m_textCache.Width(*painter, label) + 7, 80 - detailLift, 2,
                  cutDetail.width + 10, cutDetail.text, detail);
 
-    if (!PlaceHandleButton(card, buttons, info, listWidth)) {
+    if (!PlaceHandleButton(card, buttons, info, listWidth) && !popup) {
         const QString handled = Tr("Handled");
         const int centreX = wide ? 460 : listWidth - 65;
         m_textCache.Draw(*painter, centreX - m_textCache.Width(*painter, handled) / 2,
@@ -279,7 +289,8 @@ bool AlarmEventCardPainter::PlaceHandleButton(QGraphicsItem *card, const ButtonI
         if (button.iIndex != kHandleButton)
             continue;
         if (!button.bShow || !IsUnhandled(info)) {
-            item->setVisible(false);
+            if (m_kind == ListCard)
+                item->setVisible(false);
             continue;
         }
         const bool appearing = !item->isVisible();

@@ -1,6 +1,7 @@
 #include "AlarmEventPage.h"
 
 #include "AlarmTypeCodes.h"
+#include "HandlingResult.h"
 #include "AlarmEventCardPainter.h"
 #include "AlarmThumbnailLoader.h"
 
@@ -160,8 +161,24 @@ QGraphicsItem *AlarmEventPage::TakeToggledCard()
     return nullptr;
 }
 
+bool AlarmEventPage::TakeResult(const AlarmEventHandleInfo_t &result)
+{
+    // An event the database could not store (id 0) has no card that is surely its own.
+    if (result.iEventId == 0)
+        return false;
+    for (QGraphicsItem *card : Cards()) {
+        AlarmEventHandleInfo_t record = Record(card);
+        if (record.iEventId != result.iEventId)
+            continue;
+        TakeHandlingFields(record, result);
+        record.bChecked = false;
+        return m_view->UpdateItemInfo(card, QVariant::fromValue(record));
+    }
+    return false;
+}
+
 void AlarmEventPage::TakePicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info,
-                                 const QPixmap &thumbnail)
+                                  const QPixmap &thumbnail)
 {
     info.pixPicture = thumbnail;
     info.bPicLoaded = true;

@@ -67,6 +67,8 @@ public:
     // The card whose toggle the operator turned since the page last looked, or null. A click
     // reports only the card's record, which alone cannot tell two events of id 0 apart.
     QGraphicsItem *TakeToggledCard();
+    // The first card of the result's event takes its handling fields; false without one.
+    bool TakeResult(const AlarmEventHandleInfo_t &result);
     // The card shows the thumbnail, and info, its record, now holds it too.
     void TakePicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info, const QPixmap &thumbnail);
 

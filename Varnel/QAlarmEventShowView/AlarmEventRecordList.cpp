@@ -1,7 +1,10 @@
 #include "AlarmEventRecordList.h"
 
 #include "AlarmTypeCodes.h"
+#include "HandlingResult.h"
 #include "AlarmEventFilter.h"
+
+#include <SystemCommon/QCommon.h>
 
 #include <QMutexLocker>
 
@@ -112,6 +115,63 @@ bool AlarmEventRecordList::TakeThumbnail(qint64 key, const QString &path,
         return true;
     }
     return false;
+}
+
+bool AlarmEventRecordList::StateOf(int eventId, int &state) const
+{
+    if (eventId == 0)
+        return false;
+    QMutexLocker lock(&m_mutex);
+    for (const ListedAlarm &listed : m_records) {
+        if (listed.info.iEventId == eventId) {
+            state = listed.info.iHandleState;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AlarmEventRecordList::TakeResult(const AlarmEventHandleInfo_t &result,
+                                       AlarmEventHandleInfo_t &merged)
+{
+    if (result.iEventId == 0)
+        return false;
+    QMutexLocker lock(&m_mutex);
+    for (ListedAlarm &listed : m_records) {
+        if (listed.info.iEventId == result.iEventId) {
+            TakeHandlingFields(listed.info, result);
+            listed.info.bChecked = false;
+            merged = listed.info;
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<AlarmEventHandleInfo_t> AlarmEventRecordList::CheckedRecords() const
+{
+    QList<AlarmEventHandleInfo_t> checked;
+    QMutexLocker lock(&m_mutex);
+    for (const ListedAlarm &listed : m_records) {
+        if (listed.info.bChecked)
+            checked.append(listed.info);
+    }
+    return checked;
+}
+
+QList<qint64> AlarmEventRecordList::RemoveDevice(int64_t deviceId)
+{
+    QList<qint64> removed;
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_records.begin(); it != m_records.end();) {
+        if (QCommon::GetDevInfo(it->info.strSourceId).first == deviceId) {
+            removed.append(it->key);
+            it = m_records.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return removed;
 }
 
 void AlarmEventRecordList::SetChecked(qint64 key, bool checked)

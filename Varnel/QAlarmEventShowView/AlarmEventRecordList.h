@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <cstdint>
+
 namespace VarnelUI {
 
 class AlarmEventFilter;
@@ -54,6 +56,18 @@ public:
     // The record takes the thumbnail when it still waits for its picture from path; false when
     // it did not.
     bool TakeThumbnail(qint64 key, const QString &path, const QPixmap &thumbnail);
+
+    // The handle state of the event's record; false when the list does not hold it (an event
+    // id of 0, an event the database could not store, is never found).
+    bool StateOf(int eventId, int &state) const;
+    // The event's record takes the result's handling fields and loses its selection; the
+    // record as it is now goes to merged. False when the list does not hold the event.
+    bool TakeResult(const AlarmEventHandleInfo_t &result, AlarmEventHandleInfo_t &merged);
+    // The records marked for batch handling, in list order.
+    QList<AlarmEventHandleInfo_t> CheckedRecords() const;
+    // Removes every record of the device (the first field of its source id); returns their keys.
+    QList<qint64> RemoveDevice(int64_t deviceId);
+
 
     // The selection of the record.
     void SetChecked(qint64 key, bool checked);

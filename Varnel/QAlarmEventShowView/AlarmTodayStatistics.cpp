@@ -113,6 +113,16 @@ void AlarmTodayStatistics::CountUnhandledEvent(int alarmType)
     ++m_statistics[alarmType].first;
 }
 
+void AlarmTodayStatistics::CountHandledEvent(int alarmType)
+{
+    QMutexLocker lock(&m_statMutex);
+    const auto it = m_statistics.find(alarmType);
+    if (it == m_statistics.end())
+        return;
+    --it->first;
+    ++it->second;
+}
+
 bool AlarmTodayStatistics::IsAlarmNumOverLimit(const Counts &counts)
 {
     qint64 total = 0;

@@ -52,6 +52,9 @@ public:
     void RefreshAlarmStatisticData();
     // An event of today came in: one more unhandled event of its type.
     void CountUnhandledEvent(int alarmType);
+    // An event of today was handled: one unhandled event less and one handled more of its
+    // type, when the counts hold the type (no type is entered for it).
+    void CountHandledEvent(int alarmType);
 
     // Whether today's counts add up to the large-count limit.
     static bool IsAlarmNumOverLimit(const QMap<int, QPair<int, int>> &counts);

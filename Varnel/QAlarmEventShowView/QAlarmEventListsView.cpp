@@ -20,8 +20,11 @@
 #include <KelvoComponent/CCurrentState.h>
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventManager.h>
+#include <SystemCommon/AlarmEventMetaTypes.h>
 #include <SystemCommon/AlarmInfoText.h>
+#include <SystemCommon/AlarmSchemeManager.h>
 #include <SystemCommon/AlarmSchemeCommon.h>
+#include <TqGui/TqMessageNotify.h>
 #include <TqGui/TqSkin.h>
 
 #include <QFileInfo>
@@ -30,6 +33,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QVector>
 
@@ -40,6 +44,7 @@ namespace VarnelUI {
 namespace {
 
 constexpr int kRefreshIntervalMs = 1000;
+constexpr int kConfirmIntervalMs = 5000;
 
 // The types whose listed record carries the extra information as its text.
 bool HasExtraInfoText(int type)
@@ -53,12 +58,26 @@ bool HasExtraInfoText(int type)
 QAlarmEventListsView::QAlarmEventListsView(QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui_QAlarmEventListsView)
+    , m_confirmQueue(
+          [this](const QList<AlarmEventHandleInfo_t> &results) {
+              const int result = m_dataManage->BatchHandleAlarmInfoFinished(results);
+              return result == QAlarmEventDataManage::kNoDatabase
+                         ? AlarmConfirmQueue::kNowhereToWrite
+                         : result;
+          },
+          [](const QString &text) {
+              TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance()->AddTextNotification(text);
+          })
 {
     m_ui->setupUi(this);
     m_userName = ReadOperatorName();
     m_refreshTimerId = startTimer(kRefreshIntervalMs, Qt::CoarseTimer);
     InitWidget();
+    m_schemeManager = AlarmSchemeManager::Instance();
     m_dayQuery.reset(new QAlarmEventDayQuery(m_dataManage));
+    m_dbTimer = new QTimer(this);
+    connect(m_dbTimer, &QTimer::timeout, this, &QAlarmEventListsView::OnUpdateAlarmDB);
+    m_dbTimer->start(kConfirmIntervalMs);
 
     // The timer threads start once all they use exists.
     m_statistics.reset(new AlarmTodayStatistics(m_dataManage, m_dayQuery.get()));
@@ -78,10 +97,15 @@ QAlarmEventListsView::QAlarmEventListsView(QWidget *parent)
 
 QAlarmEventListsView::~QAlarmEventListsView()
 {
+    m_dbTimer->stop();
+    m_schemeManager.reset();
     // No lock of the list is held here: a running timer-thread slot may still need one.
     m_dayWatch.reset();
     m_statistics.reset();
     killTimer(m_refreshTimerId);
+    CloseAllHandleDlg();
+    // Results still waiting are written before the feed goes, not dropped.
+    m_confirmQueue.WriteAll();
     delete m_config;
     delete m_dataManage;
 }
@@ -110,6 +134,11 @@ void QAlarmEventListsView::InitWidget()
     const QSharedPointer<AlarmEventManager> alarmEvents = AlarmEventManager::Instance();
     if (AlarmEventDBManager *database = alarmEvents ? alarmEvents->GetAlarmEventDBManager()
                                                     : nullptr) {
+        RegisterAlarmEventMetaTypes();
+        connect(database, &AlarmEventDBManager::SignalHandleEvent, this,
+                &QAlarmEventListsView::OnHandleFinish, Qt::QueuedConnection);
+        connect(database, &AlarmEventDBManager::SignalRemoveAlarmFinish, this,
+                &QAlarmEventListsView::OnRemoveDevice);
         connect(database, &AlarmEventDBManager::SignalUpdateAlarmName, this,
                 &QAlarmEventListsView::OnUpdateAlarmName);
     }
@@ -179,23 +208,6 @@ void QAlarmEventListsView::AppendAlarmTypeItem(int alarmType)
     m_ui->cmbAlarmType->AppendItem(AlarmSchemeCommon::GetAlarmNameByType(alarmType, false, 0),
                                    QVariant(QString::number(alarmType)),
                                    UICommonMdl::CCheckComboBox::NormalItem, Qt::Checked);
-}
-
-void QAlarmEventListsView::UpdateHandleAlarmDlg(const AlarmEvent_t &event)
-{
-    // Until the list opens handling dialogs, no event has one to open, reload or close.
-    Q_UNUSED(event)
-}
-
-void QAlarmEventListsView::ShowAlarmHandleDlg(const AlarmEventHandleInfo_t &info)
-{
-    // Until the list opens handling dialogs, a card's handle button and double-click do nothing.
-    Q_UNUSED(info)
-}
-
-void QAlarmEventListsView::OnBtnHandleClick()
-{
-    // Until the list handles events in batches, the batch bar's "Handle" does nothing.
 }
 
 void QAlarmEventListsView::RefreshListView(int start, int count)
@@ -419,7 +431,9 @@ void QAlarmEventListsView::HandleAddAlarmToList(const AlarmEvent_t &event)
 {
     if (event.iAlarmType == AlarmType::kIgnored)
         return;
-    UpdateHandleAlarmDlg(event);
+    AlarmEventHandleInfo_t taken;
+    static_cast<AlarmEvent &>(taken) = event;
+    UpdateHandleAlarmDlg(taken);
     if (CompareWithToday(event.tAlarmTime) == 0)
         m_statistics->CountUnhandledEvent(event.iAlarmType);
     m_statChanged = true;

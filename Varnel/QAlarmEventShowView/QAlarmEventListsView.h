@@ -1,4 +1,6 @@
 #pragma once
+#include "AlarmConfirmQueue.h"
+#include "HandleDlgEntry.h"
 #include "AlarmEventFilter.h"
 #include "AlarmEventPager.h"
 #include "AlarmEventRecordList.h"
@@ -8,16 +10,20 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPair>
 #include <QSet>
+#include <QSharedPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
 
+class AlarmSchemeManager;
 class QGraphicsItem;
 class QPainter;
+class QTimer;
 class Ui_QAlarmEventListsView;
 
 namespace VarnelUI {
@@ -39,6 +45,15 @@ class VarnelConfig;
 // changed and reports the number of its unhandled events to the host. While display refresh is
 // stopped it still takes events in and publishes statistics, but neither redraws nor reports.
 // At midnight it empties itself and reloads the statistics of the new day.
+//
+// The operator handles an event from its card (the handle button, a double-click) or from the
+// live view's overlay in the modal handling dialog, and the checked events in the batch dialog.
+// When the host's alarm scheme asks for it, a new event opens a non-modal handling dialog of
+// its source and type (at most ten; the one of the oldest alarm goes first), which the event's
+// disappearance closes and confirms. Single results wait at least five seconds in the
+// confirmation queue and are written in one batch per five-second tick; batch results are
+// written at once. Results that the pop-up of unhandled events or another client wrote update
+// the cards and statistics without being written again.
 //
 // It shows the events that pass its type and device filters as picture cards, a page of 18 at
 // a time; scrolling past the top or the bottom of the page turns to the page before or after.
@@ -82,12 +97,27 @@ public:
     // 0 when the alarm time (seconds since the epoch) falls on today's date, else non-zero.
     static int CompareWithToday(int64_t alarmTime);
 
+    // The handling dialogs that the host's schemes opened, by key; for the shell and tests.
+    int OpenHandleDlgCount() const;
+    // The confirmations waiting for the database.
+    int ConfirmQueueSize() const { return m_confirmQueue.Size(); }
+
+public slots:
+    // Events the pop-up of unhandled events has written: the cards and statistics follow.
+    void OnAlarmStatusChanged(const QList<AlarmEventHandleInfo_t> &list);
+    // The live view's overlay handle button: the modal handling dialog.
+    void OnConfirmAlarmEventMsg(const AlarmEventHandleInfo_t &info);
+
 signals:
     // Today's statistics: alarm type -> (unhandled, handled).
     void SignalAlarmNumberChanged(const QMap<int, QPair<int, int>> &counts, bool bRefresh,
                                   bool bResetPage);
     // The day has changed; emitted on the day check's timer thread.
     void SignalClearDate();
+    // A handled, confirmed or disappeared event.
+    void SignalConfirmAlarmEvent(const AlarmEventHandleInfo_t &info);
+    // The record stored for an event whose handling dialog its disappearance closed.
+    void SignalUpdateAlarmInfo(const AlarmEventHandleInfo_t &info, const QString &userName);
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -114,6 +144,16 @@ protected slots:
     void OnCmbAlarmTypeChanged(const QString &text);
     void OnUpdateAlarmName(int alarmType, const QString &name);
     void OnClearCurDayDate();
+    // A handling dialog's result (queued) or the host's report of a handling by another client.
+    void OnHandleFinish(const AlarmEventHandleInfo_t &info, bool bHandled, bool bRemoveAlarm);
+    void OnBatchHandleFinish(const QList<AlarmEventHandleInfo_t> &list);
+    // Thread-pool job: the database write of a batch; touches nothing of the list but its
+    // own copy of the records and the write's result.
+    void BatchHandleFinish(const QList<AlarmEventHandleInfo_t> &list);
+    // The host removed the device's alarms.
+    void OnRemoveDevice(int result, int64_t deviceId);
+    // The five-second tick of the confirmation queue.
+    void OnUpdateAlarmDB();
     void HandleAddAlarmToList(const AlarmEvent_t &event);
     void AlarmDataConversion(const AlarmEvent_t &event, AlarmEventHandleInfo_t &info);
 
@@ -125,9 +165,22 @@ private:
     void InitAlarmTypeCombo();
     void AddAlarmTypeItem(int alarmType);
     void AppendAlarmTypeItem(int alarmType);
-    void UpdateHandleAlarmDlg(const AlarmEvent_t &event);
-    // The handling dialog of the event (the card's handle button, a double-click).
+    // An event as taken in, before it is listed: opens, reloads or closes its source's dialog.
+    void UpdateHandleAlarmDlg(const AlarmEventHandleInfo_t &info);
+    // The modal handling dialog of the event.
     void ShowAlarmHandleDlg(const AlarmEventHandleInfo_t &info);
+    void CloseAllHandleDlg();
+    void EndDeviceAlarm(const QString &sourceKey, int type);
+    void RemoveDeviceAlarm(const QString &sourceKey, int type);
+    // Whether the host's scheme of the event's source and type asks for a handling dialog.
+    bool SchemeWantsDialog(const AlarmEventHandleInfo_t &info) const;
+    // Accepts and disconnects the dialog and deletes it later: it may be inside a loop of its own.
+    void CloseHandleDlg(HandleAlarmEventDlg *dialog);
+    // A result for an event: the card, the listed record and the stored record of its dialog
+    // take it; today's statistics count it unless the list held the event handled already.
+    void TakeResult(const AlarmEventHandleInfo_t &result);
+    // The statistics published and, unless display refresh is stopped, the count reported.
+    void AfterResults();
     // Draws the page of the filtered list that begins at start.
     void RefreshListView(int start, int count);
     void ShowFirstPage();
@@ -172,6 +225,14 @@ private:
     // Both stopped and deleted first thing in the destructor, before what they use goes.
     std::unique_ptr<AlarmTodayStatistics> m_statistics;
     std::unique_ptr<AlarmDayWatch> m_dayWatch;
+
+    QSharedPointer<AlarmSchemeManager> m_schemeManager;
+    // The non-modal handling dialogs by key; taken before m_alarmList's lock, never after.
+    mutable QMutex m_dlgMutex;
+    QMap<QString, HandleDlgEntry> m_handleDlgs;         // guarded by m_dlgMutex
+    QTimer *m_dbTimer = nullptr;                        // Qt child
+    AlarmConfirmQueue m_confirmQueue;                   // GUI thread only
+    int m_batchWriteResult = -1;                        // written by BatchHandleFinish
 };
 
 } // namespace VarnelUI

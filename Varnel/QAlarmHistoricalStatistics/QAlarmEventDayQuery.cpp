@@ -51,8 +51,23 @@ void QAlarmEventDayQuery::GetCurDayAlarmList(AlarmQueryCondition &cond,
                                              int eDealType) const
 {
     AlarmQuery::SetDayWindow(cond, AlarmDayClock::CurrentDate());
+    for (const AlarmQueryCondition &source : GetCurDayConditions(iType)) {
+        cond = source;
+        if (!m_dataManage)
+            continue;
+        QList<AlarmEventHandleInfo_t> events;
+        m_dataManage->QueryAlarmCurDayDate(cond, eDealType, events);
+        out.insert(out.end(), events.cbegin(), events.cend());
+    }
+}
+
+QVector<AlarmQueryCondition> QAlarmEventDayQuery::GetCurDayConditions(int iType) const
+{
+    AlarmQueryCondition cond;
+    AlarmQuery::SetDayWindow(cond, AlarmDayClock::CurrentDate());
     SourceTypes sources;
     GetAllDeviceAndAlarmType(sources);
+    QVector<AlarmQueryCondition> conditions;
     for (const auto &source : sources) {
         std::vector<int> types;
         for (const int type : source.second) {
@@ -63,12 +78,9 @@ void QAlarmEventDayQuery::GetCurDayAlarmList(AlarmQueryCondition &cond,
         if (types.empty() || !SetSourceCondition(source.first, cond))
             continue;
         cond.strAlarmTypes = AlarmQuery::NumberList(types);
-        if (!m_dataManage)
-            continue;
-        QList<AlarmEventHandleInfo_t> events;
-        m_dataManage->QueryAlarmCurDayDate(cond, eDealType, events);
-        out.insert(out.end(), events.cbegin(), events.cend());
+        conditions.append(cond);
     }
+    return conditions;
 }
 
 bool QAlarmEventDayQuery::SetSourceCondition(const std::string &source, AlarmQueryCondition &cond)

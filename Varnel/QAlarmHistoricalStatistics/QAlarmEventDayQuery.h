@@ -2,6 +2,7 @@
 #include <SystemCommon/AlarmEventDef.h>
 
 #include <QSharedPointer>
+#include <QVector>
 
 #include <map>
 #include <string>
@@ -44,6 +45,10 @@ public:
     // queried. cond keeps the last query's window, devices, channel and types.
     void GetCurDayAlarmList(AlarmQueryCondition &cond, std::vector<AlarmEventHandleInfo_t> &out,
                             int iType, int eDealType) const;
+
+    // The conditions of GetCurDayAlarmList, one per configured source that it queries, in the
+    // same order.
+    QVector<AlarmQueryCondition> GetCurDayConditions(int iType) const;
 
     // The device list and channel of one source into cond (devices "(id)"; a source text that
     // does not split gives device -1 and channel -1). False, with cond unchanged, when the

@@ -228,6 +228,10 @@ std::vector<SkinImage> PaintSkinImages()
     }
 
     const SkinPalette &white = palettes.front();
+    // The access-control module's people picture, from a theme folder of the host's own; the
+    // pop-up of unhandled events shows it until a card's snapshot has loaded.
+    addTo(QStringLiteral("theme1"), QStringLiteral("ACS"), QStringLiteral("photo_peopleset.png"),
+          QSize(114, 84), NoPicture(white));
     add(white.version, QStringLiteral("log.png"), QSize(32, 32), Bell(white.accent));
     add(white.version, QStringLiteral("logo-n.png"), QSize(24, 24), Bell(white.line));
     add(white.version, QStringLiteral("logo-p.png"), QSize(24, 24), Bell(white.accent));

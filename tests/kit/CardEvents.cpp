@@ -3,7 +3,11 @@
 #include <SystemCommon/AlarmEventDef.h>
 #include <SystemCommon/CustomItemViewWidget.h>
 
+#include <QGraphicsPixmapItem>
+#include <QTest>
 #include <QVariant>
+
+#include <map>
 
 namespace VarnelTest {
 
@@ -17,6 +21,25 @@ QList<int> CardEventIds(const SystemCommon::CustomItemViewWidget &view,
         ids << data.value<AlarmEventHandleInfo_t>().iEventId;
     }
     return ids;
+}
+
+bool ClickCardButton(SystemCommon::CustomItemViewWidget &view, QGraphicsItem *card, int index)
+{
+    QGraphicsPixmapItem *button = nullptr;
+    const auto shown = [&] {
+        std::map<QGraphicsPixmapItem *, CustomItemBtn> buttons;
+        view.GetOperateBtnItem(card, buttons);
+        for (const auto &entry : buttons) {
+            if (entry.second.iIndex == index)
+                button = entry.first;
+        }
+        return button && button->isVisible();
+    };
+    if (!QTest::qWaitFor(shown, 1000))
+        return false;
+    const QPoint at = view.mapFromScene(button->sceneBoundingRect().center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return true;
 }
 
 } // namespace VarnelTest

@@ -8,8 +8,12 @@ class CustomItemViewWidget;
 
 namespace VarnelTest {
 
-// The event ids behind these cards of the alarm list's card view, in the same order.
+// The event ids behind these cards of a card view, in the same order.
 QList<int> CardEventIds(const SystemCommon::CustomItemViewWidget &view,
                         const QList<QGraphicsItem *> &cards);
+
+// Clicks the card's button of that index as the operator does, once the card's painter has
+// placed it; the card must be in sight. False when the button does not show within a second.
+bool ClickCardButton(SystemCommon::CustomItemViewWidget &view, QGraphicsItem *card, int index);
 
 } // namespace VarnelTest

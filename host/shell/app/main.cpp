@@ -2,6 +2,7 @@
 // host's call sequence and shows its tab; see --help.
 #include "AlarmHostMenu.h"
 #include "AlarmPlayerLauncher.h"
+#include "HandlingHostMenu.h"
 #include "AlarmSource.h"
 #include "ArmingStateMenu.h"
 #include "StandinHost.h"
@@ -112,6 +113,7 @@ int main(int argc, char **argv)
                                   .filePath(QStringLiteral("snapshots"));
     VarnelHost::AlarmSource alarms(services.Modules(), snapshots);
     VarnelHost::AddAlarmHostMenu(window.HostMenu(), services.Modules(), alarms);
+    VarnelHost::AddHandlingHostMenu(window.HostMenu(), services.Modules(), tab.page);
     alarms.SetRate(options.alarmRate);
 
     VarnelHost::AlarmPlayerLauncher player(services);

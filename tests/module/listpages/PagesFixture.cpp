@@ -187,18 +187,7 @@ void PagesFixture::ClickToggle(int cardIndex)
 {
     QGraphicsItem *card = Cards().value(cardIndex);
     QVERIFY(card);
-    // The painter places the toggle: wait for the card to be painted in batch mode.
-    QGraphicsPixmapItem *toggle = nullptr;
-    const auto shown = [&] {
-        std::map<QGraphicsPixmapItem *, CustomItemBtn> buttons;
-        View().GetOperateBtnItem(card, buttons);
-        for (const auto &entry : buttons) {
-            if (entry.second.iIndex == VarnelUI::AlarmEventCardPainter::kSelectButton)
-                toggle = entry.first;
-        }
-        return toggle && toggle->isVisible();
-    };
-    QTRY_VERIFY(shown());
-    const QPoint at = View().mapFromScene(toggle->sceneBoundingRect().center());
-    QTest::mouseClick(View().viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    // The painter places the toggle: it shows once the card is painted in batch mode.
+    QVERIFY(VarnelTest::ClickCardButton(View(), card,
+                                        VarnelUI::AlarmEventCardPainter::kSelectButton));
 }

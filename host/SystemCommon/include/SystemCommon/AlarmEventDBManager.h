@@ -71,6 +71,12 @@ public:
     // The matching events in the deal type, newest first; replaces out.
     int QueryAlarmCurDayDate(const AlarmQueryCondition &cond, int dealType,
                              QList<AlarmEventHandleInfo_t> &out);
+    // The events that match any of the conditions, in the deal type: newest first (oldest
+    // first with oldestFirst), events of one time by event id the same way, from offset on and
+    // at most limit of them; replaces out. total, when given, takes the number of them all.
+    int QueryAlarmEventPage(const QVector<AlarmQueryCondition> &conds, int dealType,
+                            bool oldestFirst, int offset, int limit,
+                            QList<AlarmEventHandleInfo_t> &out, int *total = nullptr);
     // The number of matching events in the deal type; alarmType -1 adds no further filter,
     // any other value keeps only that type.
     int QueryAlarmDateNum(const AlarmQueryCondition &cond, int dealType, int &count, int alarmType);

@@ -68,6 +68,9 @@ struct AlarmEventDBManager::Private
     template <typename ReadRow>
     int select(const char *operation, const AlarmQueryCondition &cond, int dealType, int alarmType,
                const QString &columns, const QString &tail, ReadRow readRow);
+    template <typename ReadRow>
+    int select(const char *operation, const AlarmQueryFilter &filter, const QString &columns,
+               const QString &tail, ReadRow readRow);
 };
 
 void AlarmEventDBManager::Private::sqlFailed(const char *operation, const QSqlError &error) const
@@ -231,6 +234,14 @@ int AlarmEventDBManager::Private::select(const char *operation, const AlarmQuery
         DB_LOG(failures, operation, tql::VK_LOG_WARN, "refused: %s", error.toUtf8().constData());
         return -1;
     }
+    return select(operation, filter, columns, tail, readRow);
+}
+
+template <typename ReadRow>
+int AlarmEventDBManager::Private::select(const char *operation, const AlarmQueryFilter &filter,
+                                         const QString &columns, const QString &tail,
+                                         ReadRow readRow)
+{
     QMutexLocker lock(&mutex);
     if (!readyLocked(operation))
         return -1;
@@ -447,6 +458,38 @@ int AlarmEventDBManager::QueryAlarmCurDayDate(const AlarmQueryCondition &cond, i
     if (result == 0)
         out.swap(events);
     return result;
+}
+
+int AlarmEventDBManager::QueryAlarmEventPage(const QVector<AlarmQueryCondition> &conds,
+                                             int dealType, bool oldestFirst, int offset, int limit,
+                                             QList<AlarmEventHandleInfo_t> &out, int *total)
+{
+    AlarmQueryFilter filter;
+    QString error;
+    if (offset < 0 || limit < 0 || !filter.BuildAny(conds, dealType, error)) {
+        DB_LOG(d->failures, __func__, tql::VK_LOG_WARN, "refused: %s",
+               error.isEmpty() ? "a negative offset or limit" : error.toUtf8().constData());
+        return -1;
+    }
+    int found = 0;
+    if (total && d->select(__func__, filter, QStringLiteral("count(*)"), QString(),
+                           [&found](const QSqlQuery &row) { found = row.value(0).toInt(); }) != 0)
+        return -1;
+    const QString direction = oldestFirst ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    QList<AlarmEventHandleInfo_t> events;
+    const int result = d->select(__func__, filter, AlarmEventRow::SelectColumns(),
+                                 QStringLiteral(" ORDER BY alarm_time %1, event_id %1 LIMIT %2 OFFSET %3")
+                                     .arg(direction).arg(limit).arg(offset),
+                                 [&events](const QSqlQuery &row) {
+                                     events.append(AlarmEventHandleInfo_t());
+                                     AlarmEventRow::ReadSelected(row, events.last());
+                                 });
+    if (result != 0)
+        return result;
+    out.swap(events);
+    if (total)
+        *total = found;
+    return 0;
 }
 
 int AlarmEventDBManager::QueryAlarmDateNum(const AlarmQueryCondition &cond, int dealType,

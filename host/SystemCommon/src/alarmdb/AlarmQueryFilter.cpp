@@ -1,6 +1,7 @@
 #include "alarmdb/AlarmQueryFilter.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <charconv>
 #include <limits>
@@ -75,6 +76,28 @@ bool AlarmQueryFilter::Build(const AlarmQueryCondition &cond, int dealType, int 
     } else {
         AddTerm(QStringLiteral("handle_state IN (2, 16)"));
     }
+    return true;
+}
+
+bool AlarmQueryFilter::BuildAny(const QVector<AlarmQueryCondition> &conds, int dealType,
+                                QString &error)
+{
+    QStringList alternatives;
+    QVariantList values;
+    for (const AlarmQueryCondition &cond : conds) {
+        AlarmQueryFilter one;
+        if (!one.Build(cond, dealType, AnyAlarmType, error))
+            return false;
+        if (values.size() + one.m_values.size() > kMaxBoundValues) {
+            error = QStringLiteral("%1 conditions are too many").arg(conds.size());
+            return false;
+        }
+        alternatives << QLatin1Char('(') + one.m_where.mid(int(qstrlen(" WHERE "))) + QLatin1Char(')');
+        values += one.m_values;
+    }
+    m_where = alternatives.isEmpty() ? QStringLiteral(" WHERE 0")
+                                     : QStringLiteral(" WHERE ") + alternatives.join(QStringLiteral(" OR "));
+    m_values = values;
     return true;
 }
 

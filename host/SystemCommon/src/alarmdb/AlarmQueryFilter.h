@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 
 #include <string>
 
@@ -22,6 +23,9 @@ public:
 
     // Reads cond strictly; false with a reason in error when it is malformed.
     bool Build(const AlarmQueryCondition &cond, int dealType, int alarmType, QString &error);
+    // An event that matches any of the conditions, each read as Build reads it; no condition
+    // matches no event.
+    bool BuildAny(const QVector<AlarmQueryCondition> &conds, int dealType, QString &error);
 
     // " WHERE ..." for a statement on alarm_event.
     const QString &Where() const { return m_where; }

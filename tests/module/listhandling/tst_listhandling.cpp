@@ -1,0 +1,411 @@
+#include "tst_listhandling.h"
+
+#include "HandlingFixture.h"
+
+#include <HandleAlarmEventDlg.h>
+#include <HandleDlgEntry.h>
+
+#include <DeviceManager.h>
+#include <SystemCommon/AlarmEventDBManager.h>
+#include <SystemCommon/AlarmInfoText.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using VarnelUI::QAlarmEventListsView;
+
+namespace {
+
+QDateTime at(int hour, int minute = 0, int second = 0)
+{
+    return QDateTime(HandlingFixture::Day, QTime(hour, minute, second));
+}
+
+VarnelUI::HandleAlarmEventDlg *asDialog(QWidget *widget)
+{
+    return qobject_cast<VarnelUI::HandleAlarmEventDlg *>(widget);
+}
+
+AlarmEventHandleInfo_t handledCopy(AlarmEventHandleInfo_t event)
+{
+    event.iHandleState = 2;
+    event.strHandler = QStringLiteral("night shift");
+    event.strRemark = QStringLiteral("checked on camera");
+    event.dtHandleTime = at(12, 0, 1);
+    return event;
+}
+
+} // namespace
+
+
+void tst_ListHandling::keysAreBuiltInOneStep()
+{
+    AlarmEvent event;
+    event.strSourceKey = QStringLiteral("12$1$0$%1");
+    event.iAlarmType = 302;
+    QCOMPARE(VarnelUI::HandleDlgKeys::KeyOf(event), QStringLiteral("12$1$0$%1-302"));
+}
+
+void tst_ListHandling::eleventhKeyClosesTheOldestAlarmsDialog_data()
+{
+    QTest::addColumn<bool>("timed");
+    QTest::newRow("oldest alarm of the ten goes") << true;
+    QTest::newRow("no times stored: one goes all the same") << false;
+}
+
+void tst_ListHandling::eleventhKeyClosesTheOldestAlarmsDialog()
+{
+    QFETCH(bool, timed);
+    HandlingFixture f;
+    QList<AlarmEventHandleInfo_t> events;
+    for (int i = 0; i < 11; ++i) {
+        // The fifth event is the oldest alarm.
+        AlarmEventHandleInfo_t event = f.Store(12, 1, 301 + i, at(9, i == 4 ? 0 : 10 + i));
+        if (!timed)
+            event.tAlarmTime = 0;
+        events << event;
+        f.Feed(event);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(f.List().OpenHandleDlgCount(), 10);
+    QTRY_COMPARE(f.ShownDialogs().size(), 10);
+    if (!timed)
+        return;
+    QList<int> shown;
+    for (QWidget *dialog : f.ShownDialogs())
+        shown << asDialog(dialog)->AlarmInfo().iEventId;
+    QVERIFY(!shown.contains(events.at(4).iEventId));
+    QVERIFY(shown.contains(events.at(10).iEventId));
+}
+
+void tst_ListHandling::secondOccurrenceReloadsTheDialog()
+{
+    HandlingFixture f;
+    const AlarmEventHandleInfo_t first = f.Store(12, 1, 302, at(9));
+    const AlarmEventHandleInfo_t second = f.Store(12, 1, 302, at(9, 5));
+    f.Feed(first);
+    f.Feed(second);
+    QCOMPARE(f.List().OpenHandleDlgCount(), 1);
+    QCOMPARE(f.ShownDialogs().size(), 1);
+    QCOMPARE(asDialog(f.ShownDialogs().first())->AlarmInfo().iEventId, second.iEventId);
+}
+
+void tst_ListHandling::disappearanceConfirmsTheStoredRecord_data()
+{
+    QTest::addColumn<bool>("withEntry");
+    QTest::newRow("the source's dialog is open") << true;
+    QTest::newRow("no dialog for the source") << false;
+}
+
+void tst_ListHandling::disappearanceConfirmsTheStoredRecord()
+{
+    QFETCH(bool, withEntry);
+    HandlingFixture f;
+    // Channel 2's scheme opens no dialog.
+    const AlarmEventHandleInfo_t event = f.Store(12, withEntry ? 1 : 2, 302, at(9));
+    f.Feed(event);
+    QSignalSpy updated(&f.List(), &QAlarmEventListsView::SignalUpdateAlarmInfo);
+    QSignalSpy confirmed(&f.List(), &QAlarmEventListsView::SignalConfirmAlarmEvent);
+    f.Feed(event, 2);
+    QCOMPARE(updated.count(), withEntry ? 1 : 0);
+    QCOMPARE(confirmed.count(), withEntry ? 1 : 0);
+    QCOMPARE(f.List().OpenHandleDlgCount(), 0);
+    QTRY_VERIFY(f.ShownDialogs().isEmpty());
+    if (!withEntry) {
+        QCOMPARE(f.List().ConfirmQueueSize(), 0);
+        return;
+    }
+    const auto stored = confirmed.at(0).at(0).value<AlarmEventHandleInfo_t>();
+    QCOMPARE(stored.iEventId, event.iEventId);
+    QCOMPARE(stored.iHandleState, 16);
+    f.TickAt(at(12, 0, 4));
+    QCOMPARE(f.List().ConfirmQueueSize(), 1);
+    f.TickAt(at(12, 0, 5));
+    QCOMPARE(f.List().ConfirmQueueSize(), 0);
+    QCOMPARE(f.StoredState(event.iEventId), 16);
+}
+
+void tst_ListHandling::dialogThatSentItsResultLeavesItsEntry()
+{
+    HandlingFixture f;
+    const AlarmEventHandleInfo_t event = f.Store(12, 1, 302, at(9));
+    f.Feed(event);
+    QCOMPARE(f.ShownDialogs().size(), 1);
+    ConfirmHandled(f.ShownDialogs().first());
+    QTRY_VERIFY(f.ShownDialogs().isEmpty());
+    QTRY_COMPARE(f.List().ConfirmQueueSize(), 1);
+    QCOMPARE(f.List().OpenHandleDlgCount(), 1);
+
+    // The later disappearance confirms the handled record, never an unhandled one.
+    QSignalSpy confirmed(&f.List(), &QAlarmEventListsView::SignalConfirmAlarmEvent);
+    f.Feed(event, 2);
+    QCOMPARE(confirmed.count(), 1);
+    QCOMPARE(confirmed.at(0).at(0).value<AlarmEventHandleInfo_t>().iHandleState, 2);
+    QCOMPARE(f.List().OpenHandleDlgCount(), 0);
+    f.TickAt(at(12, 0, 10));
+    QCOMPARE(f.List().ConfirmQueueSize(), 0);
+    QCOMPARE(f.StoredState(event.iEventId), 2);
+}
+
+void tst_ListHandling::resultsCountOnlyWhenNewlyHandledToday_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("bHandled");
+    QTest::addColumn<bool>("yesterday");
+    QTest::addColumn<bool>("fed");
+    QTest::addColumn<int>("queued");
+    QTest::addColumn<int>("handledCount");
+    QTest::newRow("newly handled today") << 2 << false << false << true << 1 << 1;
+    QTest::newRow("handled before the dialog loaded it") << 2 << true << false << true << 0 << 0;
+    QTest::newRow("left unhandled") << 16 << false << false << true << 0 << 0;
+    QTest::newRow("handled, of yesterday") << 2 << false << true << true << 1 << -1;
+    QTest::newRow("type missing from the statistics") << 2 << false << false << false << 1 << -1;
+}
+
+void tst_ListHandling::resultsCountOnlyWhenNewlyHandledToday()
+{
+    QFETCH(int, state);
+    QFETCH(bool, bHandled);
+    QFETCH(bool, yesterday);
+    QFETCH(bool, fed);
+    QFETCH(int, queued);
+    QFETCH(int, handledCount);
+    HandlingFixture f;
+    // Channel 2 opens no dialog; type 303 has no scheme there, so only a fed event counts it.
+    const int type = fed ? 302 : 303;
+    QDateTime time = at(9);
+    if (yesterday)
+        time = time.addDays(-1);
+    AlarmEventHandleInfo_t event = f.Store(12, 2, type, time);
+    if (fed)
+        f.Feed(event);
+    AlarmEventHandleInfo_t result = handledCopy(event);
+    result.iHandleState = state;
+    f.Result(result, bHandled);
+    QCOMPARE(f.List().ConfirmQueueSize(), queued);
+    const QMap<int, QPair<int, int>> counts = f.Statistics();
+    if (handledCount < 0)
+        QCOMPARE(counts.value(type).second, 0);
+    else
+        QCOMPARE(counts.value(type).second, handledCount);
+    if (!fed)
+        QVERIFY(!counts.contains(type));
+}
+
+void tst_ListHandling::resultForAnEventHeldHandledCountsOnce()
+{
+    HandlingFixture f;
+    const AlarmEventHandleInfo_t event = f.Store(12, 2, 302, at(9));
+    f.Feed(event);
+    const AlarmEventHandleInfo_t result = handledCopy(event);
+    f.Result(result, false);
+    QCOMPARE(f.Statistics().value(302), qMakePair(0, 1));
+    // The pop-up wrote the same event: the list takes it over, nothing moves twice.
+    QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnAlarmStatusChanged",
+                                      Q_ARG(QList<AlarmEventHandleInfo_t>, {result})));
+    QCOMPARE(f.Statistics().value(302), qMakePair(0, 1));
+    const QList<AlarmEventHandleInfo_t> listed = f.List().GetAlarmList();
+    QCOMPARE(listed.first().strHandler, result.strHandler);
+    QCOMPARE(listed.first().strRemark, result.strRemark);
+}
+
+void tst_ListHandling::resultOfAnUnstoredEventTouchesNoOtherEvent()
+{
+    HandlingFixture f;
+    AlarmEventHandleInfo_t first = VarnelTest::MakeAlarmEvent(12, 2, 302, at(9).toSecsSinceEpoch());
+    AlarmEventHandleInfo_t second = first;
+    second.tAlarmTime += 60;
+    f.Feed(first);
+    f.Feed(second);
+    f.Result(handledCopy(second), false);
+    QCOMPARE(f.List().ConfirmQueueSize(), 0);
+    for (const AlarmEventHandleInfo_t &listed : f.List().GetAlarmList())
+        QCOMPARE(listed.iHandleState, 16);
+    QCOMPARE(f.Notifications().size(), 1);
+}
+
+void tst_ListHandling::removalOnAnOfflineDeviceIsRefused()
+{
+    HandlingFixture f;
+    const AlarmEventHandleInfo_t event = f.Store(13, 1, 1080, at(9));
+    f.Feed(event);
+    f.Result(handledCopy(event), false, true);
+    QCOMPARE(f.Notifications(),
+             QStringList{QStringLiteral("Device offline, the operation is not supported.")});
+    QCOMPARE(f.List().ConfirmQueueSize(), 0);
+    QCOMPARE(f.List().GetAlarmList().first().iHandleState, 16);
+    QVERIFY(f.Host().Services().Modules().Devices().ChannelAlarmCalls().empty());
+}
+
+void tst_ListHandling::deviceCallsFollowTheSourceKey_data()
+{
+    QTest::addColumn<QString>("sourceKey");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("removal");
+    QTest::addColumn<QString>("call");     // device,channel,index,operation,enable or ""
+    QTest::newRow("alarm input ends") << "12$1$0$3" << 1080 << false << "12,1,0,0,0";
+    QTest::newRow("alarm input removed") << "12$1$0$3" << 1080 << true << "12,1,0,2,1";
+    QTest::newRow("motion removed") << "12$1$0$3" << 6 << true << "12,1,-1,0,1";
+    QTest::newRow("other type ends") << "12$1$0$3" << 302 << false << "";
+    QTest::newRow("unknown channel: no call on channel 0") << "12$1$0$99" << 1080 << false << "";
+    QTest::newRow("three fields") << "12$1$3" << 1080 << false << "";
+}
+
+void tst_ListHandling::deviceCallsFollowTheSourceKey()
+{
+    QFETCH(QString, sourceKey);
+    QFETCH(int, type);
+    QFETCH(bool, removal);
+    QFETCH(QString, call);
+    HandlingFixture f;
+    AlarmEventHandleInfo_t event = f.Store(12, 1, type, at(9));
+    event.strSourceKey = sourceKey;
+    auto &devices = f.Host().Services().Modules().Devices();
+    const auto before = devices.GetAccessCounts();
+    if (removal) {
+        f.Result(handledCopy(event), false, true);
+    } else {
+        f.Feed(event);
+        f.Feed(event, 2);
+    }
+    QStringList calls;
+    for (const auto &made : devices.ChannelAlarmCalls()) {
+        calls << QStringLiteral("%1,%2,%3,%4,%5")
+                     .arg(made.deviceId)
+                     .arg(made.channelNo)
+                     .arg(made.alarmIndex)
+                     .arg(made.operation)
+                     .arg(made.enable ? 1 : 0);
+    }
+    QCOMPARE(calls, call.isEmpty() ? QStringList() : QStringList{call});
+    const auto after = devices.GetAccessCounts();
+    QCOMPARE(after.beginAccess - before.beginAccess, after.endAccess - before.endAccess);
+    QCOMPARE(after.DevicesNotGivenBack(), before.DevicesNotGivenBack());
+}
+
+void tst_ListHandling::deviceRemovalPurgesTheList()
+{
+    HandlingFixture f;
+    f.Feed(f.Store(12, 2, 302, at(9)));
+    const AlarmEventHandleInfo_t kept = f.Store(13, 1, 1080, at(9, 1));
+    f.Feed(kept);
+    f.Feed(f.Store(12, 2, 302, at(9, 2)));
+    QCOMPARE(f.Host().Database().RemoveDeviceAlarms(12), 0);
+    QCoreApplication::processEvents();
+    const QList<AlarmEventHandleInfo_t> listed = f.List().GetAlarmList();
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(listed.first().iEventId, kept.iEventId);
+}
+
+void tst_ListHandling::resultsWaitFiveSecondsEach()
+{
+    HandlingFixture f;
+    const AlarmEventHandleInfo_t first = f.Store(12, 2, 302, at(9));
+    const AlarmEventHandleInfo_t second = f.Store(12, 2, 302, at(9, 1));
+    f.Feed(first);
+    f.Feed(second);
+    f.SetClock(at(12, 0, 0));
+    f.Result(handledCopy(first), false);
+    f.SetClock(at(12, 0, 3));
+    f.Result(handledCopy(second), false);
+
+    f.TickAt(at(12, 0, 4));
+    QCOMPARE(f.StoredState(first.iEventId), 16);
+    f.TickAt(at(12, 0, 5));
+    QCOMPARE(f.StoredState(first.iEventId), 2);
+    QCOMPARE(f.StoredState(second.iEventId), 16);
+    f.TickAt(at(12, 0, 7));
+    QCOMPARE(f.StoredState(second.iEventId), 16);
+    f.TickAt(at(12, 0, 8));
+    QCOMPARE(f.StoredState(second.iEventId), 2);
+    QCOMPARE(f.List().ConfirmQueueSize(), 0);
+}
+
+void tst_ListHandling::failingDatabaseLosesNothing()
+{
+    HandlingFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alarms.db"));
+    QVERIFY(f.Host().Database().Open(path));
+    QList<AlarmEventHandleInfo_t> events;
+    for (int i = 0; i < 4; ++i) {
+        events << f.Store(12, 2, 302, at(9, i));
+        f.Feed(events.last());
+        f.Result(handledCopy(events.last()), false);
+    }
+    f.Host().Database().Close();
+    for (int tick = 1; tick <= 3; ++tick)
+        f.TickAt(at(12, 0, 5 * tick));
+    QCOMPARE(f.List().ConfirmQueueSize(), 4);
+    QCOMPARE(f.Notifications().size(), 1);
+
+    QVERIFY(f.Host().Database().Open(path));
+    f.TickAt(at(12, 0, 20));
+    QCOMPARE(f.List().ConfirmQueueSize(), 0);
+    for (const AlarmEventHandleInfo_t &event : qAsConst(events))
+        QCOMPARE(f.StoredState(event.iEventId), 2);
+}
+
+void tst_ListHandling::queuedResultsAreWrittenWhenTheListGoes()
+{
+    HandlingFixture f;
+    const AlarmEventHandleInfo_t event = f.Store(12, 2, 302, at(9));
+    f.Feed(event);
+    f.Result(handledCopy(event), false);
+    QCOMPARE(f.List().ConfirmQueueSize(), 1);
+    f.DestroyList();
+    QCOMPARE(f.StoredState(event.iEventId), 2);
+}
+
+void tst_ListHandling::batchHandlesRecordsOffThePage()
+{
+    HandlingFixture f;
+    QList<int> ids;
+    for (int i = 0; i < 20; ++i) {
+        const AlarmEventHandleInfo_t event = f.Store(12, 2, 302, at(9, i));
+        ids << event.iEventId;
+        f.Feed(event);
+    }
+    QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnChkAllStateChanged", Q_ARG(int, Qt::Checked)));
+    QTimer::singleShot(0, &f.List(), [&f] {
+        QWidget *batch = f.List().findChild<QWidget *>(QStringLiteral("BatchHandleAlarmEventDlg"));
+        if (!batch) {
+            for (QWidget *child : f.List().findChildren<QWidget *>()) {
+                if (child->inherits("VarnelUI::BatchHandleAlarmEventDlg"))
+                    batch = child;
+            }
+        }
+        ConfirmHandled(batch);
+    });
+    QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnBtnHandleClick"));
+    for (int id : qAsConst(ids))
+        QCOMPARE(f.StoredState(id), 2);
+    QCOMPARE(f.Statistics().value(302), qMakePair(0, 20));
+}
+
+void tst_ListHandling::disappearanceDuringTheModalDialogOfTheSameEvent()
+{
+    HandlingFixture f;
+    const AlarmEventHandleInfo_t event = f.Store(12, 1, 302, at(9));
+    f.Feed(event);
+    QTimer::singleShot(0, &f.List(), [&f, event] {
+        // The modal dialog runs: the event disappears under it, then the operator handles it.
+        f.Feed(event, 2);
+        QCoreApplication::processEvents();
+        for (QWidget *dialog : f.ShownDialogs()) {
+            if (dialog->isModal())
+                ConfirmHandled(dialog);
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnConfirmAlarmEventMsg",
+                                      Q_ARG(AlarmEventHandleInfo_t, event)));
+    QTRY_COMPARE(f.List().GetAlarmList().first().iHandleState, 2);
+    f.TickAt(at(12, 0, 10));
+    QCOMPARE(f.StoredState(event.iEventId), 2);
+    QCOMPARE(f.List().OpenHandleDlgCount(), 0);
+}
+
+QTEST_MAIN(tst_ListHandling)
+#include "tst_listhandling.moc"
