@@ -9,7 +9,13 @@
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmInfoText.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <TqGui/TqCustomDialog.h>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -405,6 +411,44 @@ void tst_ListHandling::disappearanceDuringTheModalDialogOfTheSameEvent()
     f.TickAt(at(12, 0, 10));
     QCOMPARE(f.StoredState(event.iEventId), 2);
     QCOMPARE(f.List().OpenHandleDlgCount(), 0);
+}
+
+void tst_ListHandling::dialogClosedWhileItsMessageBoxRuns()
+{
+    HandlingFixture f;
+    const AlarmEventHandleInfo_t event = f.Store(12, 1, 302, at(9));
+    f.Feed(event);
+    QCOMPARE(f.ShownDialogs().size(), 1);
+    const QPointer<QWidget> dialog = f.ShownDialogs().first();
+    // Without a handler the dialog refuses Confirm with a message box, inside its own slot.
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+        edit->clear();
+    bool closedInside = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &f.List(), [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || box == dialog)
+            return;
+        poll.stop();
+        // The alarm disappears while the box's loop runs: its dialog is closed from there, and
+        // goes in that loop.
+        f.Feed(event, 2);
+        const QPointer<QWidget> running(box);
+        QTimer::singleShot(50, &f.List(), [&, running] {
+            closedInside = !dialog;
+            if (auto *modal = qobject_cast<QDialog *>(running.data()))
+                modal->reject();
+        });
+    });
+    poll.start();
+    auto *custom = qobject_cast<TqGUI::TqCustomDialog *>(dialog.data());
+    QVERIFY(custom);
+    custom->GetButton(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!dialog);
+    QVERIFY2(closedInside, "the dialog went only after its loop had returned");
+    QCOMPARE(f.List().OpenHandleDlgCount(), 0);
+    QCOMPARE(f.List().ConfirmQueueSize(), 1);
 }
 
 QTEST_MAIN(tst_ListHandling)

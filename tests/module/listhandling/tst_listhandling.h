@@ -32,6 +32,7 @@ private slots:
     void batchHandlesRecordsOffThePage();
 
     void disappearanceDuringTheModalDialogOfTheSameEvent();
+    void dialogClosedWhileItsMessageBoxRuns();
 
     // The confirmation queue on its own, over a database of the test's.
     void queueWritesEachResultOnceInOrder();
