@@ -2,6 +2,7 @@
 
 #include "ui_QAlarmEventMainWnd.h"
 
+#include "AlarmDayClock.h"
 #include "AlarmListDetailDlg.h"
 #include "AlarmQuery.h"
 #include "QAlarmEventDataManage.h"
@@ -92,7 +93,7 @@ void QAlarmEventMainWnd::OnClearDate()
         return;
     AlarmQueryCondition cond;
     GetAllDevice(cond);
-    AlarmQuery::SetTodayWindow(cond);
+    AlarmQuery::SetDayWindow(cond, AlarmDayClock::CurrentDate());
     int count = 0;
     m_dataManage->QueryAlarmDateNum(cond, AlarmQuery::kUnhandledDealType, count, -1);
     tql::VkPrintLog::instance().Log(__FILE__, __LINE__, "VarnelUI::QAlarmEventMainWnd::OnClearDate",

@@ -1,6 +1,8 @@
 #include "PopupFixture.h"
 
 #include <AlarmListDetailDlg.h>
+#include <QAlarmEventListsView.h>
+#include <QAlarmEventMainWnd.h>
 #include <AlarmEventCardPainter.h>
 
 #include <SystemCommon/AlarmEventDBManager.h>
@@ -107,6 +109,7 @@ private slots:
 
     void modalRunEnds_data();
     void modalRunEnds();
+    void dayChangeResetsTheOpenPopup();
 };
 
 void tst_Popup::init()
@@ -358,6 +361,37 @@ void tst_Popup::modalRunEnds()
             f.Parent().hide();
     }));
     QVERIFY(!f.Panel().isVisible());
+}
+
+void tst_Popup::dayChangeResetsTheOpenPopup()
+{
+    PopupFixture f;
+    f.StoreEvents(5);
+    VarnelUI::QAlarmEventMainWnd window;
+    window.SetResourceManagerList(&f.Host().Context());
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *list = window.findChild<VarnelUI::QAlarmEventListsView *>();
+    QVERIFY(list);
+    QString title;
+    int cards = -1;
+    QTimer::singleShot(300, &window, [&] {
+        auto *panel = window.findChild<UICommonMdl::CFloatDialog *>();
+        QVERIFY(panel);
+        // The day changes while the pop-up is open: the list's day watch says so.
+        emit list->SignalClearDate();
+        QTimer::singleShot(100, &window, [&, panel] {
+            title = panel->GetTitle();
+            cards = panel->findChild<SystemCommon::CustomItemViewWidget *>()->GetGraphicsItems().size();
+            panel->reject();
+        });
+    });
+    QList<AlarmEventHandleInfo_t> page;
+    QVERIFY(QMetaObject::invokeMethod(&window, "OnAlarmShow", Q_ARG(int, 302),
+                                      Q_ARG(QList<AlarmEventHandleInfo_t> &, page), Q_ARG(int, 0)));
+    QCOMPARE(cards, 0);
+    QCOMPARE(title, QStringLiteral("Unhandled event (5)"));
 }
 
 QTEST_MAIN(tst_Popup)
