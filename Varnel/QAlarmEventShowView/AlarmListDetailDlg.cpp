@@ -3,8 +3,7 @@
 #include "ui_AlarmListDetailDlg.h"
 
 #include "AlarmTypeCodes.h"
-#include "BatchHandleAlarmEventDlg.h"
-#include "HandleAlarmEventDlg.h"
+#include "ModalHandling.h"
 #include "OperatorName.h"
 #include "QAlarmCommon.h"
 #include "AlarmEventCardPainter.h"
@@ -358,21 +357,12 @@ void AlarmListDetailDlg::OnDoubleClick(QVariant &varDate)
 
 void AlarmListDetailDlg::HandleSingleAlarm(const AlarmEventHandleInfo_t &info)
 {
-    const QPointer<AlarmListDetailDlg> self(this);
     // A child of the pop-up: deleted below, or with the pop-up when that goes inside the loop.
     const QPointer<HandleAlarmEventDlg> dialog = new HandleAlarmEventDlg(this);
-    dialog->SetAlarmInfo(info, m_userName, 2);
-    RegisterAlarmEventMetaTypes();
     // Direct: the result is written before the dialog closes.
-    connect(dialog.data(), &HandleAlarmEventDlg::SignalHandleFinish, this,
-            &AlarmListDetailDlg::OnHandleFinish);
-    // By signature: the dialog's refresh slot is not public.
-    connect(this, SIGNAL(SignalUpdateAlarmInfo(AlarmEventHandleInfo_t, QString)), dialog.data(),
-            SLOT(OnUpdateAlarmInfo(AlarmEventHandleInfo_t, QString)));
-    dialog->exec();
-    if (!self)
-        return;
-    delete dialog.data();
+    if (ModalHandling::RunHandleDialog(dialog.data(), this, &AlarmListDetailDlg::OnHandleFinish,
+                                       Qt::AutoConnection, info, m_userName))
+        delete dialog.data();
 }
 
 void AlarmListDetailDlg::OnHandleFinish(const AlarmEventHandleInfo_t &tAlarmInfo, bool bHandled,
@@ -407,15 +397,11 @@ void AlarmListDetailDlg::OnBtnHandleClick()
         SetTitle();
     if (m_selectedList.isEmpty()) {
         notify(tr("Check at least one event to be processed!"));
-    } else if (dialog) {
-        dialog->SetHandleInfo(m_userName, m_selectedList);
-        RegisterAlarmEventMetaTypes();
-        // Direct: the results are written before the dialog closes.
-        connect(dialog.data(), &BatchHandleAlarmEventDlg::SignalHandleFinish, this,
-                &AlarmListDetailDlg::OnBatchHandleFinish);
-        dialog->exec();
-        if (!self)
-            return;
+    } else if (dialog
+               && !ModalHandling::RunBatchDialog(dialog.data(), this,
+                                                 &AlarmListDetailDlg::OnBatchHandleFinish,
+                                                 m_userName, m_selectedList)) {
+        return;
     }
     delete dialog.data();
 }

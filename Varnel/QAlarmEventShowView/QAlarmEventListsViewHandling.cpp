@@ -6,10 +6,9 @@
 
 #include "AlarmDayClock.h"
 #include "AlarmTypeCodes.h"
-#include "BatchHandleAlarmEventDlg.h"
 #include "DeviceAlarmCalls.h"
-#include "HandleAlarmEventDlg.h"
 #include "HandlingResult.h"
+#include "ModalHandling.h"
 #include "ModuleTable.h"
 #include "QAlarmEventDataManage.h"
 #include "AlarmEventPage.h"
@@ -112,20 +111,12 @@ void QAlarmEventListsView::UpdateHandleAlarmDlg(const AlarmEventHandleInfo_t &in
 
 void QAlarmEventListsView::ShowAlarmHandleDlg(const AlarmEventHandleInfo_t &info)
 {
-    const QPointer<QAlarmEventListsView> self(this);
-    // A child of the list: deleted below, or with the list when that goes inside the loop.
+    // A child of the list: deleted below, or with the list when that goes inside the loop. The
+    // result comes queued, after the dialog is gone.
     const QPointer<HandleAlarmEventDlg> dialog = new HandleAlarmEventDlg(this);
-    dialog->SetAlarmInfo(info, m_userName, kStreamType);
-    RegisterAlarmEventMetaTypes();
-    connect(dialog.data(), &HandleAlarmEventDlg::SignalHandleFinish, this,
-            &QAlarmEventListsView::OnHandleFinish, Qt::QueuedConnection);
-    // By signature: the dialog's refresh slot is not public.
-    connect(this, SIGNAL(SignalUpdateAlarmInfo(AlarmEventHandleInfo_t, QString)), dialog.data(),
-            SLOT(OnUpdateAlarmInfo(AlarmEventHandleInfo_t, QString)));
-    dialog->exec();
-    if (!self)
-        return;
-    delete dialog.data();
+    if (ModalHandling::RunHandleDialog(dialog.data(), this, &QAlarmEventListsView::OnHandleFinish,
+                                       Qt::QueuedConnection, info, m_userName))
+        delete dialog.data();
 }
 
 void QAlarmEventListsView::OnConfirmAlarmEventMsg(const AlarmEventHandleInfo_t &info)
@@ -220,7 +211,6 @@ void QAlarmEventListsView::OnAlarmStatusChanged(const QList<AlarmEventHandleInfo
 
 void QAlarmEventListsView::OnBtnHandleClick()
 {
-    const QPointer<QAlarmEventListsView> self(this);
     // A child of the list: deleted below, or with the list when that goes inside the loop.
     const QPointer<BatchHandleAlarmEventDlg> dialog = new BatchHandleAlarmEventDlg(this);
     const QList<AlarmEventHandleInfo_t> checked = m_alarmList.CheckedRecords();
@@ -229,13 +219,10 @@ void QAlarmEventListsView::OnBtnHandleClick()
         delete dialog.data();
         return;
     }
-    dialog->SetHandleInfo(m_userName, checked);
-    RegisterAlarmEventMetaTypes();
     // Direct: the results are taken in and written inside the dialog's loop.
-    connect(dialog.data(), &BatchHandleAlarmEventDlg::SignalHandleFinish, this,
-            &QAlarmEventListsView::OnBatchHandleFinish);
-    dialog->exec();
-    if (!self)
+    if (!ModalHandling::RunBatchDialog(dialog.data(), this,
+                                       &QAlarmEventListsView::OnBatchHandleFinish, m_userName,
+                                       checked))
         return;
     delete dialog.data();
 }

@@ -130,18 +130,3 @@ QStringList HandlingFixture::Notifications() const
         texts << entry.text;
     return texts;
 }
-
-void ConfirmHandled(QWidget *dialog)
-{
-    QVERIFY(dialog);
-    if (auto *handled = dialog->findChild<QAbstractButton *>(QStringLiteral("radioHandled")))
-        handled->setChecked(true);
-    for (QLineEdit *handler : dialog->findChildren<QLineEdit *>()) {
-        if (handler->objectName().startsWith(QLatin1String("edtHandlePerson"))
-            || handler->objectName() == QLatin1String("edtPerson"))
-            handler->setText(QStringLiteral("night shift"));
-    }
-    auto *custom = qobject_cast<TqGUI::TqCustomDialog *>(dialog);
-    QVERIFY(custom);
-    custom->GetButton(QDialogButtonBox::Ok)->click();
-}

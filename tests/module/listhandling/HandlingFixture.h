@@ -1,4 +1,5 @@
 #pragma once
+#include <HandlingDialogs.h>
 #include <ModuleFixture.h>
 
 #include <QAlarmEventListsView.h>
@@ -57,6 +58,3 @@ private:
     std::unique_ptr<VarnelUI::QAlarmEventListsView> m_list;
     QMap<int, QPair<int, int>> m_published;
 };
-
-// Handles the dialog as the operator does: "Handled", then Confirm.
-void ConfirmHandled(QWidget *dialog);

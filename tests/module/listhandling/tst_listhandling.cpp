@@ -139,7 +139,7 @@ void tst_ListHandling::dialogThatSentItsResultLeavesItsEntry()
     const AlarmEventHandleInfo_t event = f.Store(12, 1, 302, at(9));
     f.Feed(event);
     QCOMPARE(f.ShownDialogs().size(), 1);
-    ConfirmHandled(f.ShownDialogs().first());
+    VarnelTest::ConfirmHandled(f.ShownDialogs().first());
     QTRY_VERIFY(f.ShownDialogs().isEmpty());
     QTRY_COMPARE(f.List().ConfirmQueueSize(), 1);
     QCOMPARE(f.List().OpenHandleDlgCount(), 1);
@@ -383,7 +383,7 @@ void tst_ListHandling::batchHandlesRecordsOffThePage()
                     batch = child;
             }
         }
-        ConfirmHandled(batch);
+        VarnelTest::ConfirmHandled(batch);
     });
     QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnBtnHandleClick"));
     for (int id : qAsConst(ids))
@@ -402,7 +402,7 @@ void tst_ListHandling::disappearanceDuringTheModalDialogOfTheSameEvent()
         QCoreApplication::processEvents();
         for (QWidget *dialog : f.ShownDialogs()) {
             if (dialog->isModal())
-                ConfirmHandled(dialog);
+                VarnelTest::ConfirmHandled(dialog);
         }
     });
     QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnConfirmAlarmEventMsg",

@@ -1,5 +1,7 @@
 #include "PopupFixture.h"
 
+#include <HandlingDialogs.h>
+
 #include <AlarmListDetailDlg.h>
 #include <QAlarmEventListsView.h>
 #include <QAlarmEventMainWnd.h>
@@ -67,15 +69,7 @@ void confirmHandledWhenShown(const char *className)
             return;
         poll->deleteLater();
         poll->stop();
-        if (auto *handled = dialog->findChild<QAbstractButton *>(QStringLiteral("radioHandled")))
-            handled->setChecked(true);
-        for (QLineEdit *handler : dialog->findChildren<QLineEdit *>()) {
-            if (handler->objectName().startsWith(QLatin1String("edtHandlePerson"))
-                || handler->objectName() == QLatin1String("edtPerson"))
-                handler->setText(QStringLiteral("night shift"));
-        }
-        if (auto *custom = qobject_cast<TqGUI::TqCustomDialog *>(dialog))
-            custom->GetButton(QDialogButtonBox::Ok)->click();
+        VarnelTest::ConfirmHandled(dialog);
     });
     poll->start();
 }
