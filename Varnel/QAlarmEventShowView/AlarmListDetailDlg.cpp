@@ -81,7 +81,7 @@ AlarmListDetailDlg::AlarmListDetailDlg(QWidget *parent)
 
 AlarmListDetailDlg::~AlarmListDetailDlg()
 {
-    delete m_pFloatDlg;
+    delete m_pFloatDlg.data();
     delete m_dataManage;
     delete form;
 }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -113,7 +114,8 @@ private:
     void ApplyHandledEntryRule(const QList<AlarmEventHandleInfo_t> &list);
 
     Ui_AlarmListDetailDlg *form = nullptr;              // owned; freed by the destructor
-    UICommonMdl::CFloatDialog *m_pFloatDlg = nullptr;  // on the same parent; deleted by the destructor
+    // On the same parent, deleted by the destructor; weak, as the parent may take it first.
+    QPointer<UICommonMdl::CFloatDialog> m_pFloatDlg;
     QAlarmEventDataManage *m_dataManage = nullptr;      // Qt child; deleted by the destructor
     QAlarmCommon *m_alarmCommon = nullptr;              // Qt child
     int m_showState = 0;                                // 0 closed or closing, -1 open
