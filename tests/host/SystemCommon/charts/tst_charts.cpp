@@ -53,6 +53,7 @@ private slots:
     void ringClickNamesThePartPressedAndReleased();
     void barsShowExactlyTheLastItemsGiven();
     void itemDataReplacesOnlyTheBarOfItsIndex();
+    void barsThatDoNotFitAreReachedByTheWheel();
     void axesStartANewDrawingAndLinesAreKeyedByIndex();
     void lineSelectionHighlightsUntilThatLineIsReleased();
 };
@@ -172,6 +173,31 @@ void tst_Charts::itemDataReplacesOnlyTheBarOfItsIndex()
     QCOMPARE(drawn[0].text, QString("3/10"));
     QCOMPARE(drawn[1].text, QString("2/4"));
     QCOMPARE(drawn[1].filledWidth, 80);
+}
+
+void tst_Charts::barsThatDoNotFitAreReachedByTheWheel()
+{
+    GraphDataBar chart;
+    chart.resize(500, 120);
+    std::vector<SingleBarParam> bars;
+    for (int i = 1; i <= 10; ++i)
+        bars.push_back(Bar(i, i, 10, QStringLiteral("Type %1").arg(i)));
+    chart.AddItems(bars, SystemCommon::Layout_Vertical);
+    chart.grab();
+    const auto &drawn = ChartReadback::Of(chart).drawn;
+    QVERIFY(!drawn.empty());
+    QVERIFY(drawn.size() < bars.size());
+    // Every bar drawn lies inside the chart.
+    QVERIFY(drawn.back().bar.bottom() < chart.height());
+    QWheelEvent down(QPointF(10, 60), chart.mapToGlobal(QPoint(10, 60)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&chart, &down);
+    chart.grab();
+    QCOMPARE(drawn.front().index, 2);
+    // A new set of bars starts from the top again.
+    chart.AddItems(bars, SystemCommon::Layout_Vertical);
+    chart.grab();
+    QCOMPARE(drawn.front().index, 1);
 }
 
 void tst_Charts::axesStartANewDrawingAndLinesAreKeyedByIndex()
