@@ -48,6 +48,34 @@ public slots:
 
 } // namespace
 
+void tst_Handling::textsShowTheEvent_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("object kind") << 302 << "vehicle"
+                                 << "Vehicle";
+    QTest::newRow("speeding: the extra information") << 562 << "AB123$80"
+                                                     << "AB123;Car Speed:80";
+}
+
+void tst_Handling::textsShowTheEvent()
+{
+    QFETCH(int, type);
+    QFETCH(QString, info);
+    QFETCH(QString, detail);
+    HandlingFixture fixture;
+    AlarmEventHandleInfo_t event = MakeAlarmEvent(kGateNvr, 1, type, kAlarmTime);
+    SetAlarmInfoText(event, info);
+    const auto dialog = fixture.Open(event);
+    QCOMPARE(FormWidget<QLabel>(*dialog, "lbTime")->text(), QStringLiteral("2026-12-30 08:30:00"));
+    QCOMPARE(FormWidget<QLabel>(*dialog, "lbDetail")->text(), detail);
+    QCOMPARE(FormWidget<QLabel>(*dialog, "lbDetail")->toolTip(), detail);
+    QVERIFY(!FormWidget<QLabel>(*dialog, "lbAlarmName")->text().isEmpty());
+    QCOMPARE(dialog->GetTitle(), QStringLiteral("Handle"));
+    QCOMPARE(dialog->GetButton(QDialogButtonBox::Ok)->text(), QStringLiteral("Confirm"));
+}
+
 void tst_Handling::videoOpensTheRightCamera_data()
 {
     QTest::addColumn<QString>("sourceId");

@@ -16,6 +16,8 @@ private slots:
     void remarkValidator();
 
     // tst_handling.cpp: loading, video and the ways out of the handling dialog.
+    void textsShowTheEvent_data();
+    void textsShowTheEvent();
     void videoOpensTheRightCamera_data();
     void videoOpensTheRightCamera();
     void ivsOverlayFollowsTheHostSetting_data();
