@@ -28,7 +28,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
