@@ -1,5 +1,6 @@
 #include <UICommonModule/CFloatDialog.h>
 
+#include <QEvent>
 #include <QPropertyAnimation>
 #include <QTimer>
 
@@ -70,6 +71,13 @@ void CFloatDialog::AnimaShow(bool show)
     m_slide->setStartValue(pos());
     m_slide->setEndValue(SlidePosition(false));
     m_slide->start();
+}
+
+void CFloatDialog::changeEvent(QEvent *event)
+{
+    TqGUI::TqDialog::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        emit SignalParentChange();
 }
 
 bool CFloatDialog::IsShown() const

@@ -49,6 +49,12 @@ public:
 signals:
     void SignalAnimationFinished();
     void SignalBtnCloseClicked();
+    // The panel was given another parent widget: its owner's geometry no longer applies, and
+    // the owner may let it go.
+    void SignalParentChange();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     // Where the panel stands when it is in (show) or out, in the coordinates of its window.

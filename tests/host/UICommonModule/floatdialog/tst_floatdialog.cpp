@@ -24,6 +24,7 @@ private slots:
     void modalRunEndsAfterSlidingOutWithoutAReject();
     void closeButtonOnlyReports();
     void directShowNeedsNoAnimation();
+    void aNewParentIsReported();
 
 private:
     QWidget *m_parent = nullptr;
@@ -125,6 +126,18 @@ void tst_FloatDialog::directShowNeedsNoAnimation()
     QVERIFY(!m_panel->IsShown());
     QTest::qWait(300);
     QCOMPARE(finished.count(), 0);
+}
+
+void tst_FloatDialog::aNewParentIsReported()
+{
+    QSignalSpy parentChange(m_panel, &CFloatDialog::SignalParentChange);
+    m_panel->SetTitle(QStringLiteral("same parent"));
+    QCOMPARE(parentChange.size(), 0);
+    QWidget other;
+    m_panel->setParent(&other, m_panel->windowFlags());
+    QCOMPARE(parentChange.size(), 1);
+    m_panel->setParent(m_parent, m_panel->windowFlags());   // back, so cleanup frees it
+    QCOMPARE(parentChange.size(), 2);
 }
 
 QTEST_MAIN(tst_FloatDialog)
