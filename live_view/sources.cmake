@@ -1,8 +1,12 @@
 # The live view's widgets and the record player, one source per line.
 list(APPEND VARNEL_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DeviceTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmDevRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventPlayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmLocalRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmRecordPlayerControl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QRealPlayCtrlWithEventInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QRealPlayEventInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QRealPlayEventInfoTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordPaneHost.cpp
 )

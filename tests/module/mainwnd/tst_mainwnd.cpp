@@ -64,7 +64,13 @@ void tst_MainWnd::formPlacesEachPart()
     QFETCH(QString, parent);
     QAlarmEventMainWnd window;
     QCOMPARE(window.objectName(), QString("QAlarmEventMainWnd"));
-    const auto found = window.findChildren<QWidget *>(name);
+    // The live-view area's own play control is a "RealPlayWin" too, one level further down.
+    QList<QWidget *> found = window.findChildren<QWidget *>(name);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](QWidget *w) {
+                                   return w->parentWidget()->objectName() == "wgtRealPlayWindow";
+                               }),
+                found.end());
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first()->parentWidget()->objectName(), parent);
 }

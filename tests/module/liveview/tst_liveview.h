@@ -1,0 +1,40 @@
+#pragma once
+#include <QObject>
+
+class tst_LiveView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    // Bindings (tst_liveview.cpp)
+    void aDropBindsTheSelectedWindow_data();
+    void aDropBindsTheSelectedWindow();
+    void aDoubleClickBindsTheSelectedWindow_data();
+    void aDoubleClickBindsTheSelectedWindow();
+    void aWindowAndACameraTakeOneBindingEach();
+    void aBindingTheHostCannotStoreIsReportedAndNotShown();
+    void canOpenVideo_data();
+    void canOpenVideo();
+    void bindingsComeBack1000msAfterTheFirstShow();
+    void storedBindingsAreCheckedAtStart_data();
+    void storedBindingsAreCheckedAtStart();
+    void bindingsSurviveARestartOfTheShell();
+    void splitCountsSelectTheirLayout_data();
+    void splitCountsSelectTheirLayout();
+    void deviceChangesReachTheBoundWindows_data();
+    void deviceChangesReachTheBoundWindows();
+    void deviceMessagesFromAnotherThreadArriveQueued();
+    void afterADeviceStormEachWindowIsAsItsDevice();
+    void aDoorPlaysItsLinkedCameraAndFollowsIt();
+    void missingHostModulesLeaveTheWorkUndone_data();
+    void missingHostModulesLeaveTheWorkUndone();
+
+    // The slide-in device tree (PanelTests.cpp)
+    void aClickSlidesTheTreeInOnAnEmptyWindowOnly();
+    void hidingTheAreaEndsTheTreesModalLoop();
+    void aParentChangeDropsTheTreeAndTheNextClickBuildsAnother();
+    void theAreaMayGoWhileTheTreeRunsModally();
+    void theTreeFollowsTheAreasHeight();
+};
