@@ -1,0 +1,95 @@
+#include "LiveViewRig.h"
+
+#include <ModuleFixture.h>
+#include <QRealPlayEventInfo.h>
+#include <playctrl/PlayCallLog.h>
+#include <userdata/UserDataManagerStandin.h>
+
+#include <SystemCommon/PlayWndInfo.h>
+#include <SystemCommon/QRealPlayCtrl.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <vector>
+
+namespace {
+
+constexpr int64_t kFirstDevice = 7100000001;
+constexpr int kCamerasPerDevice = LiveViewRig::kWnds / LiveViewRig::kDevices;
+
+QByteArray fixtureJson()
+{
+    QJsonArray devices;
+    for (int device = 0; device < LiveViewRig::kDevices; ++device) {
+        QJsonArray channels;
+        for (int channel = 1; channel <= kCamerasPerDevice; ++channel) {
+            channels.append(QJsonObject{{"id", qint64((kFirstDevice + device) * 100 + channel)},
+                                        {"number", channel},
+                                        {"name", QStringLiteral("Camera %1").arg(channel)}});
+        }
+        devices.append(QJsonObject{{"id", qint64(kFirstDevice + device)},
+                                   {"name", QStringLiteral("Recorder %1").arg(device + 1)},
+                                   {"type", 3},
+                                   {"channels", channels}});
+    }
+    return QJsonDocument(QJsonObject{{"devices", devices}, {"alarmSchemes", QJsonArray()}}).toJson();
+}
+
+} // namespace
+
+LiveViewRig::LiveViewRig()
+    : m_host(std::make_unique<VarnelTest::ModuleFixture>(fixtureJson()))
+{
+    std::vector<KelvoModel::tagVarnelWndInfo> bindings;
+    for (int wnd = 0; wnd < kWnds; ++wnd)
+        bindings.push_back({CameraOf(wnd), wnd, 2});
+    m_host->Services().Modules().UserData().SetBindings(bindings);
+    m_area = std::make_unique<VarnelUI::QRealPlayEventInfo>();
+    m_ctrl = m_area->findChild<QRealPlayCtrl *>(QStringLiteral("RealPlayWin"));
+    m_area->resize(1280, 800);
+    m_area->OnNormalSplit(9);
+    m_area->show();
+}
+
+LiveViewRig::~LiveViewRig()
+{
+    m_area.reset();
+    m_host.reset();
+}
+
+KelvoLogic::DeviceManager &LiveViewRig::Devices()
+{
+    return m_host->Services().Modules().Devices();
+}
+
+int64_t LiveViewRig::DeviceOf(int wnd)
+{
+    return kFirstDevice + wnd / kCamerasPerDevice;
+}
+
+QString LiveViewRig::CameraOf(int wnd)
+{
+    return QStringLiteral("%1$1$0$%2").arg(DeviceOf(wnd)).arg(wnd % kCamerasPerDevice + 1);
+}
+
+bool LiveViewRig::Plays(int wnd)
+{
+    Play_Wnd_Info info;
+    m_ctrl->GetWndInfoByIndex(wnd, info);
+    return info.iPlaying == 1;
+}
+
+int LiveViewRig::PlayingCount()
+{
+    int playing = 0;
+    for (int wnd = 0; wnd < kWnds; ++wnd)
+        playing += Plays(wnd) ? 1 : 0;
+    return playing;
+}
+
+void LiveViewRig::ForgetCallLog()
+{
+    SystemCommon::Standin::PlayCallLog::Of(m_ctrl)->Clear();
+}

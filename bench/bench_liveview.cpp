@@ -1,0 +1,9 @@
+// The live-view area's costs: reopening 64 bindings against the play control's own opening,
+// and a device storm over 64 bound windows. Exits 1 when a target is missed (not with --smoke,
+// which runs small counts only to see that every benchmark works).
+#include "BenchMain.h"
+
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv, nullptr);
+}
