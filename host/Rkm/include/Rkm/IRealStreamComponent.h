@@ -30,7 +30,7 @@ public:
     virtual ~IRealStreamComponent();
 
     // The listener hears the open results of the streams opened with the same user pointer (a
-    // null user: of every stream). -1 for a null listener or one already added with that user.
+    // null user: of every stream). -1 for a null listener or one added already.
     virtual int AddListener(IRealStreamListener *listener, void *user) = 0;
     // Returns once no callback to the listener runs and none will follow (from inside one of
     // its own callbacks it returns at once). -1 when it was not added with that user.

@@ -3,7 +3,6 @@
 #include "stream/TestPatternFrame.h"
 
 #include <KelvoLogic/IDeviceManager.h>
-#include <Rkm/IRealStreamListener.h>
 
 #include <QDateTime>
 
@@ -132,28 +131,23 @@ int RealStreamComponent::CloseCount() const
 int RealStreamComponent::AddListener(IRealStreamListener *listener, void *user)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const bool known = std::any_of(m_listeners.begin(), m_listeners.end(),
-                                   [&](const Registration &r) {
-                                       return r.listener == listener && r.user == user;
-                                   });
-    if (!listener || known)
+    if (!listener || m_listenerUsers.count(listener) || m_listeners.Add(listener) != 0)
         return -1;
-    m_listeners.push_back({listener, user});
+    m_listenerUsers[listener] = user;
     return 0;
 }
 
 int RealStreamComponent::RemoveListener(IRealStreamListener *listener, void *user)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    const auto it = std::find_if(m_listeners.begin(), m_listeners.end(), [&](const Registration &r) {
-        return r.listener == listener && r.user == user;
-    });
-    if (it == m_listeners.end())
-        return -1;
-    m_listeners.erase(it);
-    if (!OnStreamThread())
-        m_changed.wait(lock, [&] { return m_runningListener != listener; });
-    return 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_listenerUsers.find(listener);
+        if (it == m_listenerUsers.end() || it->second != user)
+            return -1;
+        m_listenerUsers.erase(it);
+    }
+    // Waits for a running callback of the listener, which may itself call into the component.
+    return m_listeners.Remove(listener);
 }
 
 int RealStreamComponent::OpenStream(const std::string &cameraId, int streamType,
@@ -261,24 +255,20 @@ void RealStreamComponent::ReportOpen(std::unique_lock<std::mutex> &lock, int han
     } else {
         m_streams.erase(it);
     }
-    const std::vector<Registration> snapshot = m_listeners;
-    for (const Registration &registration : snapshot) {
-        if (registration.user && registration.user != user)
-            continue;
-        const bool still = std::any_of(m_listeners.begin(), m_listeners.end(),
-                                       [&](const Registration &r) {
-                                           return r.listener == registration.listener
-                                                  && r.user == registration.user;
-                                       });
-        if (!still)
-            continue;
-        m_runningListener = registration.listener;
-        lock.unlock();
-        registration.listener->OnStreamOpenResult(error, handle);
-        lock.lock();
-        m_runningListener = nullptr;
-        m_changed.notify_all();
-    }
+    lock.unlock();
+    m_listeners.ForEach([&](IRealStreamListener *listener) {
+        void *heard = nullptr;
+        {
+            std::lock_guard<std::mutex> users(m_mutex);
+            const auto found = m_listenerUsers.find(listener);
+            if (found == m_listenerUsers.end())
+                return;
+            heard = found->second;
+        }
+        if (!heard || heard == user)
+            listener->OnStreamOpenResult(error, handle);
+    });
+    lock.lock();
     m_reportedSeq = std::max(m_reportedSeq, seq);
     m_changed.notify_all();
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include <Rkm/IRealStreamComponent.h>
+#include <Rkm/IRealStreamListener.h>
+
+#include <support/ListenerSet.h>
 
 #include <condition_variable>
 #include <cstdint>
@@ -84,12 +87,6 @@ private:
         int height = 0;
         uint64_t openSeq = 0;
     };
-    struct Registration
-    {
-        IRealStreamListener *listener;
-        void *user;
-    };
-
     bool OnStreamThread() const;
     void Run();
     // Stream thread, m_mutex held on entry and on return.
@@ -107,15 +104,15 @@ private:
     int m_failError = -2;
     std::map<int, Stream> m_streams;
     std::deque<int> m_pendingOpens;
-    std::vector<Registration> m_listeners;
-    IRealStreamListener *m_runningListener = nullptr;
-    int m_runningSink = -1; // the handle whose sink runs right now
+    std::map<IRealStreamListener *, void *> m_listenerUsers; // the user each listener came with
+    int m_runningSink = -1;                                  // the handle whose sink runs right now
     int m_nextHandle = 1;
     uint64_t m_openSeq = 0;     // opens asked for
     uint64_t m_reportedSeq = 0; // opens reported
     int m_openCount = 0;
     int m_closeCount = 0;
     bool m_stopping = false;
+    StandinSupport::ListenerSet<IRealStreamListener> m_listeners; // taken after m_mutex, never before
     std::thread m_thread; // last: starts once the rest exists
 };
 
