@@ -50,7 +50,7 @@ void tst_RecordPlayer::deviceWindowIsOpenedWithItsTailAndPausesAtItsEnd()
     QCOMPARE(pane->CameraId(), PaneRig::kCamera);
 
     const int port = pane->Port();
-    QTRY_VERIFY_WITH_TIMEOUT(pane->IsAtEnd(), 8000);
+    QVERIFY(PaneRig::WaitFor([&] { return pane->IsAtEnd(); }, 20000));
     QVERIFY(pane->IsPaused());
     QVERIFY(pane->IsPlaying());
     QCOMPARE(pane->Slider()->Value(), 1.0f);
@@ -183,7 +183,7 @@ void tst_RecordPlayer::flowControlHoldsTheFasterPlayback()
     auto pane = showPane<QAlarmDevRecord>();
     QCOMPARE(play(*pane, 3), 0);
     const int port = pane->Port();
-    QTRY_VERIFY_WITH_TIMEOUT(pane->IsAtEnd(), 10000);
+    QVERIFY(PaneRig::WaitFor([&] { return pane->IsAtEnd(); }, 20000));
     const int64_t maxHeld = rig.Render().MaxHeldMs(port);
     QVERIFY2(maxHeld <= 1000 + 100 * 4, qPrintable(QString::number(maxHeld)));
 

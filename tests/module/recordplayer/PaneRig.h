@@ -4,6 +4,8 @@
 #include <TqGui/TqMessageNotify.h>
 #include <TqGui/TqSingleton.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPair>
 #include <QString>
 #include <QTemporaryDir>
@@ -45,6 +47,20 @@ public:
     static QVector<TqGUI::TqMessageNotify::Entry> Notifications();
     // The text of the last notification shown; empty when none was.
     static QString LastNotification();
+    // Runs the event loop, handling each event as it comes (the render hands every frame to the
+    // GUI thread and waits for it), until done() holds; false after timeoutMs.
+    template <class Done>
+    static bool WaitFor(Done done, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        return true;
+    }
 
     static constexpr int64_t kRecordingStartMs = 1767000000000;
     // A camera of the built-in devices (online, with channel 1) and its device.
