@@ -21,7 +21,7 @@ std::optional<int64_t> FixedMsecs()
     return fixedMsecs;
 }
 
-Day DayOf(const QDate &date)
+Day dayOf(const QDate &date)
 {
     Day day;
     day.date = date;
@@ -52,7 +52,7 @@ Day Today()
         if (cachedDay && now >= cachedDay->start && now <= cachedDay->end)
             return *cachedDay;
     }
-    const Day day = DayOf(QDateTime::fromSecsSinceEpoch(now).date());
+    const Day day = dayOf(QDateTime::fromSecsSinceEpoch(now).date());
     QMutexLocker lock(&clockMutex);
     cachedDay = day;
     return day;

@@ -20,7 +20,7 @@ constexpr int64_t kFirstTextSecond = -62135596800LL; // 0001-01-01 00:00:00 UTC
 constexpr int64_t kLastTextSecond = 253402300799LL;  // 9999-12-31 23:59:59 UTC
 
 // A device's clock may be off by any offset the host reports; the sum stays in range.
-int64_t ShiftedTime(int64_t time, int offset)
+int64_t shiftedTime(int64_t time, int offset)
 {
     int64_t shifted = 0;
     if (!__builtin_add_overflow(time, static_cast<int64_t>(offset), &shifted))
@@ -28,7 +28,7 @@ int64_t ShiftedTime(int64_t time, int offset)
     return offset > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
-QString TimeText(int64_t secondsSinceEpoch)
+QString timeText(int64_t secondsSinceEpoch)
 {
     if (secondsSinceEpoch < kFirstTextSecond || secondsSinceEpoch > kLastTextSecond)
         return QString();
@@ -38,13 +38,13 @@ QString TimeText(int64_t secondsSinceEpoch)
 
 // Access-control devices report their own clock: the alarm time is moved by the device's offset
 // from UTC and the time text follows it. Runs on the host's thread, on a copy.
-AlarmEvent_t AdjustedAccessControlEvent(const AlarmEvent_t &event)
+AlarmEvent_t adjustedAccessControlEvent(const AlarmEvent_t &event)
 {
     AlarmEvent_t adjusted = event;
-    adjusted.tAlarmTime = ShiftedTime(event.tAlarmTime,
+    adjusted.tAlarmTime = shiftedTime(event.tAlarmTime,
                                       QCommon::GetDeviceUTCTime(
                                           QCommon::GetDevInfo(event.strSourceId).first));
-    adjusted.strTimeText = TimeText(adjusted.tAlarmTime);
+    adjusted.strTimeText = timeText(adjusted.tAlarmTime);
     return adjusted;
 }
 
@@ -79,14 +79,14 @@ int QAlarmEventDataManage::OnAlarmEventDisappearCallback(const AlarmEvent_t *eve
 int QAlarmEventDataManage::OnACSAlarmEventOccurCallback(const AlarmEvent_t *event)
 {
     if (event && !event->bSkipAcs && event->bValid)
-        emit SignalEventOccur(AdjustedAccessControlEvent(*event));
+        emit SignalEventOccur(adjustedAccessControlEvent(*event));
     return 0;
 }
 
 int QAlarmEventDataManage::OnACSAlarmEventDisappearCallback(const AlarmEvent_t *event)
 {
     if (event && event->bValid)
-        emit SignalEventDisappear(AdjustedAccessControlEvent(*event));
+        emit SignalEventDisappear(adjustedAccessControlEvent(*event));
     return 0;
 }
 

@@ -10,7 +10,7 @@ namespace VarnelUI {
 
 namespace {
 
-bool IsPlainFolderName(const QString &name)
+bool isPlainFolderName(const QString &name)
 {
     const auto plain = [](QChar c) {
         return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
@@ -36,7 +36,7 @@ bool ApplySkinStyleSheet(QWidget *widget, const QString &module)
 
 QString SkinFilePath(const QString &skin, const QString &module, const QString &file)
 {
-    if (!IsPlainFolderName(skin))
+    if (!isPlainFolderName(skin))
         return QString();
     return QStringLiteral("./Skin/%1/%2/%3").arg(skin, module, file);
 }

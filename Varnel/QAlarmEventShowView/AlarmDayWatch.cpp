@@ -8,7 +8,7 @@ namespace VarnelUI {
 
 namespace {
 
-QString TodayText()
+QString todayText()
 {
     return AlarmDayClock::CurrentDateTime().toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -17,7 +17,7 @@ QString TodayText()
 
 AlarmDayWatch::AlarmDayWatch(QObject *parent)
     : QObject(parent)
-    , m_today(TodayText())
+    , m_today(todayText())
     , m_dayTimer(new ThreadTimer)
 {
     // Direct: the check runs on the timer's thread.
@@ -45,7 +45,7 @@ void AlarmDayWatch::Stop()
 
 void AlarmDayWatch::OnTimerRun()
 {
-    const QString today = TodayText();
+    const QString today = todayText();
     if (today == m_today)
         return;
     emit SignalClearDate();

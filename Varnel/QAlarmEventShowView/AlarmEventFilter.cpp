@@ -9,7 +9,7 @@ namespace VarnelUI {
 
 namespace {
 
-bool IsDoorEvent(int alarmType)
+bool isDoorEvent(int alarmType)
 {
     return AlarmType::IsDoor(alarmType) && AlarmSchemeCommon::IsTypeBelongACSModule(alarmType);
 }
@@ -35,7 +35,7 @@ bool AlarmEventFilter::MatchesDevice(const AlarmEvent &event) const
     if (m_devices.isEmpty())
         return true;
     const QPair<int64_t, int> source = QCommon::GetDevInfo(event.strSourceId);
-    if (!IsDoorEvent(event.iAlarmType))
+    if (!isDoorEvent(event.iAlarmType))
         return m_devices.contains(source);
     for (const auto &device : m_devices) {
         if (device.first == source.first)

@@ -17,7 +17,7 @@ using Counts = QMap<int, QPair<int, int>>;
 
 namespace {
 
-void AddCounts(Counts &total, const Counts &counts)
+void addCounts(Counts &total, const Counts &counts)
 {
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         QPair<int, int> &pair = total[it.key()];
@@ -26,7 +26,7 @@ void AddCounts(Counts &total, const Counts &counts)
     }
 }
 
-bool HasNegativeCount(const Counts &counts)
+bool hasNegativeCount(const Counts &counts)
 {
     for (const QPair<int, int> &pair : counts) {
         if (pair.first < 0 || pair.second < 0)
@@ -87,7 +87,7 @@ void AlarmTodayStatistics::QueryAlarmStatistic(bool resetPage)
         Counts counts;
         if (m_dataManage)
             m_dataManage->QueryAlarmHandleInfo(cond, counts);
-        AddCounts(m_statistics, counts);
+        addCounts(m_statistics, counts);
     }
     emit SignalAlarmNumberChanged(m_statistics, true, resetPage);
 }
@@ -96,7 +96,7 @@ void AlarmTodayStatistics::RefreshAlarmStatisticData()
 {
     {
         QMutexLocker lock(&m_statMutex);
-        if (!HasNegativeCount(m_statistics)) {
+        if (!hasNegativeCount(m_statistics)) {
             emit SignalAlarmNumberChanged(m_statistics, false, false);
             return;
         }

@@ -47,7 +47,7 @@ constexpr int kRefreshIntervalMs = 1000;
 constexpr int kConfirmIntervalMs = 5000;
 
 // The types whose listed record carries the extra information as its text.
-bool HasExtraInfoText(int type)
+bool hasExtraInfoText(int type)
 {
     return type == AlarmType::kSpeeding || type == AlarmType::kFaceAccess
            || type == AlarmType::kTemperature;
@@ -467,7 +467,7 @@ void QAlarmEventListsView::AlarmDataConversion(const AlarmEvent_t &event,
     } else if (AlarmType::HasStatusKeyword(type)) {
         info.strRemark = QObject::tr("current state: ")
                          + QObject::tr(AlarmInfoBytes(info).constData());
-    } else if (HasExtraInfoText(type)) {
+    } else if (hasExtraInfoText(type)) {
         SetAlarmInfoText(info, m_alarmCommon->GetAlarmExtraInfoText(type, AlarmInfoText(info)));
     }
     info.iHandleState = kHandleStateUnhandled;

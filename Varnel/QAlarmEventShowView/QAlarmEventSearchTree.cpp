@@ -32,7 +32,7 @@ constexpr int kFormLeftMargin = 1;
 constexpr int kTreeHeight = 257;
 
 // The device a node belongs to: a device node's own id, a channel node's device; -1 otherwise.
-int64_t DeviceOf(const QStandardItem *item)
+int64_t deviceOf(const QStandardItem *item)
 {
     switch (item->data(KelvoModel::kRoleNodeType).toInt()) {
     case KelvoModel::kNodeDevice: return item->data(KelvoModel::kRoleNodeId).toLongLong();
@@ -42,12 +42,12 @@ int64_t DeviceOf(const QStandardItem *item)
     }
 }
 
-bool IsDevice(const QStandardItem *item)
+bool isDevice(const QStandardItem *item)
 {
     return item->data(KelvoModel::kRoleNodeType).toInt() == KelvoModel::kNodeDevice;
 }
 
-KelvoLogic::IDeviceManager *DeviceManagerOf(const ResourceManagerList *context)
+KelvoLogic::IDeviceManager *deviceManagerOf(const ResourceManagerList *context)
 {
     return context ? context->GetDeviceManager() : nullptr;
 }
@@ -60,7 +60,7 @@ QAlarmEventSearchTree::QAlarmEventSearchTree(ResourceManagerList *context, QWidg
 {
     m_ui->setupUi(this);
     ApplySkinStyleSheet(this);
-    m_deviceManager = DeviceManagerOf(context);
+    m_deviceManager = deviceManagerOf(context);
     m_model = new KelvoModel::GroupTreeModel(m_deviceManager, 1, this);
     InitTree(context);
     resize(180, 300);
@@ -74,7 +74,7 @@ QAlarmEventSearchTree::~QAlarmEventSearchTree()
 void QAlarmEventSearchTree::InitTree(ResourceManagerList *context)
 {
     m_treeCtrl = new KelvoComponent::GroupTreeCtrl(m_ui->treeWidget);
-    m_treeCtrl->SetDeviceManager(DeviceManagerOf(context));
+    m_treeCtrl->SetDeviceManager(deviceManagerOf(context));
     m_treeCtrl->SetModel(m_model);
     m_treeCtrl->SetDragDropMode(1);
     for (int hiddenType : {16, 7, 14})
@@ -107,19 +107,19 @@ void QAlarmEventSearchTree::DefaultCheck()
         bool lastOnline = false;
         const QList<QStandardItem *> items = m_treeCtrl->GetAllVisibleItem();
         for (QStandardItem *item : items) {
-            const int64_t deviceId = DeviceOf(item);
+            const int64_t deviceId = deviceOf(item);
             if (deviceId != lastDevice) {
                 // A device's channels follow their device node: it is asked once.
                 lastDevice = deviceId;
-                lastDefaultChecked =
-                    m_deviceManager->GetDeviceType(deviceId) == kDeviceTypeDefaultChecked;
+                lastDefaultChecked = m_deviceManager->GetDeviceType(deviceId)
+                                     == kDeviceTypeDefaultChecked;
                 lastOnline = lastDefaultChecked && m_deviceManager->IsDeviceOnline(deviceId);
             }
             if (!lastDefaultChecked)
                 continue;
             m_treeCtrl->CheckItem(item, lastOnline);
             QStandardItem *group = item->parent();
-            if (IsDevice(item) && group && !groupsSeen.contains(group)) {
+            if (isDevice(item) && group && !groupsSeen.contains(group)) {
                 groupsSeen.insert(group);
                 groupsChanged.append(item);
             }

@@ -21,7 +21,7 @@ constexpr int kSourceSize = kMagnifierSize / 3;
 
 // The label's position on one axis: beside the cursor, or on its other side when it would
 // reach past the widget's edge.
-int MagnifierOrigin(int cursor, int extent)
+int magnifierOrigin(int cursor, int extent)
 {
     if (cursor + kMagnifierSize > extent)
         return cursor - kMagnifierSize - kCursorGap;
@@ -52,8 +52,8 @@ void QAlarmPicture::SetImage(const std::string &path)
                              : QString::fromStdString(path);
     // Painting scales the picture to the widget, which a screen bounds: nothing larger is
     // decoded, and a file or picture too large to read is not read at all.
-    m_pixmap = QPixmap::fromImage(SnapshotReader::Read(file, SnapshotReader::kLargestShown,
-                                                       SnapshotReader::Fit::ShrinkOnly));
+    m_pixmap = QPixmap::fromImage(
+        SnapshotReader::Read(file, SnapshotReader::kLargestShown, SnapshotReader::Fit::ShrinkOnly));
     m_scaled = QPixmap();
     setUpdatesEnabled(true);
     update();
@@ -141,7 +141,7 @@ QPixmap QAlarmPicture::MagnifiedSquare(const QPoint &cursor) const
 
 void QAlarmPicture::ShowMagnifier(const QPoint &cursor)
 {
-    m_magnifier->move(MagnifierOrigin(cursor.x(), width()), MagnifierOrigin(cursor.y(), height()));
+    m_magnifier->move(magnifierOrigin(cursor.x(), width()), magnifierOrigin(cursor.y(), height()));
     m_magnifier->resize(kMagnifierSize, kMagnifierSize);
     m_magnifier->setPixmap(MagnifiedSquare(cursor));
     m_magnifier->show();

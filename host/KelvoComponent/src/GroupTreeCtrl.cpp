@@ -13,17 +13,17 @@ namespace KelvoComponent {
 
 namespace {
 
-int NodeTypeOf(const QStandardItem *item)
+int nodeTypeOf(const QStandardItem *item)
 {
     return item->data(KelvoModel::kRoleNodeType).toInt();
 }
 
-int64_t NodeIdOf(const QStandardItem *item)
+int64_t nodeIdOf(const QStandardItem *item)
 {
     return item->data(KelvoModel::kRoleNodeId).toLongLong();
 }
 
-bool IsOnline(const QStandardItem *device)
+bool isOnline(const QStandardItem *device)
 {
     return device && device->data(KelvoModel::kRoleOnline).toBool();
 }
@@ -216,11 +216,11 @@ QList<QStandardItem *> GroupTreeCtrl::Collect(Walk walk, QStandardItem *from) co
 
 bool GroupTreeCtrl::IsShown(QStandardItem *item) const
 {
-    switch (NodeTypeOf(item)) {
+    switch (nodeTypeOf(item)) {
     case KelvoModel::kNodeDevice: {
         if (!m_deviceManager)
             return true;
-        const int type = m_deviceManager->GetDeviceType(NodeIdOf(item));
+        const int type = m_deviceManager->GetDeviceType(nodeIdOf(item));
         return !m_deviceBlackList.contains(type) && !(m_filterUnknown && type == 0);
     }
     case KelvoModel::kNodeChannel:
@@ -233,14 +233,14 @@ bool GroupTreeCtrl::IsCheckable(QStandardItem *item) const
 {
     if (!m_checkBoxes)
         return false;
-    return m_offlineChannelCheck || NodeTypeOf(item) != KelvoModel::kNodeChannel
-           || IsOnline(item->parent());
+    return m_offlineChannelCheck || nodeTypeOf(item) != KelvoModel::kNodeChannel
+           || isOnline(item->parent());
 }
 
 int GroupTreeCtrl::UnitTypeOf(QStandardItem *channel) const
 {
     KelvoLogic::ChannelInfo info;
-    if (m_deviceManager->GetChannelInfo(NodeIdOf(channel), info) != 0)
+    if (m_deviceManager->GetChannelInfo(nodeIdOf(channel), info) != 0)
         return -1;
     return info.iUnitType;
 }

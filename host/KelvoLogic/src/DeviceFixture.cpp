@@ -20,7 +20,7 @@ namespace {
 enum class Need { Required, Optional };
 
 // Keeps the first problem as "<where>: <what>".
-bool FailAt(QString &problem, const QString &where, const QString &what)
+bool failAt(QString &problem, const QString &where, const QString &what)
 {
     problem = where + QStringLiteral(": ") + what;
     return false;
@@ -37,7 +37,7 @@ public:
     {
     }
 
-    bool Fail(const QString &what) const { return FailAt(m_problem, m_where, what); }
+    bool Fail(const QString &what) const { return failAt(m_problem, m_where, what); }
     // The answer for an absent field.
     bool Missing(const char *key, Need need) const
     {
@@ -114,7 +114,7 @@ private:
 
 bool IsObject(const QJsonValue &value, const QString &where, QString &problem)
 {
-    return value.isObject() || FailAt(problem, where, QStringLiteral("must be an object"));
+    return value.isObject() || failAt(problem, where, QStringLiteral("must be an object"));
 }
 
 class SpecParser
@@ -163,7 +163,7 @@ private:
             if (!Channel(channels.at(i).toObject(), channelWhere, channel))
                 return false;
             if (!units.insert({channel.unitType, channel.number}).second)
-                return FailAt(m_problem, channelWhere,
+                return failAt(m_problem, channelWhere,
                               QStringLiteral("unit type %1 channel number %2 is listed twice")
                                   .arg(channel.unitType)
                                   .arg(channel.number));
@@ -191,7 +191,7 @@ private:
     std::set<int64_t> m_channelIds;
 };
 
-std::optional<std::vector<DeviceSpec>> Failed(QString *error, const QString &source,
+std::optional<std::vector<DeviceSpec>> failed(QString *error, const QString &source,
                                               const QString &problem)
 {
     if (error)
@@ -205,7 +205,7 @@ std::optional<std::vector<DeviceSpec>> DeviceFixture::ReadFile(const QString &pa
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failed(error, path, QStringLiteral("cannot be read: ") + file.errorString());
+        return failed(error, path, QStringLiteral("cannot be read: ") + file.errorString());
     return Parse(file.readAll(), path, error);
 }
 
@@ -215,12 +215,12 @@ std::optional<std::vector<DeviceSpec>> DeviceFixture::Parse(const QByteArray &js
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return Failed(error, source,
+        return failed(error, source,
                       QStringLiteral("malformed JSON at byte %1: %2")
                           .arg(parseError.offset)
                           .arg(parseError.errorString()));
     if (!document.isObject())
-        return Failed(error, source, QStringLiteral("the top level is not a JSON object"));
+        return failed(error, source, QStringLiteral("the top level is not a JSON object"));
 
     QString problem;
     QJsonArray array;
@@ -229,7 +229,7 @@ std::optional<std::vector<DeviceSpec>> DeviceFixture::Parse(const QByteArray &js
     if (!FieldReader(top, QStringLiteral("top level"), problem)
              .Array("devices", Need::Required, array)
         || !SpecParser(problem).Devices(array, devices))
-        return Failed(error, source, problem);
+        return failed(error, source, problem);
     return devices;
 }
 

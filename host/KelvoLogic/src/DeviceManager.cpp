@@ -12,13 +12,13 @@ namespace KelvoLogic {
 namespace {
 
 // Fixture names are at most kNameSize - 1 bytes; the bound keeps the field terminated anyway.
-void CopyName(char (&field)[kNameSize], const std::string &name)
+void copyName(char (&field)[kNameSize], const std::string &name)
 {
     tql::VkStr::strncpy_x(field, kNameSize, name.data(), name.size());
 }
 
 // A channel shows its own state only while its device is online.
-int ChannelState(bool deviceOnline, const ChannelSpec &channel)
+int channelState(bool deviceOnline, const ChannelSpec &channel)
 {
     return deviceOnline ? channel.state : kChannelStateOffline;
 }
@@ -149,7 +149,7 @@ int DeviceManager::GetDeviceInfo(int64_t deviceId, DeviceInfo &info)
     info.iDeviceType = spec.type;
     info.iChannelCount = static_cast<int32_t>(spec.channels.size());
     info.bOnline = device->online;
-    CopyName(info.szName, spec.name);
+    copyName(info.szName, spec.name);
     return 0;
 }
 
@@ -196,7 +196,7 @@ int DeviceManager::GetChannelState(int64_t deviceId, int channelNo)
     const ChannelSpec *channel = device ? device->object->ChannelByNumber(channelNo) : nullptr;
     if (!channel)
         return kChannelStateUnknown;
-    return ChannelState(device->online, *channel);
+    return channelState(device->online, *channel);
 }
 
 int DeviceManager::GetAllDeviceIds(std::vector<int64_t> &ids)
@@ -222,9 +222,9 @@ int DeviceManager::GetChannelInfo(int64_t channelId, ChannelInfo &info)
     info.iDeviceId = found->second.deviceId;
     info.iChannelNo = channel.number;
     info.iUnitType = channel.unitType;
-    info.iState = ChannelState(device->online, channel);
+    info.iState = channelState(device->online, channel);
     info.iStreamCount = channel.streamCount;
-    CopyName(info.szName, channel.name);
+    copyName(info.szName, channel.name);
     return 0;
 }
 

@@ -16,7 +16,7 @@ namespace KelvoModel {
 
 namespace {
 
-QStandardItem *MakeNode(const QString &text, int nodeType, int64_t nodeId)
+QStandardItem *makeNode(const QString &text, int nodeType, int64_t nodeId)
 {
     auto *item = new QStandardItem(text);
     item->setEditable(false);
@@ -28,7 +28,7 @@ QStandardItem *MakeNode(const QString &text, int nodeType, int64_t nodeId)
 constexpr char kMimeMagic[4] = {'K', 'G', 'T', 'N'};
 constexpr int kMimeSize = 16;
 
-void ShowOnline(QStandardItem *device, bool online)
+void showOnline(QStandardItem *device, bool online)
 {
     device->setData(online, kRoleOnline);
     device->setData(online ? QVariant() : QVariant(QBrush(Qt::gray)), Qt::ForegroundRole);
@@ -133,7 +133,7 @@ int GroupTreeModel::OnLogicNotify(const KelvoLogic::LogicMessage &message)
 
 void GroupTreeModel::Populate()
 {
-    QStandardItem *group = MakeNode(QStringLiteral("All Devices"), kNodeGroup, 0);
+    QStandardItem *group = makeNode(QStringLiteral("All Devices"), kNodeGroup, 0);
     std::vector<int64_t> ids;
     m_deviceManager->GetAllDeviceIds(ids);
     for (int64_t id : ids) {
@@ -148,8 +148,8 @@ QStandardItem *GroupTreeModel::MakeDeviceItem(int64_t deviceId) const
     KelvoLogic::DeviceInfo info;
     if (m_deviceManager->GetDeviceInfo(deviceId, info) != 0)
         return nullptr; // deleted since the id list was taken
-    QStandardItem *device = MakeNode(QString::fromStdString(info.Name()), kNodeDevice, deviceId);
-    ShowOnline(device, info.bOnline);
+    QStandardItem *device = makeNode(QString::fromStdString(info.Name()), kNodeDevice, deviceId);
+    showOnline(device, info.bOnline);
     KelvoLogic::IDeviceObject *object = m_deviceManager->GetDeviceObject(deviceId);
     if (!object)
         return device;
@@ -157,7 +157,7 @@ QStandardItem *GroupTreeModel::MakeDeviceItem(int64_t deviceId) const
     if (const auto *known = dynamic_cast<const KelvoLogic::DeviceObject *>(object)) {
         for (const KelvoLogic::ChannelSpec &channel : known->Spec().channels)
             device->appendRow(
-                MakeNode(QString::fromStdString(channel.name), kNodeChannel, channel.id));
+                makeNode(QString::fromStdString(channel.name), kNodeChannel, channel.id));
     }
     object->EndAccess();
     return device;
@@ -172,7 +172,7 @@ void GroupTreeModel::OnDeviceDeleted(qint64 deviceId)
 void GroupTreeModel::OnDeviceOnlineChanged(qint64 deviceId, bool online)
 {
     if (QStandardItem *device = GetItem(kNodeDevice, deviceId))
-        ShowOnline(device, online);
+        showOnline(device, online);
 }
 
 } // namespace KelvoModel

@@ -10,7 +10,7 @@ namespace TqPluginAPI {
 namespace {
 
 // The longest start of text that fits size - 1 bytes without splitting a UTF-8 character.
-QByteArray FitUtf8(const QByteArray &text, int size)
+QByteArray fitUtf8(const QByteArray &text, int size)
 {
     if (text.size() < size)
         return text;
@@ -51,7 +51,7 @@ int UserInfoProvider::GetCurrentUserInfo(UserInfoRecord *info)
 {
     if (!info)
         return -1;
-    const QByteArray name = FitUtf8(UserName().toUtf8(), sizeof info->szUserName);
+    const QByteArray name = fitUtf8(UserName().toUtf8(), sizeof info->szUserName);
     std::memset(info->szUserName, 0, sizeof info->szUserName);
     std::memcpy(info->szUserName, name.constData(), static_cast<size_t>(name.size()));
     return 0;

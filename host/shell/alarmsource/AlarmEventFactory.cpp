@@ -17,44 +17,44 @@ namespace {
 
 constexpr int kTemperatureDataSize = 281; // value at 272, unit at 276, mask flag at 280
 
-QString Pick(QRandomGenerator &random, const QStringList &choices)
+QString pick(QRandomGenerator &random, const QStringList &choices)
 {
     return choices.at(random.bounded(choices.size()));
 }
 
-QString DetailText(int alarmType, QRandomGenerator &random)
+QString detailText(int alarmType, QRandomGenerator &random)
 {
     switch (alarmType) {
     case 302:
     case 303:
-        return Pick(random, {QStringLiteral("human"), QStringLiteral("vehicle"),
+        return pick(random, {QStringLiteral("human"), QStringLiteral("vehicle"),
                              QStringLiteral("nonmotor"), QStringLiteral("motor")});
     case 316:
-        return Pick(random, {QStringLiteral("number_enter"), QStringLiteral("number_exit"),
+        return pick(random, {QStringLiteral("number_enter"), QStringLiteral("number_exit"),
                              QStringLiteral("number_inside")});
     case 826: return QStringLiteral("NumDetection$%1").arg(5 + random.bounded(40));
     case 856:
-        return Pick(random, {QStringLiteral("crowd_exceed"), QStringLiteral("crowd_density"),
+        return pick(random, {QStringLiteral("crowd_exceed"), QStringLiteral("crowd_density"),
                              QStringLiteral("crowd_density_exceed")});
     case 183:
         return QStringLiteral("%1$%2$%3$1")
-            .arg(Pick(random, {QString(), QStringLiteral("Forehead")}))
+            .arg(pick(random, {QString(), QStringLiteral("Forehead")}))
             .arg(36.0 + random.bounded(25) / 10.0, 0, 'f', 1)
             .arg(random.bounded(3));
     case 562:
         return QStringLiteral("%1$%2")
-            .arg(Pick(random, {QString(), QStringLiteral("Lane 2")}))
+            .arg(pick(random, {QString(), QStringLiteral("Lane 2")}))
             .arg(60 + random.bounded(60));
     case 15:
     case 579:
-        return Pick(random,
+        return pick(random,
                     {QStringLiteral("Card|1001|Alice Moreau"), QStringLiteral("|1002|Bo Lindqvist"),
                      QStringLiteral("Face|1003|Chen Wei")});
     default: return QString();
     }
 }
 
-QByteArray TemperatureData(QRandomGenerator &random)
+QByteArray temperatureData(QRandomGenerator &random)
 {
     QByteArray data(kTemperatureDataSize, '\0');
     QDataStream stream(&data, QIODevice::WriteOnly);
@@ -67,14 +67,14 @@ QByteArray TemperatureData(QRandomGenerator &random)
 }
 
 // Most access-control events are to be shown; the rest carry one of the host's hiding marks.
-void SetAccessControlFlags(AlarmEvent_t &event, QRandomGenerator &random)
+void setAccessControlFlags(AlarmEvent_t &event, QRandomGenerator &random)
 {
     const int draw = random.bounded(20); // 17 not valid, 18 not valid and skipped, 19 skipped
     event.bValid = draw < 17 || draw == 19;
     event.bSkipAcs = draw >= 18;
 }
 
-void SetTime(AlarmEvent_t &event, int64_t time)
+void setTime(AlarmEvent_t &event, int64_t time)
 {
     event.tAlarmTime = time;
     event.dtAlarmTime = QDateTime::fromSecsSinceEpoch(time);
@@ -94,12 +94,12 @@ AlarmEvent_t Occurrence(const SchemeSource &source, int64_t time, const QString 
     // access-control service does; the others carry the scheme's key.
     event.strSourceKey = IsAccessControl(source.alarmType) ? event.strSourceId : source.schemeKey;
     event.strPicPath = picturePath;
-    SetTime(event, time);
-    SetAlarmInfoText(event, DetailText(source.alarmType, random));
+    setTime(event, time);
+    SetAlarmInfoText(event, detailText(source.alarmType, random));
     if (source.alarmType == 184)
-        event.baExtData = TemperatureData(random);
+        event.baExtData = temperatureData(random);
     if (IsAccessControl(source.alarmType))
-        SetAccessControlFlags(event, random);
+        setAccessControlFlags(event, random);
     return event;
 }
 
@@ -110,9 +110,9 @@ AlarmEvent_t Disappearance(const AlarmEvent_t &occurrence, int64_t time, const Q
     event.iAction = 2;
     event.iEventId = 0; // a record of its own
     event.strPicPath = picturePath;
-    SetTime(event, time);
+    setTime(event, time);
     if (IsAccessControl(event.iAlarmType))
-        SetAccessControlFlags(event, random);
+        setAccessControlFlags(event, random);
     return event;
 }
 

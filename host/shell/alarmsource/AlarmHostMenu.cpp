@@ -24,7 +24,7 @@ QString tr(const char *text)
 }
 
 // Rebuilt each time it opens: devices come and go, and change their state.
-void FillDevicesMenu(QMenu *menu, StandinModules &modules, AlarmSource &source)
+void fillDevicesMenu(QMenu *menu, StandinModules &modules, AlarmSource &source)
 {
     menu->clear();
     KelvoLogic::DeviceManager &devices = modules.Devices();
@@ -51,7 +51,7 @@ void FillDevicesMenu(QMenu *menu, StandinModules &modules, AlarmSource &source)
         menu->addAction(tr("No devices"))->setEnabled(false);
 }
 
-void FillRaiseMenu(QMenu *menu, AlarmSource &source)
+void fillRaiseMenu(QMenu *menu, AlarmSource &source)
 {
     menu->clear();
     for (const int type : source.AlarmTypes()) {
@@ -78,10 +78,10 @@ void AddAlarmHostMenu(QMenu *hostMenu, StandinModules &modules, AlarmSource &sou
 
     QMenu *devices = insertMenu(tr("&Devices"));
     QObject::connect(devices, &QMenu::aboutToShow, &source,
-                     [devices, &modules, &source] { FillDevicesMenu(devices, modules, source); });
+                     [devices, &modules, &source] { fillDevicesMenu(devices, modules, source); });
     QMenu *raise = insertMenu(tr("&Raise Alarm"));
     QObject::connect(raise, &QMenu::aboutToShow, &source,
-                     [raise, &source] { FillRaiseMenu(raise, source); });
+                     [raise, &source] { fillRaiseMenu(raise, source); });
 
     auto *burst = new QAction(tr("Raise a &Burst..."), hostMenu);
     hostMenu->insertAction(before, burst);

@@ -17,7 +17,7 @@ namespace {
 const QSize kSnapshotSize(640, 360);
 constexpr int kJpegQuality = 85;
 
-QPainterPath Shape(int alarmType, const QRectF &box)
+QPainterPath shape(int alarmType, const QRectF &box)
 {
     QPainterPath path;
     switch (alarmType % 3) {
@@ -53,7 +53,7 @@ QImage PaintSnapshot(const SnapshotScene &scene)
     const QRectF box(left, 130, 140, 150);
     painter.setPen(QPen(Qt::white, 3));
     painter.setBrush(QColor::fromHsv((hue + 180) % 360, 200, 230));
-    painter.drawPath(Shape(scene.alarmType, box));
+    painter.drawPath(shape(scene.alarmType, box));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(255, 60, 60), 3));
     painter.drawRect(box.adjusted(-10, -10, 10, 10));

@@ -29,7 +29,7 @@ const ArmingFlag kFlags[] = {
      KelvoComponent::CCurrentState::kIsolate},
 };
 
-QString Translated(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("VarnelHost::ArmingStateMenu", text);
 }
@@ -38,10 +38,10 @@ QString Translated(const char *text)
 
 void AddArmingStateMenu(QMenu *hostMenu)
 {
-    auto *menu = new QMenu(Translated("Arming &State"), hostMenu); // Qt child of the host menu
+    auto *menu = new QMenu(translated("Arming &State"), hostMenu); // Qt child of the host menu
     const int current = KelvoComponent::CCurrentState::Instance()->GetType();
     for (const ArmingFlag &entry : kFlags) {
-        QAction *action = menu->addAction(Translated(entry.text));
+        QAction *action = menu->addAction(translated(entry.text));
         action->setCheckable(true);
         action->setChecked((current & entry.flag) != 0);
         action->setData(entry.flag);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kScreenshotDelayMs = 1500;
 
-QString Absolute(const QString &path)
+QString absolute(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
 }
@@ -46,7 +46,7 @@ struct HostModuleOptions
 
     bool Read(const QCommandLineParser &parser, ShellOptions &options, QString &message) const
     {
-        options.dataFolder = Absolute(
+        options.dataFolder = absolute(
             parser.isSet(data) ? parser.value(data)
                                : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         if (parser.isSet(data) && parser.value(data).isEmpty()) {
@@ -58,7 +58,7 @@ struct HostModuleOptions
                 message = QStringLiteral("--fixture takes a file name");
                 return false;
             }
-            options.fixturePath = Absolute(parser.value(fixture));
+            options.fixturePath = absolute(parser.value(fixture));
         }
         bool ok = true;
         if (parser.isSet(seedHistory))
@@ -150,13 +150,13 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
 
     options.userNameSet = parser.isSet(user);
     options.userName = parser.value(user);
-    options.pluginPath = Absolute(parser.isSet(plugin) ? parser.value(plugin)
+    options.pluginPath = absolute(parser.isSet(plugin) ? parser.value(plugin)
                                                        : DefaultPluginPath(clientFolder));
     if (parser.isSet(screenshot) && parser.value(screenshot).isEmpty()) {
         message = QStringLiteral("--screenshot takes a file name");
         return ParseOutcome::Error;
     }
-    options.screenshotPath = parser.isSet(screenshot) ? Absolute(parser.value(screenshot))
+    options.screenshotPath = parser.isSet(screenshot) ? absolute(parser.value(screenshot))
                                                       : QString();
     if (parser.isSet(quitAfter)) {
         bool ok = false;

@@ -31,13 +31,13 @@ enum ExitCode {
     kExitNoPlayer = 6
 };
 
-void Complain(const QString &message)
+void complain(const QString &message)
 {
     std::fprintf(stderr, "varnel-host: %s\n", qPrintable(message));
 }
 
 // Without a display the shell still runs, headless, and can write screenshots.
-void UseOffscreenWithoutDisplay()
+void useOffscreenWithoutDisplay()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -49,7 +49,7 @@ void UseOffscreenWithoutDisplay()
 
 int main(int argc, char **argv)
 {
-    UseOffscreenWithoutDisplay();
+    useOffscreenWithoutDisplay();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -65,14 +65,14 @@ int main(int argc, char **argv)
     switch (VarnelHost::ParseShellOptions(arguments, QCoreApplication::applicationDirPath(),
                                           options, message)) {
     case VarnelHost::ParseOutcome::Exit: std::fputs(qPrintable(message), stdout); return kExitDone;
-    case VarnelHost::ParseOutcome::Error: Complain(message); return kExitUsage;
+    case VarnelHost::ParseOutcome::Error: complain(message); return kExitUsage;
     case VarnelHost::ParseOutcome::Run: break;
     }
 
     // The client runs in its own folder: the module addresses its skin as "./Skin/<version>/...".
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     if (!QDir(QStringLiteral("Skin/") + options.skinVersion).exists())
-        Complain(QStringLiteral("warning: no skin folder Skin/") + options.skinVersion);
+        complain(QStringLiteral("warning: no skin folder Skin/") + options.skinVersion);
     TqGUI::Standin::SetSkinVersion(options.skinVersion);
 
     VarnelHost::StandinHost services;
@@ -85,21 +85,21 @@ int main(int argc, char **argv)
     setup.seedHistoryDays = options.seedHistoryDays;
     QString setupError;
     if (!services.Modules().Configure(setup, &setupError)) {
-        Complain(QStringLiteral("the host cannot be set up: ") + setupError);
+        complain(QStringLiteral("the host cannot be set up: ") + setupError);
         return kExitNoHost;
     }
     VarnelHost::PluginDriver driver(options.pluginPath);
     if (!driver.Load()) {
-        Complain(QStringLiteral("cannot load the plug-in: ") + driver.errorString());
+        complain(QStringLiteral("cannot load the plug-in: ") + driver.errorString());
         return kExitNoPlugin;
     }
     if (!driver.Start(services.ResourceManagers())) {
-        Complain(driver.errorString());
+        complain(driver.errorString());
         return kExitNoTab;
     }
     const VarnelHost::PluginDriver::Tab tab = driver.CreateTab();
     if (!tab.page) {
-        Complain(QStringLiteral("the plug-in gives no tab: ") + options.pluginPath);
+        complain(QStringLiteral("the plug-in gives no tab: ") + options.pluginPath);
         return kExitNoTab;
     }
 
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &window, [&] {
             QString error;
             if (!player.Run(options.playAlarm, &window, &error)) {
-                Complain(QStringLiteral("cannot open the record player: ") + error);
+                complain(QStringLiteral("cannot open the record player: ") + error);
                 QCoreApplication::exit(kExitNoPlayer);
             }
         });
@@ -135,7 +135,7 @@ int main(int argc, char **argv)
                                                                : &window;
             if (!options.screenshotPath.isEmpty()
                 && !shown->grab().save(options.screenshotPath, "PNG")) {
-                Complain(QStringLiteral("cannot write the screenshot: ") + options.screenshotPath);
+                complain(QStringLiteral("cannot write the screenshot: ") + options.screenshotPath);
                 code = kExitScreenshot;
             }
             QCoreApplication::exit(code);

@@ -14,7 +14,7 @@ namespace VarnelHost {
 namespace {
 
 // The channel id of a scheme key.
-bool ChannelIdOf(const QString &schemeKey, int64_t &channelId)
+bool channelIdOf(const QString &schemeKey, int64_t &channelId)
 {
     const SourceId::Parts parts = SourceId::Parse(schemeKey.toUtf8());
     if (!parts.channel)
@@ -34,7 +34,7 @@ QVector<SchemeSource> SchemeSources(AlarmSchemeManager &schemes, KelvoLogic::IDe
         SchemeSource source;
         KelvoLogic::ChannelInfo channel;
         KelvoLogic::DeviceInfo device;
-        if (!ChannelIdOf(it.key().strSourceKey, source.channelId)
+        if (!channelIdOf(it.key().strSourceKey, source.channelId)
             || devices.GetChannelInfo(source.channelId, channel) != 0
             || devices.GetDeviceInfo(channel.iDeviceId, device) != 0)
             continue;

@@ -31,7 +31,7 @@ const char kDatabaseFile[] = "alarm_events.sqlite";
 const char kBindingsFile[] = "varnel_bindings.json";
 constexpr quint32 kHistorySeed = 1; // the same history on every machine
 
-bool Fail(QString *error, const QString &message)
+bool fail(QString *error, const QString &message)
 {
     if (error)
         *error = message;
@@ -91,10 +91,10 @@ bool StandinModules::OpenDataFolder(const QString &folder, QString *error)
 {
     const QDir dir(folder);
     if (!QDir().mkpath(dir.absolutePath()))
-        return Fail(error, dir.absolutePath() + QStringLiteral(": the data folder cannot be made"));
+        return fail(error, dir.absolutePath() + QStringLiteral(": the data folder cannot be made"));
     const QString databasePath = dir.absoluteFilePath(QLatin1String(kDatabaseFile));
     if (!m_database->Open(databasePath))
-        return Fail(error, databasePath + QStringLiteral(": the alarm database cannot be opened"));
+        return fail(error, databasePath + QStringLiteral(": the alarm database cannot be opened"));
     // A malformed bindings file is set aside and reported; the host runs on with new bindings.
     QString bindingsProblem;
     if (!m_userData.OpenStore(dir.absoluteFilePath(QLatin1String(kBindingsFile)), &bindingsProblem))

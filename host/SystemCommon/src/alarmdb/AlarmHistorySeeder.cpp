@@ -11,8 +11,8 @@ using SystemCommon::Standin::AlarmHistorySeeder;
 
 namespace {
 
-const int MaxDays = 366;
-const int MaxEventsPerDay = 6; // per source and alarm type
+const int kMaxDays = 366;
+const int kMaxEventsPerDay = 6; // per source and alarm type
 
 AlarmEventHandleInfo_t seededEvent(const AlarmHistorySeeder::Source &source, int alarmType,
                                    const QDateTime &time)
@@ -42,7 +42,7 @@ int AlarmHistorySeeder::Seed(AlarmEventDBManager &database, int days,
                              const QVector<Source> &sources, const QVector<int> &alarmTypes,
                              quint32 randomSeed)
 {
-    if (days < 1 || days > MaxDays)
+    if (days < 1 || days > kMaxDays)
         return -1;
     QRandomGenerator random(randomSeed);
     const QDate today = QDate::currentDate();
@@ -54,7 +54,7 @@ int AlarmHistorySeeder::Seed(AlarmEventDBManager &database, int days,
         const int handledPercent = qMin(95, 40 + 10 * age);
         for (int t = 0; t < alarmTypes.size(); ++t) {
             // Earlier types in the list are the busier ones.
-            const int typeMax = qMax(1, MaxEventsPerDay - t);
+            const int typeMax = qMax(1, kMaxEventsPerDay - t);
             for (const Source &source : sources) {
                 const int count = random.bounded(typeMax + 1);
                 for (int i = 0; i < count; ++i) {

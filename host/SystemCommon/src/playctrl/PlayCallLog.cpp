@@ -8,12 +8,12 @@ namespace {
 
 const char kLogName[] = "PlayCallLog";
 
-QString ArgText(const QVariant &arg)
+QString argText(const QVariant &arg)
 {
     if (arg.userType() == QMetaType::QVariantList) {
         QStringList items;
         for (const QVariant &item : arg.toList())
-            items << ArgText(item);
+            items << argText(item);
         return QLatin1Char('[') + items.join(QLatin1String(", ")) + QLatin1Char(']');
     }
     if (arg.userType() == QMetaType::QString)
@@ -42,7 +42,7 @@ QString PlayCallLog::Call::ToString() const
 {
     QStringList texts;
     for (const QVariant &arg : args)
-        texts << ArgText(arg);
+        texts << argText(arg);
     return op + QLatin1Char('(') + texts.join(QLatin1String(", ")) + QLatin1Char(')');
 }
 

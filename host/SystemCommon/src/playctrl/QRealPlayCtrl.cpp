@@ -19,7 +19,7 @@ using Private = QVideoPlayDlg::Private;
 using namespace VideoWndOps;
 
 template <typename... Args>
-void Log(const QRealPlayCtrl *ctrl, const char *op, const Args &...args)
+void logCall(const QRealPlayCtrl *ctrl, const char *op, const Args &...args)
 {
     PlayCallLog::Of(ctrl)->Add(op, args...);
 }
@@ -43,75 +43,75 @@ QRealPlayCtrl::~QRealPlayCtrl() = default;
 
 int QRealPlayCtrl::SetBvSdk(BvSdk::IBvSDKEntity *sdk)
 {
-    Log(this, "SetBvSdk", sdk);
+    logCall(this, "SetBvSdk", sdk);
     return 0;
 }
 
 int QRealPlayCtrl::SetRenderModule(Rkm::IRenderComponent *render)
 {
-    Log(this, "SetRenderModule", render);
+    logCall(this, "SetRenderModule", render);
     return 0;
 }
 
 int QRealPlayCtrl::SetIvsDrawModule(Rkm::IIvsDrawComponent *ivsDraw)
 {
-    Log(this, "SetIvsDrawModule", ivsDraw);
+    logCall(this, "SetIvsDrawModule", ivsDraw);
     return 0;
 }
 
 int QRealPlayCtrl::SetStreamModule(Rkm::IRealStreamComponent *stream)
 {
-    Log(this, "SetStreamModule", stream);
+    logCall(this, "SetStreamModule", stream);
     return 0;
 }
 
 int QRealPlayCtrl::SetQueryModule(Rkm::CQueryComponent *query)
 {
-    Log(this, "SetQueryModule", query);
+    logCall(this, "SetQueryModule", query);
     return 0;
 }
 
 int QRealPlayCtrl::SetPlaybackModule(Rkm::IPlaybackComponent *playback)
 {
-    Log(this, "SetPlaybackModule", playback);
+    logCall(this, "SetPlaybackModule", playback);
     return 0;
 }
 
 int QRealPlayCtrl::SetTalkStreamModule(Rkm::ITalkStreamComponent *talkStream)
 {
-    Log(this, "SetTalkStreamModule", talkStream);
+    logCall(this, "SetTalkStreamModule", talkStream);
     return 0;
 }
 
 int QRealPlayCtrl::DetachComponent()
 {
-    Log(this, "DetachComponent");
+    logCall(this, "DetachComponent");
     return 0;
 }
 
 int QRealPlayCtrl::SetListener(IPlayCtrlListener *listener)
 {
-    Log(this, "SetListener", listener);
+    logCall(this, "SetListener", listener);
     m_pVideoPlayDlg->d->listener = listener;
     return 0;
 }
 
 int QRealPlayCtrl::RemoveListener(IPlayCtrlListener *listener)
 {
-    Log(this, "RemoveListener", listener);
+    logCall(this, "RemoveListener", listener);
     return m_pVideoPlayDlg->d->RemoveListener(listener);
 }
 
 int QRealPlayCtrl::SetParentDlg(QWidget *parentDlg)
 {
-    Log(this, "SetParentDlg", parentDlg);
+    logCall(this, "SetParentDlg", parentDlg);
     m_pVideoPlayDlg->d->user = parentDlg;
     return 0;
 }
 
 int QRealPlayCtrl::SplitVideoClient(int wndCount)
 {
-    Log(this, "SplitVideoClient", wndCount);
+    logCall(this, "SplitVideoClient", wndCount);
     if (wndCount < 1 || wndCount > QVideoPlayDlg::kMaxWnd)
         return -1;
     const tagSplitInfo *layout = m_pRealPlayFunction->FindSplitInfo(wndCount);
@@ -120,13 +120,13 @@ int QRealPlayCtrl::SplitVideoClient(int wndCount)
 
 int QRealPlayCtrl::SetWndSplitInfo(const tagSplitInfo *info)
 {
-    Log(this, "SetWndSplitInfo", info ? info->iWndCount : 0);
+    logCall(this, "SetWndSplitInfo", info ? info->iWndCount : 0);
     return info ? m_pVideoPlayDlg->d->ApplySplit(*info) : -1;
 }
 
 int QRealPlayCtrl::OnlyShowCloseBtn(bool bOnlyClose)
 {
-    Log(this, "OnlyShowCloseBtn", bOnlyClose);
+    logCall(this, "OnlyShowCloseBtn", bOnlyClose);
     static const std::vector<int> closeOnly{PlayCtrlBtn_Close};
     return m_pVideoPlayDlg->d->SetButtons(bOnlyClose ? closeOnly : Private::DefaultButtons());
 }
@@ -135,8 +135,8 @@ int QRealPlayCtrl::OpenVideo(int wndIndex, const std::string &cameraId, int stre
                              int openMode, bool bPlayback, bool bAudio, bool bReconnect,
                              int picWidth, int picHeight, bool bSelect)
 {
-    Log(this, "OpenVideo", wndIndex, cameraId, streamType, openMode, bPlayback, bAudio, bReconnect,
-        picWidth, picHeight, bSelect);
+    logCall(this, "OpenVideo", wndIndex, cameraId, streamType, openMode, bPlayback, bAudio,
+            bReconnect, picWidth, picHeight, bSelect);
     int64_t deviceId = 0;
     if (!Private::ValidWnd(wndIndex) || !ValidStreamType(streamType) || bPlayback
         || !CameraDevice(cameraId, deviceId))
@@ -164,7 +164,7 @@ int QRealPlayCtrl::OpenVideo(int wndIndex, const std::string &cameraId, int stre
 
 int QRealPlayCtrl::CloseVideoByWnd(int wndIndex, bool bForget)
 {
-    Log(this, "CloseVideoByWnd", wndIndex, bForget);
+    logCall(this, "CloseVideoByWnd", wndIndex, bForget);
     if (!Private::ValidWnd(wndIndex))
         return -1;
     Private &dlg = *m_pVideoPlayDlg->d;
@@ -178,7 +178,7 @@ int QRealPlayCtrl::CloseVideoByWnd(int wndIndex, bool bForget)
 
 int QRealPlayCtrl::CloseVideoByDevID(const std::string &deviceId, Video_Reopen_Mode_e mode)
 {
-    Log(this, "CloseVideoByDevID", deviceId, mode);
+    logCall(this, "CloseVideoByDevID", deviceId, mode);
     int64_t id = 0;
     if (!ParseDeviceId(deviceId, id)
         || (mode != Video_Reopen_Mode_None && mode != Video_Reopen_Mode_Online))
@@ -199,7 +199,7 @@ int QRealPlayCtrl::CloseVideoByDevID(const std::string &deviceId, Video_Reopen_M
 
 int QRealPlayCtrl::ReOpenByDevId(const std::string &deviceId)
 {
-    Log(this, "ReOpenByDevId", deviceId);
+    logCall(this, "ReOpenByDevId", deviceId);
     int64_t id = 0;
     if (!ParseDeviceId(deviceId, id))
         return -1;
@@ -214,7 +214,7 @@ int QRealPlayCtrl::ReOpenByDevId(const std::string &deviceId)
 
 int QRealPlayCtrl::CloseAllWnd()
 {
-    Log(this, "CloseAllWnd");
+    logCall(this, "CloseAllWnd");
     Private &dlg = *m_pVideoPlayDlg->d;
     for (VideoWndState &state : dlg.wnds)
         ClearWnd(state);
@@ -224,7 +224,7 @@ int QRealPlayCtrl::CloseAllWnd()
 
 int QRealPlayCtrl::ExchangeStreamType(int wndIndex, int streamType, bool bNotify)
 {
-    Log(this, "ExchangeStreamType", wndIndex, streamType, bNotify);
+    logCall(this, "ExchangeStreamType", wndIndex, streamType, bNotify);
     if (!Private::ValidWnd(wndIndex) || !ValidStreamType(streamType))
         return -1;
     Private &dlg = *m_pVideoPlayDlg->d;
@@ -243,7 +243,7 @@ int QRealPlayCtrl::ExchangeStreamType(int wndIndex, int streamType, bool bNotify
 
 int QRealPlayCtrl::GetWndInfo(int wndIndex, Play_Wnd_Info &info)
 {
-    Log(this, "GetWndInfo", wndIndex);
+    logCall(this, "GetWndInfo", wndIndex);
     if (!Private::ValidWnd(wndIndex) || !m_pVideoPlayDlg->d->wnds[wndIndex].HasCamera())
         return -1;
     info = m_pVideoPlayDlg->d->wnds[wndIndex].record;
@@ -252,7 +252,7 @@ int QRealPlayCtrl::GetWndInfo(int wndIndex, Play_Wnd_Info &info)
 
 int QRealPlayCtrl::GetWndInfoByIndex(int wndIndex, Play_Wnd_Info &info)
 {
-    Log(this, "GetWndInfoByIndex", wndIndex);
+    logCall(this, "GetWndInfoByIndex", wndIndex);
     if (!Private::ValidWnd(wndIndex))
         return -1;
     info = m_pVideoPlayDlg->d->wnds[wndIndex].record;
@@ -261,7 +261,7 @@ int QRealPlayCtrl::GetWndInfoByIndex(int wndIndex, Play_Wnd_Info &info)
 
 int QRealPlayCtrl::GetSelectedWndInfo(Play_Wnd_Info &info)
 {
-    Log(this, "GetSelectedWndInfo");
+    logCall(this, "GetSelectedWndInfo");
     const Private &dlg = *m_pVideoPlayDlg->d;
     if (!Private::ValidWnd(dlg.selected))
         return -1;
@@ -271,7 +271,7 @@ int QRealPlayCtrl::GetSelectedWndInfo(Play_Wnd_Info &info)
 
 int QRealPlayCtrl::SetWndInfoMapByhWndIndex(int wndIndex, const Play_Wnd_Info &info)
 {
-    Log(this, "SetWndInfoMapByhWndIndex", wndIndex);
+    logCall(this, "SetWndInfoMapByhWndIndex", wndIndex);
     if (!Private::ValidWnd(wndIndex))
         return -1;
     Private &dlg = *m_pVideoPlayDlg->d;
@@ -286,7 +286,7 @@ int QRealPlayCtrl::SetWndInfoMapByhWndIndex(int wndIndex, const Play_Wnd_Info &i
 
 int QRealPlayCtrl::GetPlayCtrlSelWnd(int &wndIndex, WId &hWnd, bool bFullScreen)
 {
-    Log(this, "GetPlayCtrlSelWnd", bFullScreen);
+    logCall(this, "GetPlayCtrlSelWnd", bFullScreen);
     Private &dlg = *m_pVideoPlayDlg->d;
     wndIndex = dlg.selected;
     hWnd = 0;
@@ -299,7 +299,7 @@ int QRealPlayCtrl::GetPlayCtrlSelWnd(int &wndIndex, WId &hWnd, bool bFullScreen)
 
 int QRealPlayCtrl::SetSelectWndByIndex(int wndIndex)
 {
-    Log(this, "SetSelectWndByIndex", wndIndex);
+    logCall(this, "SetSelectWndByIndex", wndIndex);
     Private &dlg = *m_pVideoPlayDlg->d;
     if (wndIndex < 0 || wndIndex >= dlg.split.iWndCount)
         return -1;
@@ -309,7 +309,7 @@ int QRealPlayCtrl::SetSelectWndByIndex(int wndIndex)
 
 QWidget *QRealPlayCtrl::GetExtraMessageInfoWidget(int wndIndex)
 {
-    Log(this, "GetExtraMessageInfoWidget", wndIndex);
+    logCall(this, "GetExtraMessageInfoWidget", wndIndex);
     if (!Private::ValidWnd(wndIndex) || !m_pVideoPlayDlg->d->extraMessageInfo)
         return nullptr;
     return m_pVideoPlayDlg->d->Pane(wndIndex)->ExtraMessageWidget();
@@ -317,7 +317,7 @@ QWidget *QRealPlayCtrl::GetExtraMessageInfoWidget(int wndIndex)
 
 int QRealPlayCtrl::UpdateLocalRecState(int wndIndex, int state)
 {
-    Log(this, "UpdateLocalRecState", wndIndex, state);
+    logCall(this, "UpdateLocalRecState", wndIndex, state);
     if (!Private::ValidWnd(wndIndex))
         return -1;
     Private &dlg = *m_pVideoPlayDlg->d;
@@ -335,7 +335,7 @@ int QRealPlayCtrl::UpdateLocalRecState(int wndIndex, int state)
 
 int QRealPlayCtrl::OpenAudioByIndex(int wndIndex, int bOpen, int audioMode, bool bCloseOthers)
 {
-    Log(this, "OpenAudioByIndex", wndIndex, bOpen, audioMode, bCloseOthers);
+    logCall(this, "OpenAudioByIndex", wndIndex, bOpen, audioMode, bCloseOthers);
     Private &dlg = *m_pVideoPlayDlg->d;
     if (!Private::ValidWnd(wndIndex) || !dlg.wnds[wndIndex].IsPlaying()
         || (audioMode != 0 && audioMode != 1))
@@ -357,7 +357,7 @@ int QRealPlayCtrl::OpenAudioByIndex(int wndIndex, int bOpen, int audioMode, bool
 int QRealPlayCtrl::OpenSoundTalk(int wndIndex, bool bOpen, bool bCloseOthers, bool bSecondTalk,
                                  int talkType)
 {
-    Log(this, "OpenSoundTalk", wndIndex, bOpen, bCloseOthers, bSecondTalk, talkType);
+    logCall(this, "OpenSoundTalk", wndIndex, bOpen, bCloseOthers, bSecondTalk, talkType);
     Private &dlg = *m_pVideoPlayDlg->d;
     if (!Private::ValidWnd(wndIndex) || !dlg.wnds[wndIndex].IsPlaying())
         return -1;
@@ -382,7 +382,7 @@ int QRealPlayCtrl::OpenSoundTalk(int wndIndex, bool bOpen, bool bCloseOthers, bo
 
 int QRealPlayCtrl::OpenInstantReplay(int wndIndex, bool bOpen)
 {
-    Log(this, "OpenInstantReplay", wndIndex, bOpen);
+    logCall(this, "OpenInstantReplay", wndIndex, bOpen);
     Private &dlg = *m_pVideoPlayDlg->d;
     if (!Private::ValidWnd(wndIndex) || !dlg.wnds[wndIndex].IsPlaying())
         return -1;
@@ -393,7 +393,7 @@ int QRealPlayCtrl::OpenInstantReplay(int wndIndex, bool bOpen)
 
 int QRealPlayCtrl::SetIVSShowEnable(int wndIndex, int enable)
 {
-    Log(this, "SetIVSShowEnable", wndIndex, enable);
+    logCall(this, "SetIVSShowEnable", wndIndex, enable);
     if (!Private::ValidWnd(wndIndex))
         return -1;
     m_pVideoPlayDlg->d->wnds[wndIndex].ivsShow = enable;
@@ -403,7 +403,7 @@ int QRealPlayCtrl::SetIVSShowEnable(int wndIndex, int enable)
 
 int QRealPlayCtrl::SwitchWndScale(int wndIndex, int scaleMode, int picWidth, int picHeight)
 {
-    Log(this, "SwitchWndScale", wndIndex, scaleMode, picWidth, picHeight);
+    logCall(this, "SwitchWndScale", wndIndex, scaleMode, picWidth, picHeight);
     if (!Private::ValidWnd(wndIndex) || (scaleMode != 0 && scaleMode != 1))
         return -1;
     VideoWndState &state = m_pVideoPlayDlg->d->wnds[wndIndex];
@@ -417,7 +417,7 @@ int QRealPlayCtrl::SwitchWndScale(int wndIndex, int scaleMode, int picWidth, int
 
 int QRealPlayCtrl::SetPaintRegionEnable_NOPTZ(int wndIndex, bool bEnable)
 {
-    Log(this, "SetPaintRegionEnable_NOPTZ", wndIndex, bEnable);
+    logCall(this, "SetPaintRegionEnable_NOPTZ", wndIndex, bEnable);
     if (!Private::ValidWnd(wndIndex))
         return -1;
     m_pVideoPlayDlg->d->wnds[wndIndex].paintRegion = bEnable;
@@ -426,7 +426,7 @@ int QRealPlayCtrl::SetPaintRegionEnable_NOPTZ(int wndIndex, bool bEnable)
 
 int QRealPlayCtrl::setDrawLineZoom(int wndIndex, bool bEnable)
 {
-    Log(this, "setDrawLineZoom", wndIndex, bEnable);
+    logCall(this, "setDrawLineZoom", wndIndex, bEnable);
     if (!Private::ValidWnd(wndIndex))
         return -1;
     m_pVideoPlayDlg->d->wnds[wndIndex].drawLine = bEnable;
@@ -436,8 +436,8 @@ int QRealPlayCtrl::setDrawLineZoom(int wndIndex, bool bEnable)
 int QRealPlayCtrl::setDisplayRegionByMouseWheel(int wndIndex, int left, int top, int right,
                                                 int bottom, bool bZoomIn, int step, bool bRepaint)
 {
-    Log(this, "setDisplayRegionByMouseWheel", wndIndex, left, top, right, bottom, bZoomIn, step,
-        bRepaint);
+    logCall(this, "setDisplayRegionByMouseWheel", wndIndex, left, top, right, bottom, bZoomIn, step,
+            bRepaint);
     if (!Private::ValidWnd(wndIndex))
         return -1;
     Private &dlg = *m_pVideoPlayDlg->d;
@@ -456,7 +456,7 @@ int QRealPlayCtrl::setDisplayRegionByMouseWheel(int wndIndex, int left, int top,
 int QRealPlayCtrl::setDisplayRegionByMouseMove(int wndIndex, int left, int top, int right,
                                                int bottom)
 {
-    Log(this, "setDisplayRegionByMouseMove", wndIndex, left, top, right, bottom);
+    logCall(this, "setDisplayRegionByMouseMove", wndIndex, left, top, right, bottom);
     if (!Private::ValidWnd(wndIndex))
         return -1;
     Private &dlg = *m_pVideoPlayDlg->d;
@@ -468,7 +468,7 @@ int QRealPlayCtrl::setDisplayRegionByMouseMove(int wndIndex, int left, int top, 
 
 int QRealPlayCtrl::MapGotoParent(int wndIndex)
 {
-    Log(this, "MapGotoParent", wndIndex);
+    logCall(this, "MapGotoParent", wndIndex);
     return Private::ValidWnd(wndIndex) && m_pVideoPlayDlg->d->wnds[wndIndex].HasCamera() ? 0 : -1;
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr int kFrameMs = 100;
 
 // The button codes of a call, for the call log.
-QVariantList CodeList(const int *codes, int count)
+QVariantList codeList(const int *codes, int count)
 {
     QVariantList list;
     for (int i = 0; codes && i < count; ++i)
@@ -296,7 +296,7 @@ int QVideoPlayDlg::RemoveListener(IPlayCtrlListener *listener)
 
 int QVideoPlayDlg::Init(const int *buttons, int count)
 {
-    d->log->Add("Init", CodeList(buttons, count), count);
+    d->log->Add("Init", codeList(buttons, count), count);
     if (d->SetButtons(buttons, count) != 0)
         return -1;
     for (VideoWndState &state : d->wnds) {
@@ -309,7 +309,7 @@ int QVideoPlayDlg::Init(const int *buttons, int count)
 
 int QVideoPlayDlg::SetBtnShow(const int *buttons, int count)
 {
-    d->log->Add("SetBtnShow", CodeList(buttons, count), count);
+    d->log->Add("SetBtnShow", codeList(buttons, count), count);
     return d->SetButtons(buttons, count);
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 // One big window over bigSpan x bigSpan cells at the top left, the rest of a grid x grid
 // grid in single cells, row by row.
-tagSplitInfo BigAndSmall(int grid, int bigSpan)
+tagSplitInfo bigAndSmall(int grid, int bigSpan)
 {
     tagSplitInfo info;
     info.iGridSize = grid;
@@ -24,16 +24,16 @@ tagSplitInfo BigAndSmall(int grid, int bigSpan)
     return info;
 }
 
-std::array<tagSplitInfo, kSplitInfoTableSize> BuildHostTable()
+std::array<tagSplitInfo, kSplitInfoTableSize> buildHostTable()
 {
-    return {Even(1), Even(4), BigAndSmall(3, 2), BigAndSmall(4, 3), Even(9), Even(16)};
+    return {Even(1), Even(4), bigAndSmall(3, 2), bigAndSmall(4, 3), Even(9), Even(16)};
 }
 
 } // namespace
 
 tagSplitInfo *HostTable()
 {
-    static std::array<tagSplitInfo, kSplitInfoTableSize> table = BuildHostTable();
+    static std::array<tagSplitInfo, kSplitInfoTableSize> table = buildHostTable();
     return table.data();
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int kBarHeight = 24;
 constexpr int kExtraMessageHeight = 28;
 
-QString ButtonText(int code)
+QString buttonText(int code)
 {
     switch (code) {
     case PlayCtrlBtn_Record: return QStringLiteral("Rec");
@@ -37,7 +37,7 @@ QString ButtonText(int code)
 }
 
 // 1 or 2 for the drag formats the windows take, 0 for anything else.
-intptr_t DragKind(const QMimeData *mime)
+intptr_t dragKind(const QMimeData *mime)
 {
     if (!mime)
         return 0;
@@ -89,7 +89,7 @@ void VideoPane::SetButtons(const std::vector<int> &codes)
     for (int code : codes) {
         auto *button = new QToolButton(m_bar);
         button->setObjectName(QStringLiteral("btnPlayCtrl%1").arg(code));
-        button->setText(ButtonText(code));
+        button->setText(buttonText(code));
         button->setFocusPolicy(Qt::NoFocus);
         m_bar->layout()->addWidget(button);
         connect(button, &QToolButton::clicked, this,
@@ -185,7 +185,7 @@ void VideoPane::mouseDoubleClickEvent(QMouseEvent *event)
 
 void VideoPane::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (m_owner->PaneAcceptsDrops() && DragKind(event->mimeData()) != 0)
+    if (m_owner->PaneAcceptsDrops() && dragKind(event->mimeData()) != 0)
         event->acceptProposedAction();
     else
         event->ignore();
@@ -193,7 +193,7 @@ void VideoPane::dragEnterEvent(QDragEnterEvent *event)
 
 void VideoPane::dropEvent(QDropEvent *event)
 {
-    const intptr_t kind = DragKind(event->mimeData());
+    const intptr_t kind = dragKind(event->mimeData());
     if (!m_owner->PaneAcceptsDrops() || kind == 0) {
         event->ignore();
         return;

@@ -20,7 +20,7 @@ const QColor kRecordTag(0xff, 0x40, 0x40);
 // One bar width per this many milliseconds: the pattern crosses the picture in 7 seconds.
 constexpr qint64 kMsPerBar = 1000;
 
-QString StreamText(int streamType)
+QString streamText(int streamType)
 {
     switch (streamType) {
     case 1: return QStringLiteral("Main stream");
@@ -30,7 +30,7 @@ QString StreamText(int streamType)
     }
 }
 
-void SetFontHeight(QPainter &painter, const QRect &area, int divisor)
+void setFontHeight(QPainter &painter, const QRect &area, int divisor)
 {
     QFont font = painter.font();
     font.setPixelSize(qBound(9, area.height() / divisor, 18));
@@ -39,7 +39,7 @@ void SetFontHeight(QPainter &painter, const QRect &area, int divisor)
 
 // Colour bars in picture space (0..1 in both directions), moved right with the time and
 // mapped through the window's zoom.
-void PaintBars(QPainter &painter, const QRect &picture, const VideoWndState &state, qint64 nowMs)
+void paintBars(QPainter &painter, const QRect &picture, const VideoWndState &state, qint64 nowMs)
 {
     const QVector<QColor> &colours = PatternColours();
     const int count = colours.size();
@@ -59,9 +59,9 @@ void PaintBars(QPainter &painter, const QRect &picture, const VideoWndState &sta
     painter.restore();
 }
 
-void PaintLabel(QPainter &painter, const QRect &picture, const QStringList &lines)
+void paintLabel(QPainter &painter, const QRect &picture, const QStringList &lines)
 {
-    SetFontHeight(painter, picture, 10);
+    setFontHeight(painter, picture, 10);
     const QFontMetrics metrics(painter.font());
     int width = 0;
     for (const QString &line : lines)
@@ -74,7 +74,7 @@ void PaintLabel(QPainter &painter, const QRect &picture, const QStringList &line
     painter.drawText(box, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
 }
 
-QStringList StateTags(const Play_Wnd_Info &record, const VideoWndState &state)
+QStringList stateTags(const Play_Wnd_Info &record, const VideoWndState &state)
 {
     QStringList tags;
     if (record.iRecording)
@@ -92,25 +92,25 @@ QStringList StateTags(const Play_Wnd_Info &record, const VideoWndState &state)
     return tags;
 }
 
-void PaintTags(QPainter &painter, const QRect &window, const QStringList &tags)
+void paintTags(QPainter &painter, const QRect &window, const QStringList &tags)
 {
     if (tags.isEmpty())
         return;
-    SetFontHeight(painter, window, 14);
+    setFontHeight(painter, window, 14);
     painter.setPen(kRecordTag);
     painter.drawText(window.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop,
                      tags.join(QLatin1Char(' ')));
 }
 
-void PaintCentredText(QPainter &painter, const QRect &window, const QString &text,
+void paintCentredText(QPainter &painter, const QRect &window, const QString &text,
                       const QColor &colour, int divisor)
 {
-    SetFontHeight(painter, window, divisor);
+    setFontHeight(painter, window, divisor);
     painter.setPen(colour);
     painter.drawText(window, Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
-void PaintFrame(QPainter &painter, const QRect &window, const QColor &colour, int inset)
+void paintFrame(QPainter &painter, const QRect &window, const QColor &colour, int inset)
 {
     painter.setPen(QPen(colour, 2));
     painter.setBrush(Qt::NoBrush);
@@ -148,31 +148,31 @@ void Paint(QPainter &painter, const QRect &window, const VideoWndState &state,
     painter.fillRect(window, kBackground);
     if (state.IsPlaying()) {
         const QRect picture = PictureRect(state, window);
-        PaintBars(painter, picture, state, options.nowMs);
-        PaintLabel(painter, picture,
-                   {QString::fromStdString(record.strCameraId), StreamText(record.iStreamType),
+        paintBars(painter, picture, state, options.nowMs);
+        paintLabel(painter, picture,
+                   {QString::fromStdString(record.strCameraId), streamText(record.iStreamType),
                     QDateTime::fromMSecsSinceEpoch(options.nowMs)
                         .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))});
-        PaintTags(painter, window, StateTags(record, state));
+        paintTags(painter, window, stateTags(record, state));
     } else if (state.HasCamera()) {
-        PaintCentredText(painter, window,
+        paintCentredText(painter, window,
                          QString::fromStdString(record.strCameraId)
                              + QStringLiteral("\nwaiting for the device"),
                          kWaitingText, 12);
     } else if (options.showNumber) {
-        PaintCentredText(painter, window, QString::number(options.wndNumber), kNumberText, 4);
+        paintCentredText(painter, window, QString::number(options.wndNumber), kNumberText, 4);
     }
     if (!state.text.isEmpty())
-        PaintCentredText(painter, window, state.text, Qt::white, 10);
+        paintCentredText(painter, window, state.text, Qt::white, 10);
     if (!options.band.isEmpty()) {
         painter.setPen(QPen(kBand, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(options.band);
     }
     if (state.alarmMark)
-        PaintFrame(painter, window, kAlarmFrame, 2);
+        paintFrame(painter, window, kAlarmFrame, 2);
     if (options.selected)
-        PaintFrame(painter, window, kSelectedFrame, 0);
+        paintFrame(painter, window, kSelectedFrame, 0);
 }
 
 } // namespace VideoWndPainter

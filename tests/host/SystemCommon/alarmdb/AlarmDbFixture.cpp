@@ -7,10 +7,10 @@
 
 namespace AlarmDbFixture {
 
-const QDateTime Day(QDate(2024, 3, 10), QTime(0, 0));
-const qint64 DayStart = Day.toSecsSinceEpoch();
-const qint64 DayEnd = Day.addDays(1).toSecsSinceEpoch() - 1;
-const QString FixtureDayCounts = QStringLiteral("5:1/1 302:3/1 303:2/0");
+const QDateTime kDay(QDate(2024, 3, 10), QTime(0, 0));
+const qint64 kDayStart = kDay.toSecsSinceEpoch();
+const qint64 kDayEnd = kDay.addDays(1).toSecsSinceEpoch() - 1;
+const QString kFixtureDayCounts = QStringLiteral("5:1/1 302:3/1 303:2/0");
 
 AlarmEventHandleInfo_t makeEvent(const QString &sourceId, int type, qint64 time, int state,
                                  int action)
@@ -32,16 +32,16 @@ QVector<AlarmEventHandleInfo_t> fixtureEvents()
 {
     const qint64 h = 3600;
     return {
-        makeEvent("12$1$0$1", 302, DayStart + 1 * h, 16),
-        makeEvent("12$1$0$1", 302, DayStart + 2 * h, 2),
-        makeEvent("12$1$0$2", 303, DayStart + 3 * h, 16),
-        makeEvent("345$1$0$1", 302, DayStart + 4 * h, 16),
-        makeEvent("345$1$0$1", 5, DayStart + 5 * h, 2),
-        makeEvent("12$1$0$1", 302, DayStart - 1, 16),
-        makeEvent("12$1$0$1", 303, DayEnd, 16),
-        makeEvent("999$1$0$1", 5, DayStart + 6 * h, 16),
-        makeEvent("12$1$0$1", 302, DayStart + 7 * h, 16, 2),
-        makeEvent("12$1$0$1", 302, DayEnd + 1, 2),
+        makeEvent("12$1$0$1", 302, kDayStart + 1 * h, 16),
+        makeEvent("12$1$0$1", 302, kDayStart + 2 * h, 2),
+        makeEvent("12$1$0$2", 303, kDayStart + 3 * h, 16),
+        makeEvent("345$1$0$1", 302, kDayStart + 4 * h, 16),
+        makeEvent("345$1$0$1", 5, kDayStart + 5 * h, 2),
+        makeEvent("12$1$0$1", 302, kDayStart - 1, 16),
+        makeEvent("12$1$0$1", 303, kDayEnd, 16),
+        makeEvent("999$1$0$1", 5, kDayStart + 6 * h, 16),
+        makeEvent("12$1$0$1", 302, kDayStart + 7 * h, 16, 2),
+        makeEvent("12$1$0$1", 302, kDayEnd + 1, 2),
     };
 }
 
@@ -50,8 +50,8 @@ AlarmQueryCondition dayCondition(const char *devices, const char *types, int cha
     AlarmQueryCondition cond;
     cond.strDevices = devices;
     cond.strAlarmTypes = types;
-    cond.tStart = DayStart;
-    cond.tEnd = DayEnd;
+    cond.tStart = kDayStart;
+    cond.tEnd = kDayEnd;
     cond.iChannel = channel;
     return cond;
 }

@@ -25,11 +25,11 @@ namespace AlarmDbFixture {
 
 using Counts = QMap<int, QPair<int, int>>;
 
-extern const QDateTime Day;
-extern const qint64 DayStart;
-extern const qint64 DayEnd;
+extern const QDateTime kDay;
+extern const qint64 kDayStart;
+extern const qint64 kDayEnd;
 // The day's counts over every device and type, as countsText writes them.
-extern const QString FixtureDayCounts;
+extern const QString kFixtureDayCounts;
 
 AlarmEventHandleInfo_t makeEvent(const QString &sourceId, int type, qint64 time, int state,
                                  int action = 1);

@@ -66,14 +66,14 @@ void tst_AlarmDb::failingDatabaseLogsFirstFailureNotEveryAlarm()
     m_db->Close();
     for (int i = 0; i < 500; ++i) {
         AlarmEvent event;
-        event.tAlarmTime = AlarmDbFixture::DayStart;
+        event.tAlarmTime = AlarmDbFixture::kDayStart;
         QCOMPARE(m_db->InsertAlarmEvent(event), -1);
     }
     QCOMPARE(log.Lines("SystemCommon"), QStringList{"InsertAlarmEvent: the database is not open"});
 
     QVERIFY(m_db->OpenInMemory());
     AlarmEvent event;
-    event.tAlarmTime = AlarmDbFixture::DayStart;
+    event.tAlarmTime = AlarmDbFixture::kDayStart;
     QCOMPARE(m_db->InsertAlarmEvent(event), 0);
     QCOMPARE(log.Lines("SystemCommon").last(),
              QStringLiteral("InsertAlarmEvent: works again after 500 failures"));

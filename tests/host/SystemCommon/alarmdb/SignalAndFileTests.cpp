@@ -106,7 +106,7 @@ void tst_AlarmDb::fileKeepsEventsAcrossReopen()
     }
     AlarmEventDBManager db;
     QVERIFY(db.Open(path));
-    QCOMPARE(countsText(db, dayCondition()), FixtureDayCounts);
+    QCOMPARE(countsText(db, dayCondition()), kFixtureDayCounts);
     AlarmEvent next;
     QCOMPARE(db.InsertAlarmEvent(next), 0);
     QCOMPARE(next.iEventId, 11);
@@ -179,7 +179,7 @@ void tst_AlarmDb::concurrentCallersStayConsistent()
             QList<AlarmEventHandleInfo_t> pending;
             for (int i = 0; i < perWriter; ++i) {
                 AlarmEventHandleInfo_t result = makeEvent(QStringLiteral("%1$1$0$1").arg(100 + w),
-                                                          600 + i % 3, DayStart + i, 2);
+                                                          600 + i % 3, kDayStart + i, 2);
                 AlarmEvent event = result;
                 event.iEventId = 0;
                 failures += m_db->InsertAlarmEvent(event) != 0;

@@ -29,7 +29,7 @@ void tst_AlarmDb::handleInfoCountsMatchingEvents_data()
     QTest::addColumn<int>("channel");
     QTest::addColumn<QString>("expected");
     QTest::newRow("empty lists mean all, disappear records count")
-        << QByteArray() << QByteArray() << -1 << FixtureDayCounts;
+        << QByteArray() << QByteArray() << -1 << kFixtureDayCounts;
     QTest::newRow("one device") << QByteArray("(12)") << QByteArray() << -1 << "302:2/1 303:2/0";
     QTest::newRow("two devices") << QByteArray("(12,345)") << QByteArray() << -1
                                  << "5:0/1 302:3/1 303:2/0";
@@ -82,10 +82,14 @@ void tst_AlarmDb::rowsReadSourceIdsAsDeviceLookupsDo_data()
 {
     QTest::addColumn<QString>("sourceId");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("four fields") << "12$1$0$3" << "302:1/0";
-    QTest::newRow("two fields") << "12$3" << "302:1/0";
-    QTest::newRow("five fields") << "12$1$0$1$7" << "302:1/0";
-    QTest::newRow("channel not a number matches no channel") << "12$1$0$x" << "";
+    QTest::newRow("four fields") << "12$1$0$3"
+                                 << "302:1/0";
+    QTest::newRow("two fields") << "12$3"
+                                << "302:1/0";
+    QTest::newRow("five fields") << "12$1$0$1$7"
+                                 << "302:1/0";
+    QTest::newRow("channel not a number matches no channel") << "12$1$0$x"
+                                                             << "";
 }
 
 void tst_AlarmDb::rowsReadSourceIdsAsDeviceLookupsDo()
@@ -94,7 +98,7 @@ void tst_AlarmDb::rowsReadSourceIdsAsDeviceLookupsDo()
     QFETCH(QString, expected);
     AlarmEventDBManager db;
     QVERIFY(db.OpenInMemory());
-    QVector<AlarmEventHandleInfo_t> events{makeEvent(sourceId, 302, DayStart + 60, 16)};
+    QVector<AlarmEventHandleInfo_t> events{makeEvent(sourceId, 302, kDayStart + 60, 16)};
     QCOMPARE(db.InsertAlarmEvents(events), 0);
 
     const QPair<int64_t, int> parts = QCommon::GetDevInfo(sourceId);
@@ -132,8 +136,8 @@ void tst_AlarmDb::countsByDealAndType()
 void tst_AlarmDb::sevenDayTotalsPerType()
 {
     AlarmQueryCondition cond = dayCondition("(12,999)");
-    cond.tStart = DayStart - 6 * 86400;
-    cond.tEnd = DayEnd + 86400;
+    cond.tStart = kDayStart - 6 * 86400;
+    cond.tEnd = kDayEnd + 86400;
     QVector<QPair<int, int>> totals{{1, 1}};
     QCOMPARE(m_db->QueryAlarmSevenDayData(cond, totals), 0);
     const QVector<QPair<int, int>> expected{{5, 1}, {302, 5}, {303, 2}};
@@ -155,7 +159,7 @@ void tst_AlarmDb::storedEventReadsBackWhole()
     event.iAlarmType = 184;
     event.iAction = 2;
     event.strPicPath = QStringLiteral("/data/snap 1.jpg");
-    event.tAlarmTime = DayStart + 10;
+    event.tAlarmTime = kDayStart + 10;
     event.baExtData = QByteArray(281, '\0') + QByteArray("\x01\xff", 2);
     event.bValid = true;
     event.bSkipAcs = true;
@@ -225,7 +229,7 @@ void tst_AlarmDb::malformedConditionRefusedByEveryQuery()
     QCOMPARE(CountsText(counts), QStringLiteral("777:9/9"));
     QCOMPARE(totals.size(), 1);
     // Nothing of the text reached the database.
-    QCOMPARE(countsText(*m_db, dayCondition()), FixtureDayCounts);
+    QCOMPARE(countsText(*m_db, dayCondition()), kFixtureDayCounts);
 }
 
 void tst_AlarmDb::closedDatabaseAnswersNothing()
@@ -238,7 +242,7 @@ void tst_AlarmDb::closedDatabaseAnswersNothing()
     QCOMPARE(m_db->QueryAlarmDateNum(dayCondition(), 16, count, -1), -1);
     QCOMPARE(m_db->QueryAllAlarmType(types), -1);
     QCOMPARE(m_db->InsertAlarmEvent(event), -1);
-    QCOMPARE(m_db->BatchHandleAlarmInfoFinished({makeEvent("12$1$0$1", 302, DayStart, 2)}), -1);
+    QCOMPARE(m_db->BatchHandleAlarmInfoFinished({makeEvent("12$1$0$1", 302, kDayStart, 2)}), -1);
     QCOMPARE(count, -5);
     QCOMPARE(types, QVector<int>{42});
     QCOMPARE(event.iEventId, 0);
@@ -247,7 +251,7 @@ void tst_AlarmDb::closedDatabaseAnswersNothing()
 void tst_AlarmDb::insertAssignsIdsAndRefusesTakenOnes()
 {
     AlarmEvent first;
-    first.tAlarmTime = DayStart;
+    first.tAlarmTime = kDayStart;
     AlarmEvent second = first;
     QCOMPARE(m_db->InsertAlarmEvent(first), 0);
     QCOMPARE(m_db->InsertAlarmEvent(second), 0);
@@ -266,8 +270,8 @@ void tst_AlarmDb::insertAssignsIdsAndRefusesTakenOnes()
 void tst_AlarmDb::failedInsertBatchStoresNothing()
 {
     // The second event takes the id of a stored one.
-    QVector<AlarmEventHandleInfo_t> events{makeEvent("50$1$0$1", 302, DayStart, 16),
-                                           makeEvent("50$1$0$1", 302, DayStart, 16)};
+    QVector<AlarmEventHandleInfo_t> events{makeEvent("50$1$0$1", 302, kDayStart, 16),
+                                           makeEvent("50$1$0$1", 302, kDayStart, 16)};
     events[1].iEventId = 3;
     QCOMPARE(m_db->InsertAlarmEvents(events), -1);
     QCOMPARE(events[0].iEventId, 0);
@@ -278,14 +282,14 @@ void tst_AlarmDb::batchHandlingWritesResults()
 {
     QList<AlarmEventHandleInfo_t> unhandled;
     QCOMPARE(m_db->QueryAlarmCurDayDate(dayCondition("(12)"), 16, unhandled), 0);
-    const QDateTime handleTime = Day.addSecs(12 * 3600);
+    const QDateTime handleTime = kDay.addSecs(12 * 3600);
     for (AlarmEventHandleInfo_t &event : unhandled) {
         event.iHandleState = 2;
         event.strHandler = QStringLiteral("bob");
         event.strRemark = QStringLiteral("false alarm ' ; --");
         event.dtHandleTime = handleTime;
     }
-    unhandled.append(makeEvent("12$1$0$1", 302, DayStart, 2)); // id 0: not stored, skipped
+    unhandled.append(makeEvent("12$1$0$1", 302, kDayStart, 2)); // id 0: not stored, skipped
     QCOMPARE(m_db->BatchHandleAlarmInfoFinished(unhandled), 0);
 
     QCOMPARE(countsText(*m_db, dayCondition("(12)")), QStringLiteral("302:0/3 303:0/2"));
@@ -300,7 +304,7 @@ void tst_AlarmDb::batchHandlingWritesResults()
 void tst_AlarmDb::unhandledResultNeverUndoesHandling()
 {
     // A disappearance confirms the record as it was stored before handling: state 16.
-    AlarmEventHandleInfo_t stale = makeEvent("12$1$0$1", 302, DayStart + 3600, 16);
+    AlarmEventHandleInfo_t stale = makeEvent("12$1$0$1", 302, kDayStart + 3600, 16);
     stale.iEventId = 2;
     QCOMPARE(m_db->BatchHandleAlarmInfoFinished({stale}), 0);
     QList<AlarmEventHandleInfo_t> handled;
@@ -326,7 +330,7 @@ void tst_AlarmDb::failedBatchRollsBackWholeBatch()
         batch << result;
     }
     QCOMPARE(m_db->BatchHandleAlarmInfoFinished(batch), -1);
-    QCOMPARE(countsText(*m_db, dayCondition()), FixtureDayCounts);
+    QCOMPARE(countsText(*m_db, dayCondition()), kFixtureDayCounts);
     batch.removeLast();
     QCOMPARE(m_db->BatchHandleAlarmInfoFinished(batch), 0);
     QCOMPARE(countsText(*m_db, dayCondition()), QStringLiteral("5:1/1 302:2/2 303:1/1"));
