@@ -56,7 +56,8 @@ private slots:
     void OnGetDevChannl(const QSet<QPair<int64_t, int>> &devChnList);
 
 private:
-    QAlarmEventSearchTree *m_pTree = nullptr; // child of the popup, made by Init
+    QAlarmEventSearchTree *m_pTree = nullptr; // child of the popup, made by Init; ReleaseTree
+                                              // deletes it early, else it goes with the popup
     QSet<QPair<int64_t, int>> m_selected;
 };
 

@@ -202,12 +202,16 @@ private:
     void ReportUnhandledAlarms();
 
     std::unique_ptr<Ui_QAlarmEventListsView> m_ui;
-    QAlarmEventDataManage *m_dataManage = nullptr; // Qt child; deleted by the destructor
-    QAlarmCommon *m_alarmCommon = nullptr;         // Qt child
+    // Qt child, deleted by hand in the destructor: its host listeners go before the members its
+    // signals reach, rather than after them with the Qt children.
+    QAlarmEventDataManage *m_dataManage = nullptr;
+    QAlarmCommon *m_alarmCommon = nullptr; // Qt child
     QString m_userName;
     bool m_batchMode = false;
-    VarnelConfig *m_config = nullptr; // Qt child; deleted by the destructor
-    AlarmEventFilter m_filter;        // the device and type filters
+    // Qt child, deleted by hand in the destructor, together with the feed: the settings popup is
+    // a window of its own and goes while the list it belongs to is still whole.
+    VarnelConfig *m_config = nullptr;
+    AlarmEventFilter m_filter; // the device and type filters
     QSet<int> m_comboTypes;
     int m_refreshTimerId = 0;
     bool m_listChanged = false;

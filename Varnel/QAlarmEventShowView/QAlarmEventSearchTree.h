@@ -61,8 +61,10 @@ protected slots:
 private:
     std::unique_ptr<Ui_QAlarmEventSearchTree> m_ui;
     KelvoLogic::IDeviceManager *m_deviceManager = nullptr; // borrowed from the host
-    KelvoModel::GroupTreeModel *m_model = nullptr;         // owned: deleted by the destructor
-    KelvoComponent::GroupTreeCtrl *m_treeCtrl = nullptr;   // child of the form's treeWidget
+    // Qt child, deleted by hand in the destructor: it observes the host's device manager, and
+    // stops before the rest of the tree goes.
+    KelvoModel::GroupTreeModel *m_model = nullptr;
+    KelvoComponent::GroupTreeCtrl *m_treeCtrl = nullptr; // child of the form's treeWidget
 };
 
 } // namespace VarnelUI

@@ -113,7 +113,9 @@ private:
     void ShowRingAlarms(int alarmType, const char *function);
 
     std::unique_ptr<Ui_QAlarmEventShowView> m_ui;
-    QAlarmEventDataManage *m_dataManage = nullptr;    // Qt child; deleted by the destructor
+    // Qt child, deleted by hand in the destructor: its host listeners go before the members its
+    // signals reach, rather than after them with the Qt children.
+    QAlarmEventDataManage *m_dataManage = nullptr;
     Counts m_alarmNum;                                // assigned under m_numMutex
     QMap<int, QVector<QPair<QDate, int>>> m_sevenDay; // filled under m_sevenDayMutex
     QVector<QPair<int, int>> m_sortedTypes;
