@@ -9,6 +9,7 @@
 #include "QAlarmEventDayQuery.h"
 #include "QAlarmEventListsView.h"
 #include "QAlarmEventShowView.h"
+#include "QRealPlayEventInfo.h"
 #include "SkinStyle.h"
 
 #include <SystemCommon/AlarmEventDBManager.h>
@@ -16,11 +17,20 @@
 #include <SystemCommon/AlarmEventMetaTypes.h>
 #include <libtql/VkPrintLog.h>
 
+#include <QCheckBox>
+#include <QPointer>
+#include <QResizeEvent>
+
 namespace VarnelUI {
 
 namespace {
 
 const int kRealPlayStartWidth = 680;
+const int kRealPlayNarrowWidth = 540;
+const int kNarrowWindowWidth = 1100;
+const QSize kFullRuleWindow(1280, 800);
+// What the list and the window's margins keep beside a live-view area that grows with the window.
+const int kListShare = 624;
 
 } // namespace
 
@@ -73,6 +83,34 @@ void QAlarmEventMainWnd::OnfreshStatusChanged(bool stopped)
     m_ui->wgtAlarmList->SetRefreshStopped(stopped);
 }
 
+void QAlarmEventMainWnd::resizeEvent(QResizeEvent *event)
+{
+    if (!m_ui->chkShrinkBar->isChecked())
+        ApplyWidthRule(event->size());
+    QWidget::resizeEvent(event);
+}
+
+void QAlarmEventMainWnd::OnBtnShrinkBarClicked(bool bCheck)
+{
+    if (bCheck) {
+        m_ui->wgtRealPlay->hide();
+    } else {
+        m_ui->wgtRealPlay->show();
+        ApplyWidthRule(size());
+    }
+    m_ui->wgtAlarmList->SetShrink(bCheck);
+}
+
+void QAlarmEventMainWnd::ApplyWidthRule(const QSize &window)
+{
+    int width = kRealPlayStartWidth;
+    if (window.width() <= kNarrowWindowWidth)
+        width = kRealPlayNarrowWidth;
+    else if (window.width() >= kFullRuleWindow.width() && window.height() >= kFullRuleWindow.height())
+        width = window.width() - m_ui->wgtBar->maximumWidth() - kListShare;
+    m_ui->wgtRealPlay->setFixedWidth(width);
+}
+
 void QAlarmEventMainWnd::OnAlarmShow(int iAlarmType, QList<AlarmEventHandleInfo_t> &vecAlarmInfo,
                                      int ialarmNum)
 {
@@ -84,7 +122,12 @@ void QAlarmEventMainWnd::OnAlarmShow(int iAlarmType, QList<AlarmEventHandleInfo_
                 m_alarmListDetail, &AlarmListDetailDlg::OnUpdateAlarmInfo);
     }
     m_alarmListDetail->SetAlarmList(iAlarmType, vecAlarmInfo, ialarmNum);
+    // The host may close the tab while the pop-up runs: nothing of the window is touched after
+    // the loop unless it is still there.
+    const QPointer<QAlarmEventMainWnd> self(this);
     m_alarmListDetail->ShowModal();
+    if (!self)
+        return;
 }
 
 void QAlarmEventMainWnd::OnClearDate()
@@ -117,6 +160,8 @@ void QAlarmEventMainWnd::InitConnect()
         connect(database, &AlarmEventDBManager::SignalUpdateAlarmName, m_ui->wgtAlarmStatistic,
                 &QAlarmEventShowView::OnUpdateAlarmName);
     }
+    connect(m_ui->chkShrinkBar, &QCheckBox::clicked, this,
+            &QAlarmEventMainWnd::OnBtnShrinkBarClicked);
     m_dataManage = new QAlarmEventDataManage(this);
     // An occurring event reaches the list one event-loop pass later; while display refresh is
     // stopped it is taken in at once, without a redraw.
@@ -128,11 +173,17 @@ void QAlarmEventMainWnd::InitConnect()
             &QAlarmEventMainWnd::OnfreshStatusChanged);
     connect(m_ui->wgtAlarmList, &QAlarmEventListsView::SignalAlarmNumberChanged,
             m_ui->wgtAlarmStatistic, &QAlarmEventShowView::OnAlarmNumberChanged);
+    // A handled or confirmed event: its overlay goes one event-loop pass later.
+    connect(m_ui->wgtAlarmList, &QAlarmEventListsView::SignalConfirmAlarmEvent, m_ui->RealPlayWin,
+            &QRealPlayEventInfo::OnConfirmAlarmEventMsg, Qt::QueuedConnection);
     connect(m_ui->wgtAlarmList, &QAlarmEventListsView::SignalClearDate, this,
             &QAlarmEventMainWnd::OnClearDate);
     // A ring click opens the pop-up, whose modal run returns before the strip goes on.
     connect(m_ui->wgtAlarmStatistic, &QAlarmEventShowView::SignalAlarmShow, this,
             &QAlarmEventMainWnd::OnAlarmShow);
+    // An overlay's handle button opens the list's handling of that event.
+    connect(m_ui->RealPlayWin, &QRealPlayEventInfo::SignalConfirmAlarmEvent, m_ui->wgtAlarmList,
+            &QAlarmEventListsView::OnConfirmAlarmEventMsg);
 }
 
 } // namespace VarnelUI

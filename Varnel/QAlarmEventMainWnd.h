@@ -3,6 +3,7 @@
 #include <SystemCommon/AlarmEventDef.h>
 
 #include <QList>
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -35,20 +36,29 @@ public:
     int OnLogicNotify(const KelvoLogic::LogicMessage &message) override;
 
 protected slots:
+    // Checked: the live-view area goes and the list offers its own settings button; unchecked:
+    // it comes back at the width rule's size.
+    void OnBtnShrinkBarClicked(bool bCheck);
     // Opens the pop-up list with the alarm type (-1: every type), the first page of today's
     // unhandled events and their total; returns once it has closed.
     void OnAlarmShow(int iAlarmType, QList<AlarmEventHandleInfo_t> &vecAlarmInfo, int ialarmNum);
-    // The day changed: an open or closed pop-up list shows every type, no cards and the new
-    // day's count.
-    void OnClearDate();
     // The window's feed: an event while display refresh runs (queued), one while it is stopped
     // (at once), and the switch itself.
     void OnAlarmEventOccur(const AlarmEvent_t &event);
     void OnAlarmEventStopRefresh(const AlarmEvent_t &event);
     void OnfreshStatusChanged(bool stopped);
+    // The day changed: an open or closed pop-up list shows every type, no cards and the new
+    // day's count.
+    void OnClearDate();
+
+protected:
+    // The live-view area follows the width rule unless the shrink box has hidden it.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void InitConnect();
+    // Fixes the live-view area's width for a window of the given size.
+    void ApplyWidthRule(const QSize &window);
     // The ids of every device of the host into cond's device list.
     void GetAllDevice(AlarmQueryCondition &cond);
 

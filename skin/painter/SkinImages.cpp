@@ -169,6 +169,28 @@ Paint PageButton(const QColor &key, const QColor &chevron, bool forward)
     };
 }
 
+// The shrink box in the bar between the live view and the list: a slim rounded handle with a
+// chevron that points where a click moves the divide (left: the live view goes; right: it
+// comes back).
+Paint ShrinkHandle(const QColor &handle, const QColor &chevron, bool towardsLeft)
+{
+    return [handle, chevron, towardsLeft](QPainter &p, const QRectF &r) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(handle);
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), r.width() / 2, r.width() / 2);
+        const qreal u = r.width() / 10;
+        const qreal tip = towardsLeft ? r.left() + 3 * u : r.left() + 7 * u;
+        const qreal back = towardsLeft ? r.left() + 7 * u : r.left() + 3 * u;
+        QPainterPath mark;
+        mark.moveTo(back, r.center().y() - 4 * u);
+        mark.lineTo(tip, r.center().y());
+        mark.lineTo(back, r.center().y() + 4 * u);
+        p.setPen(Stroke(chevron, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(mark);
+    };
+}
+
 Paint Bell(const QColor &colour)
 {
     return [colour](QPainter &p, const QRectF &r) { DrawBell(p, r, colour); };
@@ -221,6 +243,13 @@ std::vector<SkinImage> PaintSkinImages()
                 PageButton(s.accent, Qt::white, forward));
             add(s.version, name + QStringLiteral("-d.png"), QSize(20, 21),
                 PageButton(key, s.disabled, forward));
+        }
+        for (const bool hide : {true, false}) {
+            const QString name = hide ? QStringLiteral("shrink_hide") : QStringLiteral("shrink_show");
+            add(s.version, name + QStringLiteral("-n.png"), QSize(10, 48),
+                ShrinkHandle(s.line, s.panel, hide));
+            add(s.version, name + QStringLiteral("-h.png"), QSize(10, 48),
+                ShrinkHandle(s.accent, Qt::white, hide));
         }
         // The host's own folder; the settings popup draws it behind its boxes.
         addTo(s.version, QStringLiteral("main"), QStringLiteral("maindlg.png"), QSize(64, 64),

@@ -16,7 +16,9 @@ const QStringList kSkinImages{
     QStringLiteral("default_flow_btn.png"), QStringLiteral("select-n.png"),
     QStringLiteral("unselect-n.png"),       QStringLiteral("handle-n.png"),
     QStringLiteral("handle-h.png"),         QStringLiteral("handle-p.png"),
-    QStringLiteral("handle-d.png"),
+    QStringLiteral("handle-d.png"),         QStringLiteral("shrink_hide-n.png"),
+    QStringLiteral("shrink_hide-h.png"),    QStringLiteral("shrink_show-n.png"),
+    QStringLiteral("shrink_show-h.png"),
 };
 
 int OpaquePixels(const QImage &image)
