@@ -54,7 +54,7 @@ struct HostedTab
     QAlarmEventMainWnd *tab = nullptr; // owned by page
 };
 
-QWidget *Area(QAlarmEventMainWnd &window, const char *name)
+QWidget *area(QAlarmEventMainWnd &window, const char *name)
 {
     auto *area = window.findChild<QWidget *>(QLatin1String(name));
     if (!area)
@@ -62,15 +62,15 @@ QWidget *Area(QAlarmEventMainWnd &window, const char *name)
     return area;
 }
 
-int FixedWidth(QAlarmEventMainWnd &window)
+int fixedWidth(QAlarmEventMainWnd &window)
 {
-    QWidget *realPlay = Area(window, "wgtRealPlay");
+    QWidget *realPlay = area(window, "wgtRealPlay");
     return realPlay->minimumWidth() == realPlay->maximumWidth() ? realPlay->minimumWidth() : -1;
 }
 
 // Runs the window's pop-up as a ring click does; `during` runs once it is on screen and the
 // pop-up is closed after it (unless `during` ended it some other way).
-void RunPopup(QAlarmEventMainWnd &window, int alarmType, const std::function<void()> &during = {})
+void runPopup(QAlarmEventMainWnd &window, int alarmType, const std::function<void()> &during = {})
 {
     QPointer<QAlarmEventMainWnd> guard(&window);
     QTimer::singleShot(200, &window, [guard, during] {
@@ -206,15 +206,15 @@ void tst_MainWnd::widthRuleFollowsTheWindow()
     VarnelTest::ModuleFixture host;
     {
         QAlarmEventMainWnd fresh;
-        QCOMPARE(FixedWidth(fresh), 680); // before the first resize
+        QCOMPARE(fixedWidth(fresh), 680); // before the first resize
     }
     HostedTab hosted;
     QAlarmEventMainWnd &tab = *hosted.tab;
     tab.resize(window);
     QCOMPARE(tab.size(), window);
-    QCOMPARE(FixedWidth(tab), liveView);
-    QTRY_COMPARE(Area(tab, "wgtRealPlay")->width(), liveView);
-    QCOMPARE(Area(tab, "wgtBar")->width(), 16);
+    QCOMPARE(fixedWidth(tab), liveView);
+    QTRY_COMPARE(area(tab, "wgtRealPlay")->width(), liveView);
+    QCOMPARE(area(tab, "wgtBar")->width(), 16);
 }
 
 void tst_MainWnd::shrinkHidesTheLiveViewAndKeepsItsWidth()
@@ -223,9 +223,9 @@ void tst_MainWnd::shrinkHidesTheLiveViewAndKeepsItsWidth()
     HostedTab hosted;
     QAlarmEventMainWnd &tab = *hosted.tab;
     tab.resize(1100, 900);
-    QWidget *realPlay = Area(tab, "wgtRealPlay");
+    QWidget *realPlay = area(tab, "wgtRealPlay");
     auto *shrink = tab.findChild<QCheckBox *>("chkShrinkBar");
-    auto *settings = Area(tab, "wgtAlarmList")->findChild<QPushButton *>("btnSetting");
+    auto *settings = area(tab, "wgtAlarmList")->findChild<QPushButton *>("btnSetting");
     QVERIFY(shrink && settings);
     QVERIFY(!settings->isVisible());
 
@@ -234,15 +234,15 @@ void tst_MainWnd::shrinkHidesTheLiveViewAndKeepsItsWidth()
     QVERIFY(!realPlay->isVisible());
     QVERIFY(settings->isVisible());
     tab.resize(1920, 1080);
-    QCOMPARE(FixedWidth(tab), 540); // hidden: resizing leaves it alone
+    QCOMPARE(fixedWidth(tab), 540); // hidden: resizing leaves it alone
     // The list takes the whole row beside the bar.
-    QTRY_VERIFY(Area(tab, "wgtAlarmList")->width() > 1800);
+    QTRY_VERIFY(area(tab, "wgtAlarmList")->width() > 1800);
 
     QTest::mouseClick(shrink, Qt::LeftButton);
     QVERIFY(!shrink->isChecked());
     QVERIFY(realPlay->isVisible());
     QVERIFY(!settings->isVisible());
-    QCOMPARE(FixedWidth(tab), 1280);
+    QCOMPARE(fixedWidth(tab), 1280);
     QTRY_COMPARE(realPlay->width(), 1280);
 }
 
@@ -253,13 +253,13 @@ void tst_MainWnd::popupIsMadeOnceAndWiredOnce()
     tab.resize(1200, 900);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    auto *list = static_cast<VarnelUI::QAlarmEventListsView *>(Area(tab, "wgtAlarmList"));
-    RunPopup(tab, 302);
-    RunPopup(tab, -1);
+    auto *list = static_cast<VarnelUI::QAlarmEventListsView *>(area(tab, "wgtAlarmList"));
+    runPopup(tab, 302);
+    runPopup(tab, -1);
     const QList<VarnelUI::AlarmListDetailDlg *> popups =
         tab.findChildren<VarnelUI::AlarmListDetailDlg *>();
     QCOMPARE(popups.size(), 1);
-    QCOMPARE(popups.first()->parentWidget(), Area(tab, "wgtMain"));
+    QCOMPARE(popups.first()->parentWidget(), area(tab, "wgtMain"));
 
     // Each way is wired exactly once: the first disconnect finds the connection, the second none.
     VarnelUI::AlarmListDetailDlg *popup = popups.first();
@@ -278,7 +278,7 @@ void tst_MainWnd::dayChangeBeforeAnyRingClickQueriesNothing()
     VarnelTest::ModuleFixture host;
     VarnelTest::LogCapture log;
     QAlarmEventMainWnd tab;
-    emit static_cast<VarnelUI::QAlarmEventListsView *>(Area(tab, "wgtAlarmList"))->SignalClearDate();
+    emit static_cast<VarnelUI::QAlarmEventListsView *>(area(tab, "wgtAlarmList"))->SignalClearDate();
     QCoreApplication::processEvents();
     QVERIFY(tab.findChildren<VarnelUI::AlarmListDetailDlg *>().isEmpty());
     for (const QString &line : log.Lines(""))
@@ -324,7 +324,7 @@ void tst_MainWnd::dayChangeCountsTodayOnEveryDevice()
     tab.resize(1200, 900);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    RunPopup(tab, 302);
+    runPopup(tab, 302);
     VarnelTest::LogCapture log;
     QVERIFY(QMetaObject::invokeMethod(&tab, "OnClearDate"));
 
@@ -344,7 +344,7 @@ void tst_MainWnd::windowClosedWhilePopupRunsCrashesNothing()
     QVERIFY(QTest::qWaitForWindowExposed(tab));
     QPointer<QAlarmEventMainWnd> guard(tab);
     // The host closes the tab while the pop-up's modal loop runs.
-    RunPopup(*tab, -1, [tab] { delete tab; });
+    runPopup(*tab, -1, [tab] { delete tab; });
     QVERIFY(!guard);
 }
 
@@ -355,9 +355,9 @@ void tst_MainWnd::stripRefreshedWhilePopupRunsCrashesNothing()
     tab.resize(1920, 1080);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    auto *list = static_cast<VarnelUI::QAlarmEventListsView *>(Area(tab, "wgtAlarmList"));
+    auto *list = static_cast<VarnelUI::QAlarmEventListsView *>(area(tab, "wgtAlarmList"));
     emit list->SignalAlarmNumberChanged({{302, {4, 1}}, {5, {2, 0}}}, false, false);
-    auto *ring = Area(tab, "wgtAlarmStatistic")->findChild<QWidget *>("wgtRingBar");
+    auto *ring = area(tab, "wgtAlarmStatistic")->findChild<QWidget *>("wgtRingBar");
     QVERIFY(ring);
     bool refreshed = false;
     QTimer::singleShot(300, &tab, [&] {
@@ -377,7 +377,7 @@ void tst_MainWnd::occurringEventWaitsOnePassWhileStoppedOneDoesNot()
 {
     VarnelTest::ModuleFixture host(kThreeDevices);
     QAlarmEventMainWnd tab;
-    auto *list = static_cast<VarnelUI::QAlarmEventListsView *>(Area(tab, "wgtAlarmList"));
+    auto *list = static_cast<VarnelUI::QAlarmEventListsView *>(area(tab, "wgtAlarmList"));
     auto *feed = tab.findChild<VarnelUI::QAlarmEventDataManage *>(QString(),
                                                                   Qt::FindDirectChildrenOnly);
     QVERIFY(feed);
