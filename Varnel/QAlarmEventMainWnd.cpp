@@ -106,7 +106,8 @@ void QAlarmEventMainWnd::ApplyWidthRule(const QSize &window)
     int width = kRealPlayStartWidth;
     if (window.width() <= kNarrowWindowWidth)
         width = kRealPlayNarrowWidth;
-    else if (window.width() >= kFullRuleWindow.width() && window.height() >= kFullRuleWindow.height())
+    else if (window.width() >= kFullRuleWindow.width()
+             && window.height() >= kFullRuleWindow.height())
         width = window.width() - m_ui->wgtBar->maximumWidth() - kListShare;
     m_ui->wgtRealPlay->setFixedWidth(width);
 }
@@ -118,8 +119,8 @@ void QAlarmEventMainWnd::OnAlarmShow(int iAlarmType, QList<AlarmEventHandleInfo_
         m_alarmListDetail = new AlarmListDetailDlg(m_ui->wgtMain);
         connect(m_alarmListDetail, &AlarmListDetailDlg::SignalAlarmStatusChanged,
                 m_ui->wgtAlarmList, &QAlarmEventListsView::OnAlarmStatusChanged);
-        connect(m_ui->wgtAlarmList, &QAlarmEventListsView::SignalUpdateAlarmInfo,
-                m_alarmListDetail, &AlarmListDetailDlg::OnUpdateAlarmInfo);
+        connect(m_ui->wgtAlarmList, &QAlarmEventListsView::SignalUpdateAlarmInfo, m_alarmListDetail,
+                &AlarmListDetailDlg::OnUpdateAlarmInfo);
     }
     m_alarmListDetail->SetAlarmList(iAlarmType, vecAlarmInfo, ialarmNum);
     // The host may close the tab while the pop-up runs: nothing of the window is touched after

@@ -63,7 +63,8 @@ private:
     void GetAllDevice(AlarmQueryCondition &cond);
 
     std::unique_ptr<Ui_QAlarmEventMainWnd> m_ui;
-    AlarmListDetailDlg *m_alarmListDetail = nullptr; // made by the first OnAlarmShow; deleted by the destructor
+    AlarmListDetailDlg *m_alarmListDetail
+        = nullptr; // made by the first OnAlarmShow; deleted by the destructor
     QAlarmEventDataManage *m_dataManage = nullptr; // the window's own feed, a Qt child
 };
 

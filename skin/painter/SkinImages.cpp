@@ -245,7 +245,8 @@ std::vector<SkinImage> PaintSkinImages()
                 PageButton(key, s.disabled, forward));
         }
         for (const bool hide : {true, false}) {
-            const QString name = hide ? QStringLiteral("shrink_hide") : QStringLiteral("shrink_show");
+            const QString name = hide ? QStringLiteral("shrink_hide")
+                                      : QStringLiteral("shrink_show");
             add(s.version, name + QStringLiteral("-n.png"), QSize(10, 48),
                 ShrinkHandle(s.line, s.panel, hide));
             add(s.version, name + QStringLiteral("-h.png"), QSize(10, 48),

@@ -121,7 +121,10 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
                                        QStringLiteral("Open the record player for the N-th newest "
                                                       "alarm of the history (1: the newest)."),
                                        QStringLiteral("N"));
-    parser.addOptions({plugin, skin, screenshot, quitAfter, user, playAlarm});
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("The window's size (default: 1280x860)."),
+                                  QStringLiteral("WxH"));
+    parser.addOptions({plugin, skin, screenshot, quitAfter, user, playAlarm, size});
     const HostModuleOptions hostOptions;
     parser.addOptions(hostOptions.All());
 
@@ -177,6 +180,18 @@ ParseOutcome ParseShellOptions(const QStringList &arguments, const QString &clie
                       + parser.value(playAlarm);
             return ParseOutcome::Error;
         }
+    }
+    if (parser.isSet(size)) {
+        static const QRegularExpression sizePattern(
+            QStringLiteral("^([1-9]\\d{2,3})x([1-9]\\d{2,3})$"));
+        const QRegularExpressionMatch match = sizePattern.match(parser.value(size));
+        if (!match.hasMatch()) {
+            message = QStringLiteral("--size takes a width and a height of 100 to 9999 pixels, "
+                                     "such as 1920x1080: ")
+                      + parser.value(size);
+            return ParseOutcome::Error;
+        }
+        options.windowSize = QSize(match.captured(1).toInt(), match.captured(2).toInt());
     }
     if (!hostOptions.Read(parser, options, message))
         return ParseOutcome::Error;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +14,12 @@ struct ShellOptions
     int quitAfterMs = -1;     // -1: run until the window is closed
     bool userNameSet = false; // --user given: the operator is userName, else the login name
     QString userName;
-    QString dataFolder;      // absolute: the host's alarm database, settings, log and snapshots
-    QString fixturePath;     // absolute; empty: the built-in devices and alarm schemes
-    int seedHistoryDays = 0; // 0 to 366 days before today
-    double alarmRate = 0.5;  // alarm events per second that the host's devices raise; 0 none
-    int playAlarm = 0;       // open the record player for the n-th newest alarm; 0 none
+    QString dataFolder;          // absolute: the host's alarm database, settings, log and snapshots
+    QString fixturePath;         // absolute; empty: the built-in devices and alarm schemes
+    int seedHistoryDays = 0;     // 0 to 366 days before today
+    double alarmRate = 0.5;      // alarm events per second that the host's devices raise; 0 none
+    int playAlarm = 0;           // open the record player for the n-th newest alarm; 0 none
+    QSize windowSize{1280, 860}; // the shell's window, which the tab fills below the menu
 };
 
 enum class ParseOutcome {

@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     VarnelHost::HostWindow window;
     VarnelHost::AddArmingStateMenu(window.HostMenu());
     window.AddTab(*tab.provider, tab.page);
-    window.resize(1280, 860);
+    window.resize(options.windowSize);
     window.show();
     // The host's devices start raising alarms once the tab is up.
     const QString snapshots = QDir(services.Modules().DataFolder())

@@ -256,8 +256,8 @@ void tst_MainWnd::popupIsMadeOnceAndWiredOnce()
     auto *list = static_cast<VarnelUI::QAlarmEventListsView *>(area(tab, "wgtAlarmList"));
     runPopup(tab, 302);
     runPopup(tab, -1);
-    const QList<VarnelUI::AlarmListDetailDlg *> popups =
-        tab.findChildren<VarnelUI::AlarmListDetailDlg *>();
+    const QList<VarnelUI::AlarmListDetailDlg *> popups
+        = tab.findChildren<VarnelUI::AlarmListDetailDlg *>();
     QCOMPARE(popups.size(), 1);
     QCOMPARE(popups.first()->parentWidget(), area(tab, "wgtMain"));
 
@@ -381,15 +381,15 @@ void tst_MainWnd::occurringEventWaitsOnePassWhileStoppedOneDoesNot()
     auto *feed = tab.findChild<VarnelUI::QAlarmEventDataManage *>(QString(),
                                                                   Qt::FindDirectChildrenOnly);
     QVERIFY(feed);
-    const AlarmEvent_t occurring =
-        VarnelTest::MakeAlarmEvent(7, 1, 302, QDateTime::currentSecsSinceEpoch());
+    const AlarmEvent_t occurring = VarnelTest::MakeAlarmEvent(7, 1, 302,
+                                                              QDateTime::currentSecsSinceEpoch());
     emit feed->signalAlarmEventOccur(occurring);
     QCOMPARE(list->GetAlarmList().size(), 0);
     QTRY_COMPARE(list->GetAlarmList().size(), 1);
 
     emit feed->SignalfreshStatusChanged(true);
-    const AlarmEvent_t whileStopped =
-        VarnelTest::MakeAlarmEvent(12, 1, 302, QDateTime::currentSecsSinceEpoch());
+    const AlarmEvent_t whileStopped = VarnelTest::MakeAlarmEvent(12, 1, 302,
+                                                                 QDateTime::currentSecsSinceEpoch());
     emit feed->signalAlarmEventStopRefresh(whileStopped);
     QCOMPARE(list->GetAlarmList().size(), 2);
 }
@@ -408,8 +408,7 @@ void tst_MainWnd::skinPathFollowsTheSkinVersion_data()
     QTest::newRow("folder only") << "Black" << QString() << "./Skin/Black/VarnelUI/";
     // The skin name becomes a folder: only a plain name is taken.
     QTest::newRow("placeholder in skin name") << "%2"
-                                              << "a.qss"
-                                              << QString();
+                                              << "a.qss" << QString();
 }
 
 void tst_MainWnd::skinPathFollowsTheSkinVersion()

@@ -258,17 +258,14 @@ void tst_Driver::shellScreenshotFollowsSkin()
     for (const QString &skin : {QStringLiteral("White"), QStringLiteral("Black")}) {
         // A relative path names a file in the caller's folder, although the shell runs in its own.
         const QString file = skin + QStringLiteral(".png");
-        const ShellResult result = RunShell({"--skin", skin, "--screenshot", file, "--quit-after",
-                                             "300"},
+        const ShellResult result = RunShell({"--skin", skin, "--screenshot", file, "--size",
+                                             "1920x1080", "--quit-after", "300"},
                                             m_dir.path());
         QVERIFY2(result.exitCode == 0, qPrintable(skin + QStringLiteral(": ") + result.errorOutput));
 
         const QImage shot(m_dir.filePath(file));
         QVERIFY2(!shot.isNull(), qPrintable(skin));
-        QVERIFY2(shot.width() >= 800 && shot.height() >= 600 && shot.width() <= 4096
-                     && shot.height() <= 4096,
-                 qPrintable(
-                     QStringLiteral("%1: %2 x %3").arg(skin).arg(shot.width()).arg(shot.height())));
+        QCOMPARE(shot.size(), QSize(1920, 1080));
         QVERIFY2(LargestColourShare(shot) < 0.999,
                  qPrintable(skin + QStringLiteral(": the screenshot is blank")));
         shots.insert(skin, shot);
@@ -313,7 +310,11 @@ void tst_Driver::shellRejectsBadOptions_data()
         << QStringList{"--screenshot", ""} << QStringLiteral("--screenshot");
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << QStringLiteral("colour");
     QTest::newRow("stray argument") << QStringList{"White"} << QStringLiteral("White");
-    QTest::newRow("no alarm 0") << QStringList{"--play-alarm", "0"} << QStringLiteral("--play-alarm");
+    QTest::newRow("no alarm 0") << QStringList{"--play-alarm", "0"}
+                                << QStringLiteral("--play-alarm");
+    QTest::newRow("size without height")
+        << QStringList{"--size", "1920"} << QStringLiteral("--size");
+    QTest::newRow("size of nothing") << QStringList{"--size", "0x0"} << QStringLiteral("--size");
     QTest::newRow("alarm not a number")
         << QStringList{"--play-alarm", "last"} << QStringLiteral("--play-alarm");
 }
