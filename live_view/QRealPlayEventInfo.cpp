@@ -118,6 +118,8 @@ void QRealPlayEventInfo::InitRealPlay()
     m_realPlayCtrl->SplitVideoClient(4);
     m_realPlayCtrl->SetParentDlg(this);
     m_realPlayCtrl->m_pVideoPlayDlg->m_bShowWndNumber = false;
+    for (int wnd = 0; wnd < kWndCount; ++wnd)
+        InitEventInfoWidget(wnd);
 
     m_ui->wndSplitToolBar->ShowSplit({1, 4, 9});
     m_ui->wndSplitToolBar->HideCustom();
@@ -223,7 +225,7 @@ void QRealPlayEventInfo::RemoveBindByWnd(int wndIndex)
         m_doorLinks.remove(info.cameraId);
     users->DeleteVarnelWndInfo(wndIndex);
     m_shownEvents.remove(wndIndex);
-    HideWndEventInfo(wndIndex);
+    HideEventInfo(wndIndex);
 }
 
 void QRealPlayEventInfo::RemoveBindByCameraId(const QString &cameraId)
@@ -234,7 +236,7 @@ void QRealPlayEventInfo::RemoveBindByCameraId(const QString &cameraId)
     KelvoModel::tagVarnelWndInfo info;
     if (users->GetVarnelWndInfoForCameraId(cameraId, info)) {
         m_shownEvents.remove(info.wndIndex);
-        HideWndEventInfo(info.wndIndex);
+        HideEventInfo(info.wndIndex);
     }
     users->DeleteVarnelWndInfo(cameraId);
     m_doorLinks.remove(cameraId);
@@ -245,15 +247,6 @@ void QRealPlayEventInfo::RemoveBindByCameraId(const QString &cameraId)
         if (users->GetVarnelWndInfoForCameraId(door, doorBinding))
             OpenVideoInWnd(door.toStdString(), doorBinding.wndIndex, doorBinding.streamType, false);
     }
-}
-
-void QRealPlayEventInfo::HideWndEventInfo(int wndIndex)
-{
-    if (!m_realPlayCtrl)
-        return;
-    if (QWidget *strip = m_realPlayCtrl->GetExtraMessageInfoWidget(wndIndex))
-        strip->hide();
-    m_realPlayCtrl->m_pVideoPlayDlg->SetHasAlarmEventInfo(wndIndex, false);
 }
 
 bool QRealPlayEventInfo::CanOpenVideo(int64_t nodeId, int nodeType)
@@ -459,56 +452,11 @@ int QRealPlayEventInfo::OnAlarmEventDisappearCallback(const AlarmEvent_t *)
     return 0;
 }
 
-// Alarm overlays, local recording and the window commands come with the live view's next step;
+// Local recording is not built yet;
 // until then these leave everything as it is.
-int QRealPlayEventInfo::OnRClick(int, int, int, void *)
-{
-    return 0;
-}
-int QRealPlayEventInfo::OnMouseSelected(int, int, int, int, int, void *)
-{
-    return 0;
-}
-int QRealPlayEventInfo::OnBtnClick(int, int, QWidget *)
-{
-    return 0;
-}
-int QRealPlayEventInfo::OnMouseMove(int, int, int, int, int, void *)
-{
-    return 0;
-}
 int QRealPlayEventInfo::OnStreamOpenResult(int, int)
 {
     return 0;
-}
-int QRealPlayEventInfo::OnACSAlarmEventOccurCallback(const AlarmEvent_t *)
-{
-    return 0;
-}
-int QRealPlayEventInfo::OnAlarmEventOccurCallback(const AlarmEvent_t *)
-{
-    return 0;
-}
-void QRealPlayEventInfo::OnBtnEZoom(int)
-{
-}
-void QRealPlayEventInfo::OnStartRecord(int)
-{
-}
-void QRealPlayEventInfo::OnStopRecord(int)
-{
-}
-void QRealPlayEventInfo::OnEventInfoClick()
-{
-}
-void QRealPlayEventInfo::OnConfirmAlarmEventMsg(const AlarmEventHandleInfo_t &)
-{
-}
-void QRealPlayEventInfo::OnBtnConfig()
-{
-}
-void QRealPlayEventInfo::OnDealWithEventOccur(const AlarmEvent_t &)
-{
 }
 void QRealPlayEventInfo::StopLocalRecord(int)
 {

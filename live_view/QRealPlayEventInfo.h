@@ -86,6 +86,12 @@ public:
     // state openable); any other node type may.
     bool CanOpenVideo(int64_t nodeId, int nodeType);
 
+    // The stream-type menu's codes: 7 main stream, 8 assist stream 1, 9 assist stream 2; other
+    // codes do nothing.
+    void DealMenuAction(int wndIndex, int code);
+    // Zooms the window into the rectangle; -1 for an empty one or without a play control.
+    int ZoomToRegion(int wndIndex, int left, int top, int right, int bottom);
+
     // The door ids opened so far and the cameras they were linked to.
     QMap<QString, QString> DoorLinks() const { return m_doorLinks; }
     // The slide-in device tree panel; null until the first click into a window.
@@ -175,6 +181,11 @@ protected:
 
 private:
     void InitRealPlay();
+    // The selected window's audio (mode 0 from the button bar) and two-way talk, on or off.
+    void SwitchAudio(int mode);
+    void SwitchTalk();
+    // The selected window's stream-type menu at the cursor.
+    void ShowContextMenu();
     void StopLocalRecord(int wndIndex);
     // The selected window, -1 when none (or without a play control).
     int SelectedWnd();
@@ -182,7 +193,15 @@ private:
     bool BindFromTree(const std::string &cameraId, int wndIndex);
     // Fits the selected window's picture to its picture size.
     void SwitchSelectedScale(int wndIndex);
-    void HideWndEventInfo(int wndIndex);
+    // The alarm strip of one window: hidden, its icon, name, time and handle button.
+    void InitEventInfoWidget(int wndIndex);
+    // Fills the window's strip from the event and shows it; the event becomes the window's
+    // shown event.
+    void ShowEventInfo(int wndIndex, const AlarmEvent_t &event);
+    // Hides the window's strip; its shown event is kept.
+    void HideEventInfo(int wndIndex);
+    // Seconds of local time minus UTC, now (daylight time included).
+    static int GetLocalTimeZoneOffset();
     // Windows 0..63 whose video belongs to the device.
     QList<int> WndsOfDevice(int64_t deviceId);
     // A stored binding still names a camera the host has.

@@ -7,6 +7,8 @@ list(APPEND VARNEL_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmRecordPlayerControl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QRealPlayCtrlWithEventInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QRealPlayEventInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QRealPlayEventInfoCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QRealPlayEventInfoOverlay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QRealPlayEventInfoTree.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordPaneHost.cpp
 )

@@ -196,6 +196,17 @@ Paint Bell(const QColor &colour)
     return [colour](QPainter &p, const QRectF &r) { DrawBell(p, r, colour); };
 }
 
+// A live-view window's strip button: its four states side by side, as PixmapButtonEx loads them.
+Paint FourStates(const std::function<Paint(const QColor &)> &mark, const SkinPalette &s)
+{
+    const QColor colours[] = {Qt::white, s.accent, s.accentDark, s.disabled};
+    return [mark, colours](QPainter &p, const QRectF &r) {
+        const qreal w = r.width() / 4;
+        for (int state = 0; state < 4; ++state)
+            mark(colours[state])(p, QRectF(r.left() + state * w, r.top(), w, r.height()));
+    };
+}
+
 } // namespace
 
 std::vector<SkinPalette> SkinPalettes()
@@ -252,6 +263,8 @@ std::vector<SkinImage> PaintSkinImages()
             add(s.version, name + QStringLiteral("-h.png"), QSize(10, 48),
                 ShrinkHandle(s.accent, Qt::white, hide));
         }
+        add(s.version, QStringLiteral("win_alarm.png"), QSize(80, 20), FourStates(Bell, s));
+        add(s.version, QStringLiteral("win_handle.png"), QSize(80, 20), FourStates(HandleMark, s));
         // The host's own folder; the settings popup draws it behind its boxes.
         addTo(s.version, QStringLiteral("main"), QStringLiteral("maindlg.png"), QSize(64, 64),
               DialogPanel(s));

@@ -37,4 +37,21 @@ private slots:
     void aParentChangeDropsTheTreeAndTheNextClickBuildsAnother();
     void theAreaMayGoWhileTheTreeRunsModally();
     void theTreeFollowsTheAreasHeight();
+
+    // The alarm strips (OverlayTests.cpp)
+    void anAlarmShowsTheStripOfItsBoundWindowOnly_data();
+    void anAlarmShowsTheStripOfItsBoundWindowOnly();
+    void onlyTheConfirmationOfTheShownEventHidesTheStrip();
+    void theHandleButtonAsksForTheEventItsWindowShows();
+    void utcDevicesShowTheirAlarmTimeInLocalTime_data();
+    void utcDevicesShowTheirAlarmTimeInLocalTime();
+
+    // The window commands (CommandTests.cpp)
+    void buttonCodesReachThePlayControl_data();
+    void buttonCodesReachThePlayControl();
+    void theCloseButtonClosesAndUnbindsItsWindow();
+    void menuCodesSwitchTheStreamType_data();
+    void menuCodesSwitchTheStreamType();
+    void electronicZoomSwitchesOnAndOff();
+    void theAreaMayGoWhileItsContextMenuRuns();
 };
