@@ -105,43 +105,44 @@ void QReadWriteLock::unlock()
     qt(this);
 }
 
+namespace {
+
 // A wait gives the lock up and takes it again before it returns.
+template <typename Lock, typename Wait, typename Until>
+bool waitReleasing(QWaitCondition *condition, Lock *lock, Until until, const char *symbol)
+{
+    static const auto qt = qtOwn<Wait>(symbol); // one instance for each overload
+    __tsan_release(lock);
+    const bool woken = qt(condition, lock, until);
+    __tsan_acquire(lock);
+    return woken;
+}
+
+} // namespace
+
 bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
 {
-    QT_OWN(bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer),
-           "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
-    __tsan_release(lockedMutex);
-    const bool woken = qt(this, lockedMutex, deadline);
-    __tsan_acquire(lockedMutex);
-    return woken;
+    return waitReleasing<QMutex, bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer)>(
+        this, lockedMutex, deadline, "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
 }
 
 bool QWaitCondition::wait(QMutex *lockedMutex, unsigned long time)
 {
-    QT_OWN(bool (*)(QWaitCondition *, QMutex *, unsigned long),
-           "_ZN14QWaitCondition4waitEP6QMutexm");
-    __tsan_release(lockedMutex);
-    const bool woken = qt(this, lockedMutex, time);
-    __tsan_acquire(lockedMutex);
-    return woken;
+    return waitReleasing<QMutex, bool (*)(QWaitCondition *, QMutex *,
+                                          unsigned long)>(this, lockedMutex, time,
+                                                          "_ZN14QWaitCondition4waitEP6QMutexm");
 }
 
 bool QWaitCondition::wait(QReadWriteLock *lockedReadWriteLock, QDeadlineTimer deadline)
 {
-    QT_OWN(bool (*)(QWaitCondition *, QReadWriteLock *, QDeadlineTimer),
-           "_ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer");
-    __tsan_release(lockedReadWriteLock);
-    const bool woken = qt(this, lockedReadWriteLock, deadline);
-    __tsan_acquire(lockedReadWriteLock);
-    return woken;
+    return waitReleasing<QReadWriteLock,
+                         bool (*)(QWaitCondition *, QReadWriteLock *, QDeadlineTimer)>(
+        this, lockedReadWriteLock, deadline,
+        "_ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer");
 }
 
 bool QWaitCondition::wait(QReadWriteLock *lockedReadWriteLock, unsigned long time)
 {
-    QT_OWN(bool (*)(QWaitCondition *, QReadWriteLock *, unsigned long),
-           "_ZN14QWaitCondition4waitEP14QReadWriteLockm");
-    __tsan_release(lockedReadWriteLock);
-    const bool woken = qt(this, lockedReadWriteLock, time);
-    __tsan_acquire(lockedReadWriteLock);
-    return woken;
+    return waitReleasing<QReadWriteLock, bool (*)(QWaitCondition *, QReadWriteLock *, unsigned long)>(
+        this, lockedReadWriteLock, time, "_ZN14QWaitCondition4waitEP14QReadWriteLockm");
 }

@@ -38,6 +38,14 @@ QImage imageOf(const QIcon &icon, QIcon::Mode mode)
     return sizes.isEmpty() ? QImage() : icon.pixmap(sizes.first(), mode, QIcon::Off).toImage();
 }
 
+using PluginEntry = QObject *(*) ();
+
+// The library's qt_plugin_instance, as the host's plug-in manager calls it; null when missing.
+PluginEntry pluginEntry(QLibrary &library)
+{
+    return reinterpret_cast<PluginEntry>(library.resolve("qt_plugin_instance"));
+}
+
 QImage tabImage(const char *file)
 {
     return QImage(QStringLiteral("./Skin/White/VarnelUI/") + QLatin1String(file))
@@ -116,8 +124,7 @@ void tst_Plugin::libraryExportsOnlyThePluginEntry()
 void tst_Plugin::entryKeepsOneObjectUntilItIsDeleted()
 {
     QLibrary library(PluginFixture::PluginPath());
-    using Entry = QObject *(*) ();
-    auto entry = reinterpret_cast<Entry>(library.resolve("qt_plugin_instance"));
+    const PluginEntry entry = pluginEntry(library);
     QVERIFY2(entry, qPrintable(library.errorString()));
 
     QObject *first = entry();
@@ -228,8 +235,7 @@ void tst_Plugin::releaseLeavesTheTabWithTheHost()
 void tst_Plugin::pluginDeletedWithoutReleaseFreesWhatItOwns()
 {
     QLibrary library(PluginFixture::PluginPath());
-    using Entry = QObject *(*) ();
-    auto entry = reinterpret_cast<Entry>(library.resolve("qt_plugin_instance"));
+    const PluginEntry entry = pluginEntry(library);
     QVERIFY2(entry, qPrintable(library.errorString()));
     QObject *object = entry();
     auto *plugin = qobject_cast<TqPluginAPI::IClientUIPluginAPI *>(object);

@@ -136,8 +136,7 @@ class tst_AlarmSource : public QObject
 private slots:
     void hostAlarmReachesTheTab();
     void sourceRaisesConfiguredAlarmsOfOnlineDevices();
-    void accessControlMarksComeBothWays();
-    void doorEventsNameTheirDoor();
+    void accessControlEventsCarryMarksAndNameTheirDoor();
     void busyPaintersDropSnapshotsRatherThanQueueThem();
     void snapshotsKeptForStoredDaysWithinTheCap();
     void snapshotOfAnyAlarmTypePaints_data();
@@ -260,7 +259,7 @@ void tst_AlarmSource::someCameraAlarmsCarryARecording()
              qPrintable(QString::number(withRecording)));
 }
 
-void tst_AlarmSource::accessControlMarksComeBothWays()
+void tst_AlarmSource::accessControlEventsCarryMarksAndNameTheirDoor()
 {
     QTemporaryDir data;
     StandinModules modules;
@@ -291,21 +290,8 @@ void tst_AlarmSource::accessControlMarksComeBothWays()
         }
     }
     QVERIFY(seen.value(std::make_tuple(1, true, false)) > recorder.Calls().size() / 2);
-}
 
-// A card of a door event shows the source its key names: the device and the door.
-void tst_AlarmSource::doorEventsNameTheirDoor()
-{
-    QTemporaryDir data;
-    StandinModules modules;
-    TakeOffline(modules, {5000000006LL}); // the access controller alone
-    AlarmEventRecorder recorder;
-    ListeningScope listening(modules.AlarmEvents(), recorder);
-    {
-        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 3);
-        QCOMPARE(source.RaiseBurst(100), 100);
-        modules.AlarmEvents().Flush();
-    }
+    // A card of a door event shows the source its key names: the device and the door.
     int doors = 0;
     for (const AlarmEventRecorder::Call &call : recorder.Calls()) {
         const AlarmEvent_t &event = call.event;
@@ -321,8 +307,6 @@ void tst_AlarmSource::doorEventsNameTheirDoor()
     QVERIFY(doors > 0);
 }
 
-// At a rate the painters cannot follow, snapshots beyond the limit are not queued: those
-// events come without a picture, and every picture an event names is written.
 void tst_AlarmSource::busyPaintersDropSnapshotsRatherThanQueueThem()
 {
     QTemporaryDir data;
