@@ -4,6 +4,7 @@
 
 #include "LiveViewFixture.h"
 
+#include <VarnelConfig.h>
 #include <playctrl/PlayCallLog.h>
 
 #include <SystemCommon/PlayWndInfo.h>
@@ -176,4 +177,21 @@ void tst_LiveView::theAreaMayGoWhileItsContextMenuRuns()
     view.Area().OnRClick(kPlayingWnd, 5, 5, nullptr);
     QVERIFY(shown);
     QTRY_VERIFY(!shown);
+}
+
+void tst_LiveView::theSettingsButtonTogglesItsPopup()
+{
+    LiveViewFixture view;
+    view.Build();
+    view.Area().resize(800, 600);
+    view.Area().show();
+    auto *popup = view.Area().findChild<VarnelUI::VarnelConfig *>();
+    QVERIFY(popup);
+    QVERIFY(popup->isHidden());
+
+    view.Area().OnBtnConfig();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->pos(), view.Area().mapToGlobal(QPoint(view.Area().rect().right() - 145, 40)));
+    view.Area().OnBtnConfig();
+    QVERIFY(popup->isHidden());
 }

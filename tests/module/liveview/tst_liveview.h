@@ -54,4 +54,5 @@ private slots:
     void menuCodesSwitchTheStreamType();
     void electronicZoomSwitchesOnAndOff();
     void theAreaMayGoWhileItsContextMenuRuns();
+    void theSettingsButtonTogglesItsPopup();
 };
