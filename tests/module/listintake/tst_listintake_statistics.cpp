@@ -156,7 +156,11 @@ void tst_ListIntake::failedRequeryKeepsCountsAndTriesAgain()
     m_fixture->Published().clear();
     QCOMPARE(ThreadTimerStandin::TickNow(kRequeryMs), 1);
     QCoreApplication::processEvents();
-    QCOMPARE(m_fixture->Published().count(), 0);
+    // The list's one-second refresh may publish meanwhile on a slow machine; whatever it
+    // publishes must still be the counts from before the failed query.
+    for (const QList<QVariant> &published : qAsConst(m_fixture->Published()))
+        QCOMPARE(VarnelTest::CountsText(published.at(0).value<QMap<int, QPair<int, int>>>()),
+                 QStringLiteral("302:100000/0"));
     m_fixture->List().RefreshAlarmStatisticData();
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:100000/0|no refresh|same page"));
 
