@@ -6,6 +6,7 @@
 
 #include <SystemCommon/AlarmEventMetaTypes.h>
 #include <SystemCommon/AlarmSchemeCommon.h>
+#include <SystemCommon/QCommon.h>
 
 #include "devices/QCommonStandin.h"
 
@@ -122,10 +123,11 @@ QString checkTexts(const VarnelUI::QAlarmCommon &texts, const FuzzInput &input)
     return QString();
 }
 
-// The device id of a source id: the text before the first "$", 0 when it is not a number.
+// The device the host reads from a source id (0 when it names none): the one whose offset the
+// feed must apply.
 int64_t sourceDeviceId(const QString &sourceId)
 {
-    return sourceId.section(QLatin1Char('$'), 0, 0).toLongLong();
+    return QCommon::GetDevInfo(sourceId).first;
 }
 
 bool sameRecordBesidesTime(const AlarmEvent_t &a, const AlarmEvent_t &b)
