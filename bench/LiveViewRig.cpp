@@ -64,6 +64,11 @@ KelvoLogic::DeviceManager &LiveViewRig::Devices()
     return m_host->Services().Modules().Devices();
 }
 
+SystemCommon::Standin::AlarmEventManagerStandin &LiveViewRig::Alarms()
+{
+    return m_host->Services().Modules().AlarmEvents();
+}
+
 int64_t LiveViewRig::DeviceOf(int wnd)
 {
     return kFirstDevice + wnd / kCamerasPerDevice;

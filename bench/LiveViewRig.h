@@ -16,6 +16,9 @@ class ModuleFixture;
 namespace VarnelUI {
 class QRealPlayEventInfo;
 }
+namespace SystemCommon::Standin {
+class AlarmEventManagerStandin;
+}
 
 // The live-view area over 64 bound windows, for its benchmarks: eight recorders of eight
 // cameras each, window w bound to channel w % 8 + 1 of recorder w / 8, the area shown.
@@ -32,6 +35,7 @@ public:
     VarnelUI::QRealPlayEventInfo &Area() { return *m_area; }
     QRealPlayCtrl &Ctrl() { return *m_ctrl; }
     KelvoLogic::DeviceManager &Devices();
+    SystemCommon::Standin::AlarmEventManagerStandin &Alarms();
 
     static int64_t DeviceOf(int wnd);
     static QString CameraOf(int wnd);
