@@ -14,6 +14,8 @@ constexpr int kPlaybackModuleSlot = 32;
 constexpr int kUserInfoProviderSlot = 25;
 constexpr int kLocalRecordModuleSlot = 28;
 constexpr int kSplitInfoTableSlot = 43;
+constexpr int kRecordPrepareModuleSlot = 13;
+constexpr int kPicAccessCtrlSlot = 47;
 } // namespace
 
 StandinHost::StandinHost()
@@ -34,6 +36,9 @@ StandinHost::StandinHost()
                               static_cast<Rkm::IIvsDrawComponent *>(&m_ivsDraw));
     m_pluginManager.SetModule(kPlaybackModuleSlot,
                               static_cast<Rkm::IPlaybackComponent *>(&m_playback));
+    m_pluginManager.SetModule(kRecordPrepareModuleSlot,
+                              static_cast<Rkm::IRecordPrepareModule *>(&m_recordPrepare));
+    m_pluginManager.SetModule(kPicAccessCtrlSlot, &m_picAccess);
 }
 
 std::vector<TqPluginAPI::IAbstractResourceManager *> StandinHost::ResourceManagers()

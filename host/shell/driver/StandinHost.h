@@ -4,8 +4,11 @@
 #include <RanzPluginManager.h>
 #include <UserInfoProvider.h>
 #include <ivs/IvsDrawComponent.h>
+#include <localrecord/RecordPrepareModule.h>
 #include <playback/PlaybackComponent.h>
 #include <render/RenderComponent.h>
+
+#include <SystemCommon/QPicAccessCtrl.h>
 
 #include <vector>
 
@@ -39,6 +42,10 @@ public:
     Rkm::Standin::RenderComponent &Render() { return m_render; }
     Rkm::Standin::IvsDrawComponent &IvsDraw() { return m_ivsDraw; }
     Rkm::Standin::PlaybackComponent &Playback() { return m_playback; }
+    // The record-prepare module (getter slot 13) and the snapshot controller (slot 47); the
+    // local-record module (slot 28) is one of Modules().
+    Rkm::Standin::RecordPrepareModule &RecordPrepare() { return m_recordPrepare; }
+    QPicAccessCtrl &PicAccess() { return m_picAccess; }
 
     // The managers handed to every client plug-in, in the order a host hands them over.
     std::vector<TqPluginAPI::IAbstractResourceManager *> ResourceManagers();
@@ -49,6 +56,8 @@ private:
     Rkm::Standin::RenderComponent m_render;   // likewise
     Rkm::Standin::IvsDrawComponent m_ivsDraw; // likewise
     Rkm::Standin::PlaybackComponent m_playback; // likewise; closed before the render goes
+    Rkm::Standin::RecordPrepareModule m_recordPrepare; // likewise
+    QPicAccessCtrl m_picAccess;                        // likewise; a widget without a parent
     TqPluginAPI::RanzPluginManager m_pluginManager;
 };
 

@@ -6,7 +6,7 @@
 #include <ModuleTable.h>
 
 #include <SystemCommon/QAlarmEventPlayer.h>
-#include <Rkm/ILocalRecordModule.h>
+#include <localrecord/LocalRecordModule.h>
 #include <TqGui/TqMenu.h>
 
 #include <QApplication>
@@ -141,7 +141,7 @@ void tst_Handling::replayWithoutRecordingsSaysSo()
 namespace {
 
 // A host whose entries fill every text field to its end, without a NUL.
-class FullFieldRecords : public Rkm::ILocalRecordModule
+class FullFieldRecords : public Rkm::Standin::LocalRecordModule
 {
 public:
     int QueryLocalRecords(int64_t, int, const std::string &,

@@ -37,7 +37,7 @@ public:
     virtual int RemoveListener(IRealStreamListener *listener, void *user) = 0;
 
     // Starts opening a camera id ("device$x$y$channel") with a stream type (1 main, 2 assist
-    // 1, 3 assist 2) and returns its handle (positive) at once; the outcome follows through
+    // 1, 3 assist 2) and returns its handle (0 or more; -1 is none) at once; the outcome follows through
     // OnStreamOpenResult, and frames then go to sink with sinkUser until CloseStream.
     // picWidth and picHeight ask for a frame size (-1: the stream type's own). Negative for an
     // argument the component cannot take (nothing follows then).

@@ -66,4 +66,11 @@ using OverlayDrawHook = void (*)(void *user, int port, uint8_t *bits, int width,
 using OverlayTimeHook = void (*)(void *user, int port, int64_t timeMs);
 using OverlaySizeHook = void (*)(void *user, int port, int width, int height);
 
+// The entries of the client operation log (ClientLogCtrl::WriteClientOperateLog) that the
+// client writes about live video.
+enum clientlog_decrinfo_e {
+    clientlog_localrecord_start = 5, // a local recording was started
+    clientlog_localrecord_stop = 6,  // a local recording was stopped
+};
+
 } // namespace Rkm

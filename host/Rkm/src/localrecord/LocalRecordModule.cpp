@@ -140,4 +140,35 @@ int LocalRecordModule::QueryLocalRecords(int64_t alarmTime, int /*alarmType*/,
     return int(found.size());
 }
 
+namespace {
+void dropFrame(int, const char *, int, int64_t, void *) {}
+} // namespace
+
+RealStreamSink LocalRecordModule::GetRecordSink()
+{
+    return &dropFrame;
+}
+
+int LocalRecordModule::OpenRecord(int, const std::string &, int, const std::string &,
+                                  const std::string &, const std::string &, IRecordAccessListen *,
+                                  int)
+{
+    return -1;
+}
+
+int LocalRecordModule::StartRecord(int)
+{
+    return -1;
+}
+
+int LocalRecordModule::CloseRecord(int recordHandle)
+{
+    return recordHandle < 0 ? 0 : -1;
+}
+
+std::string LocalRecordModule::GetRecordPath(int)
+{
+    return std::string();
+}
+
 } // namespace Rkm::Standin

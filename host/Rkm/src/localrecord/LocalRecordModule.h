@@ -31,6 +31,15 @@ public:
     int QueryLocalRecords(int64_t alarmTime, int alarmType, const std::string &cameraId,
                           std::list<LocalRecordEntry> &records) override;
 
+    RealStreamSink GetRecordSink() override;
+    int OpenRecord(int streamHandle, const std::string &cameraId, int streamType,
+                   const std::string &folder, const std::string &deviceName,
+                   const std::string &channelName, IRecordAccessListen *listener,
+                   int recordKind) override;
+    int StartRecord(int recordHandle) override;
+    int CloseRecord(int recordHandle) override;
+    std::string GetRecordPath(int recordHandle) override;
+
 private:
     mutable QMutex m_mutex;
     QString m_folder;

@@ -15,7 +15,8 @@ class QSystemStandin; // the stand-in's own controls
 class SYSTEMCOMMON_EXPORT QSystem
 {
 public:
-    enum SnapshotFormat { SnapshotJpeg = 0, SnapshotBmp = 1 };
+    // The values are the snapshot controller's picture formats (PicFormat_e).
+    enum SnapshotFormat { SnapshotJpeg = 1, SnapshotBmp = 2 };
 
     static QSystem *GetInstance();
 
@@ -25,6 +26,8 @@ public:
     bool IsIVSShowEnabled() const;
     // The base folder of local recordings, as the host keeps it (may use backslashes).
     QString GetLocalRecordPath() const;
+    // The folder of the operator's snapshots ("Snapshot" in the data folder unless set).
+    QString GetSnapshotPath() const;
     SnapshotFormat GetSnapshotFormat() const;
 
     // The number of live-view windows of the alarm centre's split (4 unless saved otherwise).

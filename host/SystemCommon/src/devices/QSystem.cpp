@@ -15,6 +15,7 @@ const char kSkinKey[] = "Client/Skin";
 const char kIvsKey[] = "Client/ShowIVS";
 const char kRecordPathKey[] = "Client/LocalRecordPath";
 const char kSnapshotKey[] = "Client/SnapshotFormat";
+const char kSnapshotPathKey[] = "Client/SnapshotPath";
 const char kSplitKey[] = "Varnel/SplitCount";
 
 struct Settings
@@ -22,14 +23,24 @@ struct Settings
     QString skin = QStringLiteral("White");
     bool showIvs = false;
     QString recordPath;
+    QString snapshotPath;
     QSystem::SnapshotFormat snapshotFormat = QSystem::SnapshotJpeg;
     int splitCount = 4;
 };
 
-QString defaultRecordPath(const QString &dataFolder)
+// A folder in the data folder, or in the working folder while none is named.
+QString defaultFolder(const QString &dataFolder, const char *name)
 {
     const QString base = dataFolder.isEmpty() ? QDir::currentPath() : dataFolder;
-    return base + QStringLiteral("/LocalRecord");
+    return base + QLatin1Char('/') + QLatin1String(name);
+}
+
+Settings defaultSettings(const QString &dataFolder)
+{
+    Settings settings;
+    settings.recordPath = defaultFolder(dataFolder, "LocalRecord");
+    settings.snapshotPath = defaultFolder(dataFolder, "Snapshot");
+    return settings;
 }
 
 QSystem::SnapshotFormat toSnapshotFormat(int value)
@@ -55,7 +66,7 @@ QSystem *QSystem::GetInstance()
 QSystem::QSystem()
     : d(new Private)
 {
-    d->settings.recordPath = defaultRecordPath(QString());
+    d->settings = defaultSettings(QString());
 }
 
 QSystem::~QSystem() = default;
@@ -76,6 +87,12 @@ QString QSystem::GetLocalRecordPath() const
 {
     QMutexLocker lock(&d->mutex);
     return d->settings.recordPath;
+}
+
+QString QSystem::GetSnapshotPath() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->settings.snapshotPath;
 }
 
 QSystem::SnapshotFormat QSystem::GetSnapshotFormat() const
@@ -105,6 +122,7 @@ bool QSystem::WriteVarnelConfig()
     file.setValue(kSkinKey, d->settings.skin);
     file.setValue(kIvsKey, d->settings.showIvs);
     file.setValue(kRecordPathKey, d->settings.recordPath);
+    file.setValue(kSnapshotPathKey, d->settings.snapshotPath);
     file.setValue(kSnapshotKey, static_cast<int>(d->settings.snapshotFormat));
     file.setValue(kSplitKey, d->settings.splitCount);
     file.sync();
@@ -114,14 +132,14 @@ bool QSystem::WriteVarnelConfig()
 void QSystemStandin::SetDataFolder(const QString &folder)
 {
     QSystem::Private &d = *QSystem::GetInstance()->d;
-    Settings loaded;
-    loaded.recordPath = defaultRecordPath(folder);
+    Settings loaded = defaultSettings(folder);
     const QString filePath = folder.isEmpty() ? QString() : folder + QStringLiteral("/system.ini");
     if (!filePath.isEmpty()) {
         const QSettings file(filePath, QSettings::IniFormat);
         loaded.skin = file.value(kSkinKey, loaded.skin).toString();
         loaded.showIvs = file.value(kIvsKey, loaded.showIvs).toBool();
         loaded.recordPath = file.value(kRecordPathKey, loaded.recordPath).toString();
+        loaded.snapshotPath = file.value(kSnapshotPathKey, loaded.snapshotPath).toString();
         loaded.snapshotFormat = toSnapshotFormat(file.value(kSnapshotKey, 0).toInt());
         loaded.splitCount = file.value(kSplitKey, loaded.splitCount).toInt();
     }
@@ -156,6 +174,13 @@ void QSystemStandin::SetLocalRecordPath(const QString &path)
     QSystem::Private &d = *QSystem::GetInstance()->d;
     QMutexLocker lock(&d.mutex);
     d.settings.recordPath = path;
+}
+
+void QSystemStandin::SetSnapshotPath(const QString &path)
+{
+    QSystem::Private &d = *QSystem::GetInstance()->d;
+    QMutexLocker lock(&d.mutex);
+    d.settings.snapshotPath = path;
 }
 
 void QSystemStandin::SetSnapshotFormat(QSystem::SnapshotFormat format)

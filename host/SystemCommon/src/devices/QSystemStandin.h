@@ -16,6 +16,7 @@ public:
     static void SetSkinName(const QString &skin);
     static void SetIVSShowEnabled(bool enabled);
     static void SetLocalRecordPath(const QString &path);
+    static void SetSnapshotPath(const QString &path);
     static void SetSnapshotFormat(QSystem::SnapshotFormat format);
 };
 
