@@ -1,5 +1,5 @@
 // The host's side of the plug-in contract: the driver that the shell and the test kit share, and
-// the shell program varnel-host itself.
+// the shell's programs themselves: varnel-host and the record player varnel-player.
 #include <PluginDriver.h>
 #include <RanzPluginManager.h>
 
@@ -33,10 +33,14 @@ struct ShellResult
     QString errorOutput;
 };
 
-// Runs the shell as a user would: from a folder of the user's own, and with no display, so the
-// shell has to choose the offscreen platform itself.
-ShellResult RunShell(const QStringList &arguments, const QString &workingDir,
-                     const QProcessEnvironment &extraEnvironment = QProcessEnvironment())
+const QString kHost = QStringLiteral("varnel-host");
+const QString kPlayer = QStringLiteral("varnel-player");
+
+// Runs a shell program as a user would: from a folder of the user's own, and with no display, so
+// the program has to choose the offscreen platform itself.
+ShellResult RunProgram(const QString &program, const QStringList &arguments,
+                       const QString &workingDir,
+                       const QProcessEnvironment &extraEnvironment = QProcessEnvironment())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -50,7 +54,7 @@ ShellResult RunShell(const QStringList &arguments, const QString &workingDir,
     QProcess shell;
     shell.setProcessEnvironment(environment);
     shell.setWorkingDirectory(workingDir);
-    shell.start(QDir(BinDir()).filePath(QStringLiteral("varnel-host")), arguments);
+    shell.start(QDir(BinDir()).filePath(program), arguments);
     ShellResult result;
     if (!shell.waitForFinished(90000)) {
         shell.kill();
@@ -62,6 +66,12 @@ ShellResult RunShell(const QStringList &arguments, const QString &workingDir,
     if (shell.exitStatus() == QProcess::NormalExit)
         result.exitCode = shell.exitCode();
     return result;
+}
+
+ShellResult RunShell(const QStringList &arguments, const QString &workingDir,
+                     const QProcessEnvironment &extraEnvironment = QProcessEnvironment())
+{
+    return RunProgram(kHost, arguments, workingDir, extraEnvironment);
 }
 
 double MeanLuminance(const QImage &image)
@@ -296,58 +306,75 @@ void tst_Driver::shellRefusesLibrary()
 
 void tst_Driver::shellRejectsBadOptions_data()
 {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("skin outside the skin folder")
-        << QStringList{"--skin", "../White"} << QStringLiteral("--skin");
-    QTest::newRow("empty skin") << QStringList{"--skin", ""} << QStringLiteral("--skin");
+        << kHost << QStringList{"--skin", "../White"} << QStringLiteral("--skin");
+    QTest::newRow("empty skin") << kHost << QStringList{"--skin", ""} << QStringLiteral("--skin");
     QTest::newRow("negative delay")
-        << QStringList{"--quit-after", "-5"} << QStringLiteral("--quit-after");
+        << kHost << QStringList{"--quit-after", "-5"} << QStringLiteral("--quit-after");
     QTest::newRow("delay not a number")
-        << QStringList{"--quit-after", "soon"} << QStringLiteral("--quit-after");
+        << kHost << QStringList{"--quit-after", "soon"} << QStringLiteral("--quit-after");
     QTest::newRow("empty screenshot name")
-        << QStringList{"--screenshot", ""} << QStringLiteral("--screenshot");
-    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << QStringLiteral("colour");
-    QTest::newRow("stray argument") << QStringList{"White"} << QStringLiteral("White");
-    QTest::newRow("no alarm 0") << QStringList{"--play-alarm", "0"}
-                                << QStringLiteral("--play-alarm");
+        << kHost << QStringList{"--screenshot", ""} << QStringLiteral("--screenshot");
+    QTest::newRow("unknown option")
+        << kHost << QStringList{"--colour", "red"} << QStringLiteral("colour");
+    QTest::newRow("stray argument") << kHost << QStringList{"White"} << QStringLiteral("White");
     QTest::newRow("size without height")
-        << QStringList{"--size", "1920"} << QStringLiteral("--size");
-    QTest::newRow("size of nothing") << QStringList{"--size", "0x0"} << QStringLiteral("--size");
-    QTest::newRow("alarm not a number")
-        << QStringList{"--play-alarm", "last"} << QStringLiteral("--play-alarm");
+        << kHost << QStringList{"--size", "1920"} << QStringLiteral("--size");
+    QTest::newRow("size of nothing")
+        << kHost << QStringList{"--size", "0x0"} << QStringLiteral("--size");
+    QTest::newRow("player: no alarm 0")
+        << kPlayer << QStringList{"--play-alarm", "0"} << QStringLiteral("--play-alarm");
+    QTest::newRow("player: alarm not a number")
+        << kPlayer << QStringList{"--play-alarm", "last"} << QStringLiteral("--play-alarm");
+    QTest::newRow("player: skin outside the skin folder")
+        << kPlayer << QStringList{"--skin", "../White"} << QStringLiteral("--skin");
+    QTest::newRow("player: seeded history beyond a year")
+        << kPlayer << QStringList{"--seed-history", "367"} << QStringLiteral("--seed-history");
+    QTest::newRow("player raises no alarms")
+        << kPlayer << QStringList{"--rate", "5"} << QStringLiteral("rate");
 }
 
 void tst_Driver::shellRejectsBadOptions()
 {
+    QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    const ShellResult result = RunShell(arguments, m_dir.path());
+    const ShellResult result = RunProgram(program, arguments, m_dir.path());
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.errorOutput.contains(message), qPrintable(result.errorOutput));
 }
 
-// The record player comes up over the tab for an alarm of the seeded history, and is what the
-// screenshot shows; an alarm the history does not hold is refused by name.
+// The record player program comes up for an alarm of the history that varnel-host seeded in the
+// client's data folder, its own default too, and is what the screenshot shows; an alarm the
+// history does not hold is refused by name.
 void tst_Driver::shellPlaysAnAlarmOfItsHistory()
 {
-    const QString data = m_dir.filePath(QStringLiteral("player-data"));
-    const ShellResult played = RunShell({"--data", data, "--seed-history", "1", "--rate", "0",
-                                         "--play-alarm", "1", "--screenshot", "player.png",
-                                         "--quit-after", "1500"},
-                                        m_dir.path());
+    const QString client = m_dir.filePath(QStringLiteral("player-client"));
+    QVERIFY(QDir().mkpath(client));
+    const ShellResult seeded = RunShell({"--seed-history", "1", "--rate", "0", "--quit-after",
+                                         "100"},
+                                        client);
+    QVERIFY2(seeded.exitCode == 0, qPrintable(seeded.errorOutput));
+
+    const ShellResult played = RunProgram(kPlayer, {"--play-alarm", "1", "--screenshot",
+                                                    "player.png", "--quit-after", "1500"},
+                                          client);
     QVERIFY2(played.exitCode == 0, qPrintable(played.errorOutput));
-    const QImage shot(m_dir.filePath(QStringLiteral("player.png")));
+    const QImage shot(QDir(client).filePath(QStringLiteral("player.png")));
     QVERIFY(!shot.isNull());
     QVERIFY2(shot.width() <= 900 && shot.height() <= 700,
              qPrintable(QStringLiteral("%1 x %2").arg(shot.width()).arg(shot.height())));
     QVERIFY2(LargestColourShare(shot) < 0.999, "the player's screenshot is blank");
 
-    const ShellResult refused = RunShell({"--data", m_dir.filePath(QStringLiteral("empty-data")),
-                                          "--rate", "0", "--play-alarm", "3"},
-                                         m_dir.path());
+    const ShellResult refused = RunProgram(kPlayer, {"--data",
+                                                     m_dir.filePath(QStringLiteral("empty-data")),
+                                                     "--play-alarm", "3"},
+                                           m_dir.path());
     QCOMPARE(refused.exitCode, 6);
     QVERIFY2(refused.errorOutput.contains(QStringLiteral("the history holds 0 alarms")),
              qPrintable(refused.errorOutput));
