@@ -14,8 +14,6 @@
 
 #include <QDir>
 
-#include <cstdio>
-
 int main(int argc, char **argv)
 {
     using VarnelHost::ShellApplication;
@@ -23,23 +21,15 @@ int main(int argc, char **argv)
 
     VarnelHost::HostOptions options;
     QString message;
-    switch (VarnelHost::ParseHostOptions(app.Arguments(), QCoreApplication::applicationDirPath(),
-                                         options, message)) {
-    case VarnelHost::ParseOutcome::Exit:
-        std::fputs(qPrintable(message), stdout);
-        return VarnelHost::kExitDone;
-    case VarnelHost::ParseOutcome::Error:
-        ShellApplication::Complain(message);
-        return VarnelHost::kExitUsage;
-    case VarnelHost::ParseOutcome::Run: break;
-    }
+    if (const auto exitCode = VarnelHost::ExitCodeFor(
+            VarnelHost::ParseHostOptions(app.Arguments(), QCoreApplication::applicationDirPath(),
+                                         options, message),
+            message))
+        return *exitCode;
 
     VarnelHost::StandinHost services;
-    QString setupError;
-    if (!VarnelHost::SetUpShellHost(options.shell, services, &setupError)) {
-        ShellApplication::Complain(QStringLiteral("the host cannot be set up: ") + setupError);
+    if (!VarnelHost::SetUpShellHost(options.shell, services))
         return VarnelHost::kExitNoHost;
-    }
     VarnelHost::PluginDriver driver(options.pluginPath);
     if (!driver.Load()) {
         ShellApplication::Complain(QStringLiteral("cannot load the plug-in: ")

@@ -9,7 +9,6 @@
 
 #include <TqGui/TqMessageNotify.h>
 
-#include <cstdio>
 
 namespace {
 
@@ -72,27 +71,19 @@ int main(int argc, char **argv)
 
     PlayerOptions options;
     QString message;
-    switch (parsePlayerOptions(app.Arguments(), options, message)) {
-    case VarnelHost::ParseOutcome::Exit:
-        std::fputs(qPrintable(message), stdout);
-        return VarnelHost::kExitDone;
-    case VarnelHost::ParseOutcome::Error:
-        ShellApplication::Complain(message);
-        return VarnelHost::kExitUsage;
-    case VarnelHost::ParseOutcome::Run: break;
-    }
+    if (const auto exitCode = VarnelHost::ExitCodeFor(
+            parsePlayerOptions(app.Arguments(), options, message), message))
+        return *exitCode;
 
     VarnelHost::StandinHost services;
-    QString error;
-    if (!VarnelHost::SetUpShellHost(options.shell, services, &error)) {
-        ShellApplication::Complain(QStringLiteral("the host cannot be set up: ") + error);
+    if (!VarnelHost::SetUpShellHost(options.shell, services))
         return VarnelHost::kExitNoHost;
-    }
     reportNotifications();
 
     // The player's own loop is the program's: the timed exit ends it, as does the operator.
     const VarnelHost::TimedExit timedExit(options.shell, nullptr);
     VarnelHost::AlarmPlayerLauncher player(services);
+    QString error;
     if (!player.Run(options.playAlarm, nullptr, &error)) {
         ShellApplication::Complain(QStringLiteral("cannot open the record player: ") + error);
         return VarnelHost::kExitNoPlayer;

@@ -10,7 +10,7 @@
 
 namespace VarnelHost {
 
-bool SetUpShellHost(const ShellOptions &options, StandinHost &host, QString *error)
+bool SetUpShellHost(const ShellOptions &options, StandinHost &host)
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     if (!QDir(QStringLiteral("Skin/") + options.skinVersion).exists())
@@ -25,7 +25,11 @@ bool SetUpShellHost(const ShellOptions &options, StandinHost &host, QString *err
     setup.fixturePath = options.fixturePath;
     setup.skinName = options.skinVersion;
     setup.seedHistoryDays = options.seedHistoryDays;
-    return host.Modules().Configure(setup, error);
+    QString error;
+    if (host.Modules().Configure(setup, &error))
+        return true;
+    ShellApplication::Complain(QStringLiteral("the host cannot be set up: ") + error);
+    return false;
 }
 
 } // namespace VarnelHost

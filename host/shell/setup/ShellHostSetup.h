@@ -1,6 +1,4 @@
 #pragma once
-#include <QString>
-
 namespace VarnelHost {
 
 class StandinHost;
@@ -10,7 +8,8 @@ struct ShellOptions;
 // folder, the client folder, which becomes the current directory: the module addresses its skin
 // as "./Skin/<version>/...". Then the skin version and the operator are the host's and the host
 // modules are configured (data folder, fixture, seeded history). A missing skin folder is only
-// reported. False, with the reason, when the host modules cannot be set up. GUI thread.
-bool SetUpShellHost(const ShellOptions &options, StandinHost &host, QString *error);
+// reported. False, the reason written to the standard error, when the host modules cannot be set
+// up. GUI thread.
+bool SetUpShellHost(const ShellOptions &options, StandinHost &host);
 
 } // namespace VarnelHost

@@ -1,9 +1,13 @@
 #include "ShellOptions.h"
 
+#include "ShellApplication.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace VarnelHost {
 
@@ -20,6 +24,16 @@ QString defaultDataFolder()
 }
 
 } // namespace
+
+std::optional<int> ExitCodeFor(ParseOutcome outcome, const QString &message)
+{
+    switch (outcome) {
+    case ParseOutcome::Exit: std::fputs(qPrintable(message), stdout); return kExitDone;
+    case ParseOutcome::Error: ShellApplication::Complain(message); return kExitUsage;
+    case ParseOutcome::Run: break;
+    }
+    return std::nullopt;
+}
 
 QString AbsoluteOptionPath(const QString &path)
 {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace VarnelHost {
 
 // What every shell program was asked on its command line: the skin, the screenshot and when to
@@ -59,6 +61,10 @@ private:
     const QCommandLineOption m_fixture;
     const QCommandLineOption m_seedHistory;
 };
+
+// How a program ends on a command line that asks for no run: the help written to the standard
+// output (exit code kExitDone), a problem to the standard error (kExitUsage). Nothing for Run.
+std::optional<int> ExitCodeFor(ParseOutcome outcome, const QString &message);
 
 // A path given on the command line, made absolute from the current directory.
 QString AbsoluteOptionPath(const QString &path);
