@@ -1,17 +1,25 @@
 #include "BenchResults.h"
 
+#include <QPair>
+
 #include <cstdio>
 
 namespace BenchResults {
 
 namespace {
 QVector<Result> results;
+QVector<QPair<QString, QString>> figures; // name, figure
 bool smoke = false;
 } // namespace
 
 void Add(const Result &result)
 {
     results.append(result);
+}
+
+void AddFigure(const QString &name, const QString &figure)
+{
+    figures.append({name, figure});
 }
 
 int PrintAndCountMissed()
@@ -24,6 +32,8 @@ int PrintAndCountMissed()
         std::printf("%-24s %-70s %s %.2f: %s\n", qPrintable(result.name), qPrintable(result.figure),
                     result.atMost ? "<=" : ">=", result.target, met ? "met" : "MISSED");
     }
+    for (const QPair<QString, QString> &figure : qAsConst(figures))
+        std::printf("%-24s %-70s no target\n", qPrintable(figure.first), qPrintable(figure.second));
     return missed;
 }
 

@@ -16,6 +16,8 @@ struct Result
 };
 
 void Add(const Result &result);
+// A figure that has no target: printed with the others, never missed.
+void AddFigure(const QString &name, const QString &figure);
 // Prints every result; the number of targets missed.
 int PrintAndCountMissed();
 

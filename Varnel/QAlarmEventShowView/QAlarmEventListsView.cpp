@@ -43,7 +43,6 @@ namespace VarnelUI {
 
 namespace {
 
-constexpr int kRefreshIntervalMs = 1000;
 constexpr int kConfirmIntervalMs = 5000;
 
 // The types whose listed record carries the extra information as its text.

@@ -70,6 +70,8 @@ class QAlarmEventListsView : public QWidget
 public:
     static constexpr int kMaxEvents = 100;
     static constexpr int kPageSize = 18;
+    // The refresh cycle's period: a new event reaches its card at the next tick.
+    static constexpr int kRefreshIntervalMs = 1000;
 
     explicit QAlarmEventListsView(QWidget *parent = nullptr);
     ~QAlarmEventListsView() override;

@@ -1,0 +1,105 @@
+// The whole tab in an alarm storm: 1,000 alarms a second for 10 s over the 16 bound cameras,
+// each with its snapshot, raised by the host's alarm event manager on a thread of the host's;
+// how late a 1-ms timer on the GUI thread fires, beside the same probe over the idle tab.
+#include "BenchResults.h"
+#include "LatenessProbe.h"
+#include "TabRig.h"
+
+#include <alarmevents/AlarmEventManagerStandin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int kPerSecond = 1000;
+
+// Runs the event loop for the time, letting go of the stand-in's call logs as it goes.
+void runFor(TabRig &rig, qint64 ms, const std::atomic<bool> &hostDone)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 forgotten = 0;
+    while (!hostDone || clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (clock.elapsed() - forgotten > 100) {
+            rig.ForgetCallLogs();
+            forgotten = clock.elapsed();
+        }
+    }
+}
+
+void BM_TabStorm(benchmark::State &state)
+{
+    const int seconds = BenchResults::Smoke() ? 1 : 10;
+    QTemporaryDir snapshots;
+    if (!TabRig::WriteSnapshots(snapshots.path()))
+        qFatal("the snapshots cannot be written");
+    QVector<AlarmEvent_t> events;
+    for (int id = 1; id <= seconds * kPerSecond; ++id)
+        events.append(TabRig::Event(id, id % TabRig::kBoundWnds, snapshots.path()));
+
+    TabRig rig;
+    rig.OpenPlaying();
+    LatenessProbe idle;
+    LatenessProbe probe;
+    bool listed = false;
+    for (auto _ : state) {
+        const std::atomic<bool> always{true};
+        runFor(rig, 1000, always); // the videos' first frames are drawn
+        idle.Start();
+        runFor(rig, 1000, always);
+        idle.Stop();
+
+        std::atomic<bool> done{false};
+        probe.Start();
+        std::thread host([&] {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < events.size(); ++i) {
+                std::this_thread::sleep_until(start
+                                              + std::chrono::microseconds(1000000LL * i / kPerSecond));
+                rig.Manager().RaiseAlarmEvent(events[i]);
+            }
+            done = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        // The storm and one second more, so that the list's redraw after the last alarm counts.
+        runFor(rig, (seconds + 1) * 1000, done);
+        probe.Stop();
+        host.join();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        const QVector<int> cards = rig.CardIds();
+        listed = !cards.isEmpty() && cards.first() == events.last().iEventId;
+    }
+    state.counters["max_ms"] = probe.Max();
+    state.counters["p99_ms"] = probe.Percentile(0.99);
+    const QString run = QStringLiteral("%1 s at %2 alarms/s, %3 probes%4")
+                            .arg(seconds)
+                            .arg(kPerSecond)
+                            .arg(probe.Count())
+                            .arg(listed ? QString() : QStringLiteral(", last alarm NOT listed"));
+    BenchResults::Add({QStringLiteral("tab storm, worst probe"),
+                       QStringLiteral("%1: %2 ms (idle tab %3 ms)")
+                           .arg(run)
+                           .arg(probe.Max(), 0, 'f', 1)
+                           .arg(idle.Max(), 0, 'f', 1),
+                       listed ? probe.Max() : 1e9, 50.0, true});
+    BenchResults::Add({QStringLiteral("tab storm, 99th probe"),
+                       QStringLiteral("%1: %2 ms (idle tab %3 ms)")
+                           .arg(run)
+                           .arg(probe.Percentile(0.99), 0, 'f', 2)
+                           .arg(idle.Percentile(0.99), 0, 'f', 2),
+                       listed ? probe.Percentile(0.99) : 1e9, 16.0, true});
+}
+
+BENCHMARK(BM_TabStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
