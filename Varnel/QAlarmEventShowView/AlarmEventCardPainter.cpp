@@ -30,16 +30,16 @@ constexpr int kPictureAreaTop = 15;
 constexpr int kTextBoxHeight = 20;
 constexpr int kButtonSize = 24;
 
-QString SkinImagePath(const QString &skinVersion, const QString &file)
+QString skinImagePath(const QString &skinVersion, const QString &file)
 {
     return SkinFilePath(skinVersion, QStringLiteral("VarnelUI"), file);
 }
 
-std::vector<QPixmap> LoadButtonImages(const QString &skinVersion, const QStringList &files)
+std::vector<QPixmap> loadButtonImages(const QString &skinVersion, const QStringList &files)
 {
     std::vector<QPixmap> images;
     for (const QString &file : files) {
-        const QPixmap image(SkinImagePath(skinVersion, file));
+        const QPixmap image(skinImagePath(skinVersion, file));
         images.push_back(image.isNull()
                              ? image
                              : image.scaled(kButtonSize, kButtonSize, Qt::KeepAspectRatio,
@@ -48,23 +48,23 @@ std::vector<QPixmap> LoadButtonImages(const QString &skinVersion, const QStringL
     return images;
 }
 
-void ShowStateImage(QGraphicsPixmapItem *item, const CustomItemBtn &button)
+void showStateImage(QGraphicsPixmapItem *item, const CustomItemBtn &button)
 {
     if (button.iState >= 0 && static_cast<size_t>(button.iState) < button.vecPixmap.size())
         item->setPixmap(button.vecPixmap[static_cast<size_t>(button.iState)]);
 }
 
 // Shows a button at pos; a button that becomes visible shows the image of its state.
-void ShowButton(QGraphicsPixmapItem *item, const CustomItemBtn &button, const QPointF &pos)
+void showButton(QGraphicsPixmapItem *item, const CustomItemBtn &button, const QPointF &pos)
 {
     item->setPos(pos);
     if (!item->isVisible()) {
-        ShowStateImage(item, button);
+        showStateImage(item, button);
         item->setVisible(true);
     }
 }
 
-bool IsUnhandled(const AlarmEventHandleInfo_t &info)
+bool isUnhandled(const AlarmEventHandleInfo_t &info)
 {
     return info.iHandleState == kHandleStateUnhandled;
 }
@@ -95,12 +95,12 @@ AlarmEventCardPainter::AlarmEventCardPainter(SystemCommon::CustomItemViewWidget 
     , m_texts(texts)
     , m_kind(kind)
     , m_colours(AlarmCardColours::ForSkin(skinVersion))
-    , m_defaultPicture(SkinImagePath(skinVersion, QStringLiteral("default_ivsPic.png")))
+    , m_defaultPicture(skinImagePath(skinVersion, QStringLiteral("default_ivsPic.png")))
     , m_font(QStringLiteral("Arial"), 9)
-    , m_selectImages(LoadButtonImages(skinVersion, {QStringLiteral("unselect-n.png"),
+    , m_selectImages(loadButtonImages(skinVersion, {QStringLiteral("unselect-n.png"),
                                                     QStringLiteral("select-n.png")}))
     , m_handleImages(
-          LoadButtonImages(skinVersion,
+          loadButtonImages(skinVersion,
                            {QStringLiteral("handle-n.png"), QStringLiteral("handle-h.png"),
                             QStringLiteral("handle-p.png"), QStringLiteral("handle-d.png")}))
 {
@@ -264,13 +264,13 @@ int AlarmEventCardPainter::PlaceSelectButton(QGraphicsItem *card, const ButtonIt
         const CustomItemBtn &button = entry.second;
         if (button.iIndex != kSelectButton)
             continue;
-        if (!button.bShow || !IsUnhandled(info)) {
+        if (!button.bShow || !isUnhandled(info)) {
             item->setVisible(false);
             continue;
         }
-        ShowButton(item, button, QPointF(5, 51));
+        showButton(item, button, QPointF(5, 51));
         if (button.bChanged) {
-            ShowStateImage(item, button);
+            showStateImage(item, button);
             m_view->SetBtnIsChecked(card, kSelectButton, false);
         }
         x0 = kPictureColumn;
@@ -288,16 +288,16 @@ bool AlarmEventCardPainter::PlaceHandleButton(QGraphicsItem *card, const ButtonI
         const CustomItemBtn &button = entry.second;
         if (button.iIndex != kHandleButton)
             continue;
-        if (!button.bShow || !IsUnhandled(info)) {
+        if (!button.bShow || !isUnhandled(info)) {
             if (m_kind == ListCard)
                 item->setVisible(false);
             continue;
         }
         const bool appearing = !item->isVisible();
-        ShowButton(item, button,
+        showButton(item, button,
                    listWidth >= kWideList ? QPointF(450, 48) : QPointF(listWidth - 60, 48));
         if (button.bChanged || appearing) {
-            ShowStateImage(item, button);
+            showStateImage(item, button);
             item->setToolTip(Tr("Handle"));
             if (button.bChanged)
                 m_view->SetBtnIsChecked(card, kHandleButton, false);

@@ -10,7 +10,7 @@ namespace {
 
 using Paint = std::function<void(QPainter &, const QRectF &)>;
 
-QImage Draw(QSize size, const Paint &paint)
+QImage draw(QSize size, const Paint &paint)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -20,33 +20,33 @@ QImage Draw(QSize size, const Paint &paint)
     return image;
 }
 
-QPen Stroke(const QColor &colour, qreal width)
+QPen stroke(const QColor &colour, qreal width)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void DrawBell(QPainter &p, const QRectF &r, const QColor &colour)
+void drawBell(QPainter &p, const QRectF &r, const QColor &colour)
 {
     const qreal w = r.width();
     const qreal h = r.height();
-    QPainterPath bell;
-    bell.moveTo(r.left() + w * 0.5, r.top() + h * 0.12);
-    bell.cubicTo(r.left() + w * 0.24, r.top() + h * 0.12, r.left() + w * 0.24, r.top() + h * 0.40,
-                 r.left() + w * 0.24, r.top() + h * 0.56);
-    bell.lineTo(r.left() + w * 0.12, r.top() + h * 0.74);
-    bell.lineTo(r.left() + w * 0.88, r.top() + h * 0.74);
-    bell.lineTo(r.left() + w * 0.76, r.top() + h * 0.56);
-    bell.cubicTo(r.left() + w * 0.76, r.top() + h * 0.40, r.left() + w * 0.76, r.top() + h * 0.12,
-                 r.left() + w * 0.5, r.top() + h * 0.12);
+    QPainterPath path;
+    path.moveTo(r.left() + w * 0.5, r.top() + h * 0.12);
+    path.cubicTo(r.left() + w * 0.24, r.top() + h * 0.12, r.left() + w * 0.24, r.top() + h * 0.40,
+              r.left() + w * 0.24, r.top() + h * 0.56);
+    path.lineTo(r.left() + w * 0.12, r.top() + h * 0.74);
+    path.lineTo(r.left() + w * 0.88, r.top() + h * 0.74);
+    path.lineTo(r.left() + w * 0.76, r.top() + h * 0.56);
+    path.cubicTo(r.left() + w * 0.76, r.top() + h * 0.40, r.left() + w * 0.76, r.top() + h * 0.12,
+              r.left() + w * 0.5, r.top() + h * 0.12);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPath(bell);
+    p.drawPath(path);
     p.drawEllipse(QPointF(r.left() + w * 0.5, r.top() + h * 0.84), w * 0.10, h * 0.10);
 }
 
-void DrawCheck(QPainter &p, const QRectF &r, const QColor &colour, qreal width)
+void drawCheck(QPainter &p, const QRectF &r, const QColor &colour, qreal width)
 {
-    p.setPen(Stroke(colour, width));
+    p.setPen(stroke(colour, width));
     p.setBrush(Qt::NoBrush);
     QPainterPath tick;
     tick.moveTo(r.left() + r.width() * 0.26, r.top() + r.height() * 0.52);
@@ -56,10 +56,10 @@ void DrawCheck(QPainter &p, const QRectF &r, const QColor &colour, qreal width)
 }
 
 // A landscape glyph on a framed panel: the picture of an event that has none.
-Paint NoPicture(const SkinPalette &s)
+Paint noPicture(const SkinPalette &s)
 {
     return [s](QPainter &p, const QRectF &r) {
-        p.setPen(Stroke(s.line, 2));
+        p.setPen(stroke(s.line, 2));
         p.setBrush(s.panel);
         p.drawRect(r.adjusted(1, 1, -1, -1));
         const QPointF c = r.center();
@@ -79,7 +79,7 @@ Paint NoPicture(const SkinPalette &s)
 }
 
 // A camera glyph on the video colour: a channel's live video before it plays.
-Paint NoVideo(const SkinPalette &s)
+Paint noVideo(const SkinPalette &s)
 {
     return [s](QPainter &p, const QRectF &r) {
         p.setPen(Qt::NoPen);
@@ -99,7 +99,7 @@ Paint NoVideo(const SkinPalette &s)
     };
 }
 
-Paint PlayButton(const SkinPalette &s)
+Paint playButton(const SkinPalette &s)
 {
     return [s](QPainter &p, const QRectF &r) {
         p.setPen(Qt::NoPen);
@@ -115,34 +115,34 @@ Paint PlayButton(const SkinPalette &s)
     };
 }
 
-Paint SelectBox(const SkinPalette &s, bool selected)
+Paint selectBox(const SkinPalette &s, bool selected)
 {
     return [s, selected](QPainter &p, const QRectF &r) {
         const QRectF box = r.adjusted(2, 2, -2, -2);
-        p.setPen(Stroke(selected ? s.accent : s.line, 1.5));
+        p.setPen(stroke(selected ? s.accent : s.line, 1.5));
         p.setBrush(selected ? QBrush(s.accent) : QBrush(s.panel));
         p.drawRoundedRect(box, 3, 3);
         if (selected)
-            DrawCheck(p, box, Qt::white, 2);
+            drawCheck(p, box, Qt::white, 2);
     };
 }
 
-Paint HandleMark(const QColor &colour)
+Paint handleMark(const QColor &colour)
 {
     return [colour](QPainter &p, const QRectF &r) {
         const QRectF ring = r.adjusted(1.5, 1.5, -1.5, -1.5);
-        p.setPen(Stroke(colour, 1.5));
+        p.setPen(stroke(colour, 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(ring);
-        DrawCheck(p, ring, colour, 2);
+        drawCheck(p, ring, colour, 2);
     };
 }
 
 // The host's dialog background: a plain panel with a hairline frame.
-Paint DialogPanel(const SkinPalette &s)
+Paint dialogPanel(const SkinPalette &s)
 {
     return [s](QPainter &p, const QRectF &r) {
-        p.setPen(Stroke(s.line, 1));
+        p.setPen(stroke(s.line, 1));
         p.setBrush(s.panel);
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     };
@@ -150,7 +150,7 @@ Paint DialogPanel(const SkinPalette &s)
 
 // The statistics strip's page buttons: a chevron pointing back (left) or on (right) on a
 // rounded key.
-Paint PageButton(const QColor &key, const QColor &chevron, bool forward)
+Paint pageButton(const QColor &key, const QColor &chevron, bool forward)
 {
     return [key, chevron, forward](QPainter &p, const QRectF &r) {
         p.setPen(Qt::NoPen);
@@ -163,7 +163,7 @@ Paint PageButton(const QColor &key, const QColor &chevron, bool forward)
         mark.moveTo(back, r.center().y() - 3 * u);
         mark.lineTo(tip, r.center().y());
         mark.lineTo(back, r.center().y() + 3 * u);
-        p.setPen(Stroke(chevron, 2));
+        p.setPen(stroke(chevron, 2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(mark);
     };
@@ -172,7 +172,7 @@ Paint PageButton(const QColor &key, const QColor &chevron, bool forward)
 // The shrink box in the bar between the live view and the list: a slim rounded handle with a
 // chevron that points where a click moves the divide (left: the live view goes; right: it
 // comes back).
-Paint ShrinkHandle(const QColor &handle, const QColor &chevron, bool towardsLeft)
+Paint shrinkHandle(const QColor &handle, const QColor &chevron, bool towardsLeft)
 {
     return [handle, chevron, towardsLeft](QPainter &p, const QRectF &r) {
         p.setPen(Qt::NoPen);
@@ -185,19 +185,19 @@ Paint ShrinkHandle(const QColor &handle, const QColor &chevron, bool towardsLeft
         mark.moveTo(back, r.center().y() - 4 * u);
         mark.lineTo(tip, r.center().y());
         mark.lineTo(back, r.center().y() + 4 * u);
-        p.setPen(Stroke(chevron, 1.5));
+        p.setPen(stroke(chevron, 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(mark);
     };
 }
 
-Paint Bell(const QColor &colour)
+Paint bell(const QColor &colour)
 {
-    return [colour](QPainter &p, const QRectF &r) { DrawBell(p, r, colour); };
+    return [colour](QPainter &p, const QRectF &r) { drawBell(p, r, colour); };
 }
 
 // A live-view window's strip button: its four states side by side, as PixmapButtonEx loads them.
-Paint FourStates(const std::function<Paint(const QColor &)> &mark, const SkinPalette &s)
+Paint fourStates(const std::function<Paint(const QColor &)> &mark, const SkinPalette &s)
 {
     const QColor colours[] = {Qt::white, s.accent, s.accentDark, s.disabled};
     return [mark, colours](QPainter &p, const QRectF &r) {
@@ -225,7 +225,7 @@ std::vector<SkinImage> PaintSkinImages()
     const auto addTo = [&images](const QString &version, const QString &folder, const QString &file,
                                  QSize size, const Paint &paint) {
         images.push_back(
-            {version + QLatin1Char('/') + folder + QLatin1Char('/') + file, Draw(size, paint)});
+            {version + QLatin1Char('/') + folder + QLatin1Char('/') + file, draw(size, paint)});
     };
     const auto add = [&addTo](const QString &version, const QString &file, QSize size,
                               const Paint &paint) {
@@ -234,50 +234,50 @@ std::vector<SkinImage> PaintSkinImages()
 
     const std::vector<SkinPalette> palettes = SkinPalettes();
     for (const SkinPalette &s : palettes) {
-        add(s.version, QStringLiteral("default_ivsPic.png"), QSize(224, 164), NoPicture(s));
-        add(s.version, QStringLiteral("default_flow.png"), QSize(224, 164), NoVideo(s));
-        add(s.version, QStringLiteral("default_flow_btn.png"), QSize(48, 48), PlayButton(s));
-        add(s.version, QStringLiteral("unselect-n.png"), QSize(20, 20), SelectBox(s, false));
-        add(s.version, QStringLiteral("select-n.png"), QSize(20, 20), SelectBox(s, true));
-        add(s.version, QStringLiteral("handle-n.png"), QSize(20, 20), HandleMark(s.line));
-        add(s.version, QStringLiteral("handle-h.png"), QSize(20, 20), HandleMark(s.accent));
-        add(s.version, QStringLiteral("handle-p.png"), QSize(20, 20), HandleMark(s.accentDark));
-        add(s.version, QStringLiteral("handle-d.png"), QSize(20, 20), HandleMark(s.disabled));
+        add(s.version, QStringLiteral("default_ivsPic.png"), QSize(224, 164), noPicture(s));
+        add(s.version, QStringLiteral("default_flow.png"), QSize(224, 164), noVideo(s));
+        add(s.version, QStringLiteral("default_flow_btn.png"), QSize(48, 48), playButton(s));
+        add(s.version, QStringLiteral("unselect-n.png"), QSize(20, 20), selectBox(s, false));
+        add(s.version, QStringLiteral("select-n.png"), QSize(20, 20), selectBox(s, true));
+        add(s.version, QStringLiteral("handle-n.png"), QSize(20, 20), handleMark(s.line));
+        add(s.version, QStringLiteral("handle-h.png"), QSize(20, 20), handleMark(s.accent));
+        add(s.version, QStringLiteral("handle-p.png"), QSize(20, 20), handleMark(s.accentDark));
+        add(s.version, QStringLiteral("handle-d.png"), QSize(20, 20), handleMark(s.disabled));
         for (const bool forward : {false, true}) {
             const QString name = forward ? QStringLiteral("page_next") : QStringLiteral("page_pre");
             const QColor key = s.panel;
             add(s.version, name + QStringLiteral("-n.png"), QSize(20, 21),
-                PageButton(key, s.line, forward));
+                pageButton(key, s.line, forward));
             add(s.version, name + QStringLiteral("-h.png"), QSize(20, 21),
-                PageButton(key, s.accent, forward));
+                pageButton(key, s.accent, forward));
             add(s.version, name + QStringLiteral("-p.png"), QSize(20, 21),
-                PageButton(s.accent, Qt::white, forward));
+                pageButton(s.accent, Qt::white, forward));
             add(s.version, name + QStringLiteral("-d.png"), QSize(20, 21),
-                PageButton(key, s.disabled, forward));
+                pageButton(key, s.disabled, forward));
         }
         for (const bool hide : {true, false}) {
             const QString name = hide ? QStringLiteral("shrink_hide")
                                       : QStringLiteral("shrink_show");
             add(s.version, name + QStringLiteral("-n.png"), QSize(10, 48),
-                ShrinkHandle(s.line, s.panel, hide));
+                shrinkHandle(s.line, s.panel, hide));
             add(s.version, name + QStringLiteral("-h.png"), QSize(10, 48),
-                ShrinkHandle(s.accent, Qt::white, hide));
+                shrinkHandle(s.accent, Qt::white, hide));
         }
-        add(s.version, QStringLiteral("win_alarm.png"), QSize(80, 20), FourStates(Bell, s));
-        add(s.version, QStringLiteral("win_handle.png"), QSize(80, 20), FourStates(HandleMark, s));
+        add(s.version, QStringLiteral("win_alarm.png"), QSize(80, 20), fourStates(bell, s));
+        add(s.version, QStringLiteral("win_handle.png"), QSize(80, 20), fourStates(handleMark, s));
         // The host's own folder; the settings popup draws it behind its boxes.
         addTo(s.version, QStringLiteral("main"), QStringLiteral("maindlg.png"), QSize(64, 64),
-              DialogPanel(s));
+              dialogPanel(s));
     }
 
     const SkinPalette &white = palettes.front();
     // The access-control module's people picture, from a theme folder of the host's own; the
     // pop-up of unhandled events shows it until a card's snapshot has loaded.
     addTo(QStringLiteral("theme1"), QStringLiteral("ACS"), QStringLiteral("photo_peopleset.png"),
-          QSize(114, 84), NoPicture(white));
-    add(white.version, QStringLiteral("log.png"), QSize(32, 32), Bell(white.accent));
-    add(white.version, QStringLiteral("logo-n.png"), QSize(24, 24), Bell(white.line));
-    add(white.version, QStringLiteral("logo-p.png"), QSize(24, 24), Bell(white.accent));
+          QSize(114, 84), noPicture(white));
+    add(white.version, QStringLiteral("log.png"), QSize(32, 32), bell(white.accent));
+    add(white.version, QStringLiteral("logo-n.png"), QSize(24, 24), bell(white.line));
+    add(white.version, QStringLiteral("logo-p.png"), QSize(24, 24), bell(white.accent));
     return images;
 }
 
