@@ -1,6 +1,6 @@
 #include "AlarmEventFactory.h"
 
-#include <devices/SourceId.h>
+#include <support/SourceId.h>
 
 #include <SystemCommon/AlarmInfoText.h>
 #include <SystemCommon/AlarmSchemeCommon.h>
@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QStringList>
+
+namespace SourceId = StandinSupport::SourceId;
 
 namespace VarnelHost {
 namespace AlarmEventFactory {

@@ -1,6 +1,6 @@
 #include "SchemeSources.h"
 
-#include <devices/SourceId.h>
+#include <support/SourceId.h>
 
 #include <KelvoLogic/IDeviceManager.h>
 #include <SystemCommon/AlarmSchemeManager.h>
@@ -8,6 +8,8 @@
 #include <QMap>
 
 #include <algorithm>
+
+namespace SourceId = StandinSupport::SourceId;
 
 namespace VarnelHost {
 

@@ -2,6 +2,8 @@
 
 #include "recordfile/RecordFile.h"
 
+#include <support/SourceId.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QMutexLocker>
@@ -13,6 +15,8 @@
 namespace Rkm::Standin {
 
 namespace {
+
+namespace SourceId = StandinSupport::SourceId;
 
 const char kFileSuffix[] = ".vrec";
 const char kStartFormat[] = "yyyyMMddhhmmsszzz";
@@ -28,21 +32,6 @@ bool putText(char (&field)[N], const QString &text)
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));
     field[bytes.size()] = '\0';
     return true;
-}
-
-bool parseWhole(const QString &text, qint64 &value)
-{
-    bool ok = false;
-    value = text.toLongLong(&ok, 10);
-    return ok && !text.startsWith(QLatin1Char('+'));
-}
-
-// The device id and channel of a camera id: its first and last "$" fields.
-bool cameraOf(const std::string &cameraId, qint64 &deviceId, qint64 &channel)
-{
-    const QStringList parts = QString::fromStdString(cameraId).split(QLatin1Char('$'));
-    return parts.size() >= 2 && parseWhole(parts.first(), deviceId)
-           && parseWhole(parts.last(), channel);
 }
 
 // A device name fit for one folder name: no separator, no parent reference, no control char.
@@ -89,10 +78,12 @@ int LocalRecordModule::QueryLocalRecords(int64_t alarmTime, int /*alarmType*/,
                                          const std::string &cameraId,
                                          std::list<LocalRecordEntry> &records)
 {
-    qint64 deviceId = 0;
-    qint64 channel = 0;
+    // The camera's device and channel, read as every host library reads a camera id.
+    int64_t deviceId = 0;
+    int64_t channel = 0;
     const QString base = RecordFolder();
-    if (base.isEmpty() || !cameraOf(cameraId, deviceId, channel))
+    if (base.isEmpty()
+        || !SourceId::DeviceAndChannel(QByteArray::fromStdString(cameraId), deviceId, channel))
         return 0;
     const qint64 fromMs = (alarmTime - kAroundAlarmSeconds) * 1000;
     const qint64 toMs = (alarmTime + kAroundAlarmSeconds) * 1000;

@@ -3,35 +3,27 @@
 #include "stream/TestPatternFrame.h"
 
 #include <KelvoLogic/IDeviceManager.h>
+#include <support/SourceId.h>
 
 #include <QDateTime>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdlib>
 
 namespace Rkm::Standin {
 
 namespace {
 
+namespace SourceId = StandinSupport::SourceId;
+
 constexpr int kMaxFrameSide = 4096;
 
-// The decimal device id before the first "$" of a camera id.
+// The device of a camera id, read as every host library reads it. A camera id names one of the
+// device's channels, so a text without a channel is none.
 bool cameraDevice(const std::string &cameraId, int64_t &deviceId)
 {
-    const size_t end = cameraId.find('$');
-    if (end == 0 || end == std::string::npos || end > 19)
-        return false;
-    const std::string field = cameraId.substr(0, end);
-    if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    errno = 0;
-    const long long value = std::strtoll(field.c_str(), nullptr, 10);
-    if (errno != 0)
-        return false;
-    deviceId = value;
-    return true;
+    int64_t channel = 0;
+    return SourceId::DeviceAndChannel(QByteArray::fromStdString(cameraId), deviceId, channel);
 }
 
 int64_t nowMs()

@@ -1,6 +1,6 @@
 #include "alarmdb/AlarmEventRow.h"
 
-#include "devices/SourceId.h"
+#include <support/SourceId.h>
 
 #include <SystemCommon/AlarmInfoText.h>
 
@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <limits>
+
+namespace SourceId = StandinSupport::SourceId;
 
 namespace AlarmEventRow {
 

@@ -1,11 +1,13 @@
 #include "alarmdb/AlarmHistorySeeder.h"
 
-#include "devices/SourceId.h"
+#include <support/SourceId.h>
 
 #include <SystemCommon/AlarmEventDBManager.h>
 
 #include <QDate>
 #include <QRandomGenerator>
+
+namespace SourceId = StandinSupport::SourceId;
 
 using SystemCommon::Standin::AlarmHistorySeeder;
 

@@ -2,12 +2,14 @@
 
 #include "alarmschemes/AlarmSchemeCommonStandin.h"
 #include "devices/HostDevices.h"
-#include "devices/SourceId.h"
+#include <support/SourceId.h>
 
 #include <QHash>
 #include <QReadLocker>
 #include <QReadWriteLock>
 #include <QWriteLocker>
+
+namespace SourceId = StandinSupport::SourceId;
 
 using SystemCommon::Standin::AlarmSchemeCommonStandin;
 

@@ -1,6 +1,6 @@
 #include "alarmschemes/AlarmSchemeFixture.h"
 
-#include "devices/SourceId.h"
+#include <support/SourceId.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,6 +10,8 @@
 #include <QVariant>
 
 #include <climits>
+
+namespace SourceId = StandinSupport::SourceId;
 
 namespace SystemCommon::Standin::AlarmSchemeFixture {
 

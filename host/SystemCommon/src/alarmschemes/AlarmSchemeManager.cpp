@@ -1,12 +1,14 @@
 #include <SystemCommon/AlarmSchemeManager.h>
 
 #include "devices/HostDevices.h"
-#include "devices/SourceId.h"
+#include <support/SourceId.h>
 #include "devices/HostInstance.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <QVector>
+
+namespace SourceId = StandinSupport::SourceId;
 
 namespace {
 

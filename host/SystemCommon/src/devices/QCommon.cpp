@@ -1,7 +1,7 @@
 #include <SystemCommon/QCommon.h>
 
 #include "devices/HostDevices.h"
-#include "devices/SourceId.h"
+#include <support/SourceId.h>
 #include "devices/QCommonStandin.h"
 
 #include <QFontMetrics>
@@ -10,6 +10,8 @@
 
 #include <map>
 #include <set>
+
+namespace SourceId = StandinSupport::SourceId;
 
 using SystemCommon::Standin::QCommonStandin;
 

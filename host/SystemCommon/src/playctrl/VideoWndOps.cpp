@@ -1,10 +1,12 @@
 #include "playctrl/VideoWndOps.h"
 
 #include "devices/HostDevices.h"
-#include "devices/SourceId.h"
+#include <support/SourceId.h>
 #include "playctrl/VideoWndPainter.h"
 
 #include <KelvoLogic/IDeviceManager.h>
+
+namespace SourceId = StandinSupport::SourceId;
 
 namespace VideoWndOps {
 

@@ -6,11 +6,11 @@
 #include <optional>
 
 // The one reading of the host's source and camera ids, "<device>$<x>$<y>$<channel>", for every
-// part of the common library and the shell: the device is the first "$" field (the whole text
-// when it has no "$"), the channel the last field of a text with at least one "$". A part is a
-// whole decimal number, optionally signed, that fits 64 bits; a part that is missing or is no
-// such number is empty. Any thread.
-namespace SourceId {
+// stand-in library and the shell: the device is the first "$" field (the whole text when it has
+// no "$"), the channel the last field of a text with at least one "$". A part is a whole decimal
+// number, optionally signed, that fits 64 bits; a part that is missing or is no such number is
+// empty. Any thread.
+namespace StandinSupport::SourceId {
 
 struct Parts
 {
@@ -35,4 +35,4 @@ bool FitsInt(int64_t value);
 // not fit.
 bool ParseDecimal(const QByteArray &field, int64_t &value);
 
-} // namespace SourceId
+} // namespace StandinSupport::SourceId

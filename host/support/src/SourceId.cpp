@@ -1,8 +1,8 @@
-#include "devices/SourceId.h"
+#include "support/SourceId.h"
 
 #include <limits>
 
-namespace SourceId {
+namespace StandinSupport::SourceId {
 
 Parts Parse(const QByteArray &text)
 {
@@ -72,4 +72,4 @@ bool ParseDecimal(const QByteArray &field, int64_t &value)
     return true;
 }
 
-} // namespace SourceId
+} // namespace StandinSupport::SourceId
