@@ -42,9 +42,10 @@ std::vector<int64_t> storm(SystemCommon::Standin::AlarmEventManagerStandin &alar
         std::this_thread::sleep_until(start + std::chrono::microseconds(1000000LL * i / kPerSecond));
         const int wnd = int(random() % LiveViewRig::kWnds);
         const int64_t time = kFirstAlarmTime + i;
-        alarms.RaiseAlarmEvent(VarnelTest::MakeAlarmEvent(
-            LiveViewRig::DeviceOf(wnd), wnd % (LiveViewRig::kWnds / LiveViewRig::kDevices) + 1,
-            kMotion, time));
+        alarms.RaiseAlarmEvent(
+            VarnelTest::MakeAlarmEvent(LiveViewRig::DeviceOf(wnd),
+                                       wnd % (LiveViewRig::kWnds / LiveViewRig::kDevices) + 1,
+                                       kMotion, time));
         last[wnd] = time;
     }
     return last;
@@ -73,9 +74,10 @@ int strayStrips(LiveViewRig &rig, const std::vector<int64_t> &last)
     int stray = 0;
     for (int wnd = 0; wnd < LiveViewRig::kWnds; ++wnd) {
         QWidget *strip = rig.Ctrl().GetExtraMessageInfoWidget(wnd);
-        const auto *time = strip ? strip->findChild<QLabel *>(QStringLiteral("EventTime")) : nullptr;
-        const QString expected = QDateTime::fromSecsSinceEpoch(last[wnd])
-                                     .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const auto *time = strip ? strip->findChild<QLabel *>(QStringLiteral("EventTime"))
+                                 : nullptr;
+        const QString expected = QDateTime::fromSecsSinceEpoch(last[wnd]).toString(
+            QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         const bool shown = strip && !strip->isHidden() && time && time->text() == expected;
         stray += (last[wnd] == 0 || shown) ? 0 : 1;
     }

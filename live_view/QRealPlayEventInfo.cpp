@@ -68,8 +68,10 @@ QRealPlayEventInfo::QRealPlayEventInfo(QWidget *parent)
 
 QRealPlayEventInfo::~QRealPlayEventInfo()
 {
+    // No open result runs or follows once the listener is gone: every recording then closes.
     if (Rkm::IRealStreamComponent *streams = ModuleTable::RealStreamModule())
         streams->RemoveListener(this, this);
+    StopAllLocalRecords();
     if (const QSharedPointer<AlarmEventManager> alarms = AlarmEventManager::Instance()) {
         alarms->RemoveAlarmEventListener(this);
         alarms->RemoveACSAlarmEventListener(this);
@@ -450,16 +452,6 @@ int QRealPlayEventInfo::OnACSAlarmEventDisappearCallback(const AlarmEvent_t *)
 int QRealPlayEventInfo::OnAlarmEventDisappearCallback(const AlarmEvent_t *)
 {
     return 0;
-}
-
-// Local recording is not built yet;
-// until then these leave everything as it is.
-int QRealPlayEventInfo::OnStreamOpenResult(int, int)
-{
-    return 0;
-}
-void QRealPlayEventInfo::StopLocalRecord(int)
-{
 }
 
 } // namespace VarnelUI

@@ -15,8 +15,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class PixmapButtonEx;
 class QLabel;
@@ -38,14 +40,16 @@ struct EventInfoWidgets
     PixmapButtonEx *handleButton = nullptr;
 };
 
-// One window's local recording: both handles -1 while idle.
+// One window's local recording: both handles -1 while idle; a stream handle alone while the
+// stream opens; both while recording. A valid handle is 0 or more.
 struct LocalRecordInfo
 {
     int streamHandle = -1;
     int recordHandle = -1;
-    std::string savePath; // UTF-8
+    std::string savePath; // UTF-8, the record folder
     std::string cameraId;
     int streamType = 0;
+    int port = -1; // the window's render port at the start, for the recording's first picture
 };
 
 // The live-view area of the alarm-centre tab: up to 64 video windows on the host's play control
@@ -113,7 +117,11 @@ public:
     int OnMousePressed(int wndIndex, int x, int y, void *user) override;
     int OnMouseReleased(int wndIndex, int x, int y, void *user) override;
 
-    // Rkm::IRealStreamListener: called on the real-stream component's thread.
+    // Rkm::IRealStreamListener: called on the real-stream component's thread. OnStreamOpenResult
+    // starts the writer of the window whose recording stream opened (or frees the window's
+    // slot when it failed) and hands the texts, the play control's recording mark and the
+    // first picture to the GUI thread, queued. -1 without a play control or for a recorded
+    // camera id that does not split.
     int OnRealStreamEvent1(int streamHandle, int code) override;
     int OnRealStreamEvent2(int streamHandle, int code) override;
     int OnRealStreamEvent3(int streamHandle, int code) override;
@@ -186,7 +194,27 @@ private:
     void SwitchTalk();
     // The selected window's stream-type menu at the cursor.
     void ShowContextMenu();
+    // The record button: starts the window's local recording (a stream of its own, written
+    // into the device's folder of the day once it opens) or stops it, by what the play control
+    // shows. A start while the window's stream still opens does nothing.
+    void SwitchLocalRecord(int wndIndex);
+    // Stops the window's recording without texts or log.
     void StopLocalRecord(int wndIndex);
+    // Closes every window's recording stream and writer (the area goes).
+    void StopAllLocalRecords();
+    // The window's slot, left idle; its handles are the caller's to close.
+    LocalRecordInfo TakeLocalRecord(int wndIndex);
+    struct RecordFollowUp;
+    // The open result of a recording stream: the stream thread's work (also the GUI thread's,
+    // for a result that came before OpenStream returned). Fills what the GUI thread is to do.
+    int HandleStreamOpenResult(int error, int streamHandle, std::vector<RecordFollowUp> &followUps);
+    // Frees the window's slot when it still holds the stream; any thread.
+    bool ReleaseIfHolding(int wndIndex, int streamHandle);
+    // GUI thread: the failure texts, and for a writer still running its mark and picture.
+    void RunFollowUps(const std::vector<RecordFollowUp> &followUps);
+    QString RecordFailedText(int wndIndex);
+    // The snapshot button: a picture of the window's frame, when it plays.
+    void CapturePicture(int wndIndex);
     // The selected window, -1 when none (or without a play control).
     int SelectedWnd();
     // Binds and opens a camera id built from the tree, unless it or the window is bound.
@@ -219,6 +247,10 @@ private:
     QMap<int, EventInfoWidgets> m_eventInfoWidgets;
     QMap<QString, QString> m_doorLinks; // door id -> linked camera id
     std::array<LocalRecordInfo, kWndCount> m_localRecords;
+    // Under m_recordLock: OpenStream calls not returned yet, and the open results that came
+    // meanwhile for handles no slot held (stream handle -> error).
+    int m_startsInFlight = 0;
+    std::map<int, int> m_earlyResults;
     VarnelConfig *m_config = nullptr; // owned, a Qt child
     bool m_firstShow = false;
 };

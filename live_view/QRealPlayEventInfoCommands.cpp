@@ -20,6 +20,8 @@ namespace VarnelUI {
 namespace {
 
 enum ButtonCode {
+    kBtnRecord = 0,
+    kBtnSnapshot = 1,
     kBtnAudio = 3,
     kBtnEZoom = 4,
     kBtnInstantReplay = 5,
@@ -76,6 +78,8 @@ int QRealPlayEventInfo::OnBtnClick(int wndIndex, int btnCode, QWidget *)
 {
     Play_Wnd_Info selected;
     switch (btnCode) {
+    case kBtnRecord: SwitchLocalRecord(wndIndex); break;
+    case kBtnSnapshot: CapturePicture(wndIndex); break;
     case kBtnAudio: SwitchAudio(0); break;
     case kBtnEZoom: OnBtnEZoom(wndIndex); break;
     case kBtnInstantReplay:

@@ -44,6 +44,11 @@ KelvoLogic::DeviceManager &LiveViewFixture::Devices()
     return m_host.Services().Modules().Devices();
 }
 
+VarnelHost::StandinHost &LiveViewFixture::Services()
+{
+    return m_host.Services();
+}
+
 void LiveViewFixture::Build()
 {
     m_area = std::make_unique<VarnelUI::QRealPlayEventInfo>();

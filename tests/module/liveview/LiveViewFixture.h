@@ -33,6 +33,7 @@ public:
     QRealPlayCtrl &Ctrl() { return *m_ctrl; }
     KelvoModel::Standin::UserDataManager &Users();
     KelvoLogic::DeviceManager &Devices();
+    VarnelHost::StandinHost &Services();
 
     // Builds the area; tests that set the host up first call it themselves.
     void Build();

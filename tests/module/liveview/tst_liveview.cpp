@@ -479,6 +479,10 @@ void tst_LiveView::missingHostModulesLeaveTheWorkUndone_data()
     QTest::newRow("device manager") << int(VarnelUI::ModuleTable::DeviceManagerIndex);
     QTest::newRow("user-data manager") << int(VarnelUI::ModuleTable::ACSUserDataManagerIndex);
     QTest::newRow("render component") << int(VarnelUI::ModuleTable::RenderModuleIndex);
+    QTest::newRow("local-record module") << int(VarnelUI::ModuleTable::LocalRecordModuleIndex);
+    QTest::newRow("record-prepare module")
+        << int(VarnelUI::ModuleTable::RecordPrepareModuleIndex);
+    QTest::newRow("snapshot controller") << int(VarnelUI::ModuleTable::PicAccessCtrlIndex);
 }
 
 void tst_LiveView::missingHostModulesLeaveTheWorkUndone()
@@ -488,6 +492,8 @@ void tst_LiveView::missingHostModulesLeaveTheWorkUndone()
     VarnelUI::ModuleTable::Global().SetEntry(index, nullptr);
     view.Build();
     view.Area().OnInitOpenDevice();
+    view.Area().OnBtnClick(0, 0, &view.Ctrl()); // record
+    view.Area().OnBtnClick(0, 1, &view.Ctrl()); // snapshot
     view.Area().OnNormalSplit(9);
     view.Select(4);
     const QByteArray exit = node(3, kGateExit);

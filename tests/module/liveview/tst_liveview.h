@@ -55,4 +55,11 @@ private slots:
     void electronicZoomSwitchesOnAndOff();
     void theAreaMayGoWhileItsContextMenuRuns();
     void theSettingsButtonTogglesItsPopup();
+
+    // Local recording and snapshot (RecordingTests.cpp)
+    void theRecordFolderOfADeviceName_data();
+    void theRecordFolderOfADeviceName();
+    void aRecordingThatCannotStartOpensNothing_data();
+    void aRecordingThatCannotStartOpensNothing();
+    void startsAndStopsRaceTheStreamThread();
 };

@@ -1,0 +1,310 @@
+// Local recording of a live-view window and its snapshot. A recording runs on a stream of its
+// own next to the window's video; the stream's open result arrives on the real-stream
+// component's thread and starts the writer there.
+//
+// m_recordLock guards only the table: it is never held across a call into the stream or record
+// component (they may call the area back on their own thread), nor across a notification or
+// the client log. The handles are copied under the lock and used outside it; a handle a thread
+// got back outside it is stored only while the slot still holds the same stream.
+#include "QRealPlayEventInfo.h"
+
+#include "AlarmDayClock.h"
+#include "LocalRecordFolder.h"
+#include "ModuleTable.h"
+#include "QRealPlayCtrlWithEventInfo.h"
+
+#include <KelvoLogic/IDeviceManager.h>
+#include <Rkm/ILocalRecordModule.h>
+#include <Rkm/IRealStreamComponent.h>
+#include <Rkm/IRecordPrepareModule.h>
+#include <Rkm/RkmDef.h>
+#include <SystemCommon/ClientLogCtrl.h>
+#include <SystemCommon/PlayWndInfo.h>
+#include <SystemCommon/QCommon.h>
+#include <SystemCommon/QPicAccessCtrl.h>
+#include <SystemCommon/QSystem.h>
+
+#include <QMetaObject>
+
+namespace VarnelUI {
+
+// What the stream thread leaves to the GUI thread for one window.
+struct QRealPlayEventInfo::RecordFollowUp
+{
+    int wndIndex = -1;
+    int streamHandle = -1;
+    bool started = false; // the writer runs: show it and take the picture; else the failure text
+    int port = -1;
+    std::string cameraId;
+    int streamType = 0;
+};
+
+namespace {
+
+constexpr int kTextNotification = 1;
+constexpr int kRecordNotification = 3;
+constexpr int kRecordKindOperator = 1;
+constexpr int kUnitVideo = 1;
+
+void writeClientLog(int code, int64_t deviceId, int channel)
+{
+    ClientLogCtrl::GetInstance()->WriteClientOperateLog(code, deviceId, channel, std::string());
+}
+
+// Closes what a slot held; -1 handles are "none" to both components.
+void closeRecording(int recordHandle, int streamHandle)
+{
+    if (Rkm::ILocalRecordModule *records = ModuleTable::LocalRecordModule())
+        records->CloseRecord(recordHandle);
+    if (Rkm::IRealStreamComponent *streams = ModuleTable::RealStreamModule())
+        streams->CloseStream(streamHandle);
+}
+
+} // namespace
+
+QString QRealPlayEventInfo::RecordFailedText(int wndIndex)
+{
+    return tr("Window%1 local record failed.").arg(wndIndex + 1);
+}
+
+LocalRecordInfo QRealPlayEventInfo::TakeLocalRecord(int wndIndex)
+{
+    tql::VkMutexGuard guard(m_recordLock);
+    LocalRecordInfo slot = m_localRecords[wndIndex];
+    m_localRecords[wndIndex] = LocalRecordInfo();
+    return slot;
+}
+
+void QRealPlayEventInfo::SwitchLocalRecord(int wndIndex)
+{
+    Rkm::ILocalRecordModule *records = ModuleTable::LocalRecordModule();
+    Rkm::IRealStreamComponent *streams = ModuleTable::RealStreamModule();
+    KelvoLogic::IDeviceManager *devices = ModuleTable::DeviceManager();
+    Play_Wnd_Info record;
+    if (!records || !streams || !devices || !m_realPlayCtrl || wndIndex < 0 || wndIndex >= kWndCount
+        || m_realPlayCtrl->GetWndInfo(wndIndex, record) != 0)
+        return;
+    int64_t deviceId = 0;
+    int channel = 0;
+    KelvoLogic::DeviceInfo device;
+    if (QCommon::GetDevIdAndChannelId(record.strCameraId.c_str(), deviceId, channel) != 0
+        || devices->GetDeviceInfo(deviceId, device) != 0)
+        return;
+
+    if (record.iRecording != 0) {
+        const LocalRecordInfo slot = TakeLocalRecord(wndIndex);
+        const std::string path = records->GetRecordPath(slot.recordHandle);
+        if (!path.empty())
+            ModuleTable::NotifyMessage(QObject::tr("Stop Record"), QString::fromStdString(path),
+                                       kRecordNotification);
+        writeClientLog(Rkm::clientlog_localrecord_stop, deviceId, channel);
+        closeRecording(slot.recordHandle, slot.streamHandle);
+        emit SignalStopRecord(wndIndex);
+        return;
+    }
+
+    const QString folder = localRecordFolder(QSystem::GetInstance()->GetLocalRecordPath(),
+                                             QString::fromStdString(device.Name()),
+                                             AlarmDayClock::CurrentDate(), deviceId);
+    if (folder.isEmpty()) {
+        ModuleTable::NotifyMessage(
+            QObject::tr("Prompt"),
+            tr("Window%1 local record failed: no local record folder is set.").arg(wndIndex + 1),
+            kTextNotification);
+        return;
+    }
+    {
+        // A stream still opening (or a writer the play control does not show yet) is left to
+        // finish: no second stream for the window.
+        tql::VkMutexGuard guard(m_recordLock);
+        const LocalRecordInfo &slot = m_localRecords[wndIndex];
+        if (slot.streamHandle >= 0 || slot.recordHandle >= 0)
+            return;
+        ++m_startsInFlight;
+    }
+    if (Rkm::IRecordPrepareModule *prepare = ModuleTable::RecordPrepareModule())
+        prepare->PrepareRecord(deviceId, channel, record.iStreamType);
+    const int streamHandle = streams->OpenStream(record.strCameraId, record.iStreamType,
+                                                 records->GetRecordSink(), records, this, -1, -1);
+    bool early = false;
+    int earlyError = 0;
+    {
+        tql::VkMutexGuard guard(m_recordLock);
+        if (streamHandle >= 0) {
+            m_localRecords[wndIndex] = LocalRecordInfo{streamHandle,         -1,
+                                                       folder.toStdString(), record.strCameraId,
+                                                       record.iStreamType,   record.iPort};
+            const auto found = m_earlyResults.find(streamHandle);
+            if (found != m_earlyResults.end()) {
+                early = true;
+                earlyError = found->second;
+            }
+        }
+        if (--m_startsInFlight == 0)
+            m_earlyResults.clear();
+    }
+    if (streamHandle < 0) {
+        ModuleTable::NotifyMessage(QObject::tr("Prompt"), RecordFailedText(wndIndex),
+                                   kTextNotification);
+        return;
+    }
+    writeClientLog(Rkm::clientlog_localrecord_start, deviceId, channel);
+    ModuleTable::NotifyMessage(QObject::tr("Prompt"),
+                               tr("Window%1 local record start.").arg(wndIndex + 1),
+                               kTextNotification);
+    // The stream reported before its handle was known here: the result is handled now.
+    if (early) {
+        std::vector<RecordFollowUp> followUps;
+        HandleStreamOpenResult(earlyError, streamHandle, followUps);
+        RunFollowUps(followUps);
+    }
+}
+
+int QRealPlayEventInfo::OnStreamOpenResult(int error, int streamHandle)
+{
+    if (!m_realPlayCtrl)
+        return -1;
+    std::vector<RecordFollowUp> followUps;
+    const int result = HandleStreamOpenResult(error, streamHandle, followUps);
+    if (!followUps.empty())
+        QMetaObject::invokeMethod(
+            this, [this, followUps] { RunFollowUps(followUps); }, Qt::QueuedConnection);
+    return result;
+}
+
+int QRealPlayEventInfo::HandleStreamOpenResult(int error, int streamHandle,
+                                               std::vector<RecordFollowUp> &followUps)
+{
+    std::vector<std::pair<int, LocalRecordInfo>> waiting;
+    {
+        tql::VkMutexGuard guard(m_recordLock);
+        for (int wnd = 0; wnd < kWndCount; ++wnd) {
+            if (m_localRecords[wnd].streamHandle == streamHandle && streamHandle >= 0)
+                waiting.emplace_back(wnd, m_localRecords[wnd]);
+        }
+        if (waiting.empty() && m_startsInFlight > 0)
+            m_earlyResults[streamHandle] = error;
+    }
+    for (const auto &[wnd, slot] : waiting) {
+        RecordFollowUp followUp{wnd,       streamHandle,  false,
+                                slot.port, slot.cameraId, slot.streamType};
+        if (error != 0) {
+            if (ReleaseIfHolding(wnd, streamHandle))
+                closeRecording(-1, streamHandle);
+            followUps.push_back(followUp);
+            return 0;
+        }
+        int64_t deviceId = 0;
+        int channel = 0;
+        if (QCommon::GetDevIdAndChannelId(slot.cameraId.c_str(), deviceId, channel) != 0
+            || deviceId < 0 || channel < 0) {
+            if (ReleaseIfHolding(wnd, streamHandle))
+                closeRecording(-1, streamHandle);
+            followUps.push_back(followUp);
+            return -1;
+        }
+        Rkm::ILocalRecordModule *records = ModuleTable::LocalRecordModule();
+        const int recordHandle = records
+                                     ? records->OpenRecord(streamHandle, slot.cameraId,
+                                                           slot.streamType, slot.savePath,
+                                                           QCommon::GetDeviceName(deviceId),
+                                                           QCommon::GetChannelName(deviceId, channel,
+                                                                                   kUnitVideo, -1),
+                                                           this, kRecordKindOperator)
+                                     : -1;
+        followUp.started = recordHandle >= 0 && records->StartRecord(recordHandle) != -1;
+        bool holding = false;
+        {
+            tql::VkMutexGuard guard(m_recordLock);
+            LocalRecordInfo &now = m_localRecords[wnd];
+            holding = now.streamHandle == streamHandle && now.recordHandle < 0;
+            if (holding && followUp.started)
+                now.recordHandle = recordHandle;
+            else if (holding)
+                now = LocalRecordInfo();
+        }
+        if (!holding) {
+            // Stopped meanwhile: the stop closed the stream; the new writer goes too.
+            closeRecording(recordHandle, -1);
+        } else if (!followUp.started) {
+            closeRecording(recordHandle, streamHandle);
+            followUps.push_back(followUp);
+        } else {
+            followUps.push_back(followUp);
+        }
+    }
+    return 0;
+}
+
+bool QRealPlayEventInfo::ReleaseIfHolding(int wndIndex, int streamHandle)
+{
+    tql::VkMutexGuard guard(m_recordLock);
+    LocalRecordInfo &slot = m_localRecords[wndIndex];
+    if (slot.streamHandle != streamHandle)
+        return false;
+    slot = LocalRecordInfo();
+    return true;
+}
+
+void QRealPlayEventInfo::RunFollowUps(const std::vector<RecordFollowUp> &followUps)
+{
+    for (const RecordFollowUp &followUp : followUps) {
+        if (!followUp.started) {
+            ModuleTable::NotifyMessage(QObject::tr("Prompt"), RecordFailedText(followUp.wndIndex),
+                                       kTextNotification);
+            continue;
+        }
+        bool recording = false;
+        {
+            tql::VkMutexGuard guard(m_recordLock);
+            const LocalRecordInfo &slot = m_localRecords[followUp.wndIndex];
+            recording = slot.streamHandle == followUp.streamHandle && slot.recordHandle >= 0;
+        }
+        // Stopped before the GUI thread got here: the play control is not told it records.
+        if (!recording)
+            continue;
+        emit SignalStartRecord(followUp.wndIndex);
+        if (m_picAccessCtrl)
+            m_picAccessCtrl->CapturePicForRecord(followUp.port, followUp.cameraId,
+                                                 followUp.streamType, PicFormat_Jpeg, QString(),
+                                                 true);
+    }
+}
+
+void QRealPlayEventInfo::StopLocalRecord(int wndIndex)
+{
+    Play_Wnd_Info record;
+    if (!m_realPlayCtrl || m_realPlayCtrl->GetWndInfoByIndex(wndIndex, record) != 0
+        || record.iWndIndex < 0 || record.iWndIndex >= kWndCount)
+        return;
+    const LocalRecordInfo slot = TakeLocalRecord(record.iWndIndex);
+    closeRecording(slot.recordHandle, slot.streamHandle);
+    if (record.iRecording != 0)
+        emit SignalStopRecord(record.iWndIndex);
+}
+
+void QRealPlayEventInfo::StopAllLocalRecords()
+{
+    for (int wnd = 0; wnd < kWndCount; ++wnd) {
+        const LocalRecordInfo slot = TakeLocalRecord(wnd);
+        closeRecording(slot.recordHandle, slot.streamHandle);
+    }
+}
+
+void QRealPlayEventInfo::CapturePicture(int wndIndex)
+{
+    Play_Wnd_Info record;
+    if (!m_picAccessCtrl || !m_realPlayCtrl || m_realPlayCtrl->GetWndInfo(wndIndex, record) != 0
+        || record.iPlaying != 1)
+        return;
+    CapPicDevInfo device;
+    QCommon::GetDeviceNameAndChannelName(record.strCameraId, device.strDeviceName,
+                                         device.strChannelName);
+    device.strCameraId = record.strCameraId;
+    m_picAccessCtrl->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_picAccessCtrl->CaptureSingle(device, record.iPort,
+                                   QSystem::GetInstance()->GetSnapshotFormat(), record.iStreamType,
+                                   false, QDateTime(), false);
+}
+
+} // namespace VarnelUI
