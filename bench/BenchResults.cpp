@@ -2,6 +2,7 @@
 
 #include <QPair>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace BenchResults {
@@ -45,6 +46,20 @@ bool Smoke()
 void SetSmoke(bool value)
 {
     smoke = value;
+}
+
+int Count(int full, int smokeCount)
+{
+    return smoke ? smokeCount : full;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 } // namespace BenchResults

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 // The figures of one run, each with its floor and target, printed together at the end.
 namespace BenchResults {
 
@@ -24,5 +26,10 @@ int PrintAndCountMissed();
 // The run uses small counts and only reports (the CI smoke run).
 bool Smoke();
 void SetSmoke(bool smoke);
+// A count of this run: full, or smoke in the smoke run.
+int Count(int full, int smoke);
+
+// The middle one of the values (of an even number, the upper of the two); 0 for none.
+double Median(std::vector<double> values);
 
 } // namespace BenchResults

@@ -31,12 +31,6 @@ namespace {
 
 constexpr int kCards = 18;
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // What one card shows, as the floor paints it.
 struct CardContent
 {
@@ -184,8 +178,8 @@ void BM_PageRedraw(benchmark::State &state)
             floors.push_back(rig.Floor());
             modules.push_back(rig.Redraw());
         }
-        module = Median(modules);
-        floor = Median(floors);
+        module = BenchResults::Median(modules);
+        floor = BenchResults::Median(floors);
         state.SetIterationTime(module);
     }
     const bool shown = rig.ShotShowsThumbnails();

@@ -40,12 +40,6 @@ const char kFixture[] = R"({
   "alarmSchemes": [ { "deviceId": 12, "channelId": 3, "alarmTypes": [302] } ]
 })";
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // A day of unhandled events of one source and type in a database file, the module's facade
 // over it and a bare connection to the same file.
 class DayRig
@@ -177,8 +171,8 @@ void BM_PopupPageQuery(benchmark::State &state)
             rig.BarePage(18);
             floors.push_back(clock.nsecsElapsed() / 1e9);
         }
-        module = median(modules);
-        floor = median(floors);
+        module = BenchResults::Median(modules);
+        floor = BenchResults::Median(floors);
         state.SetIterationTime(module);
     }
     BenchResults::Add({QStringLiteral("pop-up page query"),

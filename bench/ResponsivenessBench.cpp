@@ -30,7 +30,7 @@ namespace {
 
 // The host's side: raises the events at the rate, on a thread of its own, and writes each
 // event's snapshot right after it; snapshots far behind the list's newest 100 are removed.
-void RaiseWithSnapshots(IntakeRig &rig, const QVector<AlarmEvent_t> &events, const QByteArray &jpeg,
+void raiseWithSnapshots(IntakeRig &rig, const QVector<AlarmEvent_t> &events, const QByteArray &jpeg,
                         int perSecond)
 {
     constexpr int kKeptSnapshots = 300;
@@ -65,7 +65,7 @@ void BM_Responsiveness(benchmark::State &state)
         std::atomic<bool> done{false};
         probe.Start();
         std::thread host([&] {
-            RaiseWithSnapshots(rig, events, jpeg, kPerSecond);
+            raiseWithSnapshots(rig, events, jpeg, kPerSecond);
             done = true;
         });
         QElapsedTimer clock;

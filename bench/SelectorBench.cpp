@@ -45,12 +45,6 @@ QByteArray camerasJson(int count)
     return json + "] }";
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // The host side: the cameras in the device manager, behind the plug-in manager in the list the
 // selector is given.
 class SiteRig
@@ -117,8 +111,8 @@ void BM_SelectorBuild(benchmark::State &state)
             floors.push_back(rig.BuildModel());
             modules.push_back(rig.BuildSelector(chosen));
         }
-        module = median(modules);
-        floor = median(floors);
+        module = BenchResults::Median(modules);
+        floor = BenchResults::Median(floors);
         state.SetIterationTime(module);
     }
     // Each online camera is chosen as a device and as its channel.

@@ -19,30 +19,30 @@ constexpr int kChannels = 4;
 const int kTypes[] = {302, 303, 5};
 constexpr qint64 kFirstDevice = 7000000001;
 
-qint64 DeviceId(int device)
+qint64 deviceIdOf(int device)
 {
     return kFirstDevice + device;
 }
 
-qint64 ChannelId(int device, int channel)
+qint64 channelIdOf(int device, int channel)
 {
-    return DeviceId(device) * 100 + channel + 1;
+    return deviceIdOf(device) * 100 + channel + 1;
 }
 
-QByteArray Fixture()
+QByteArray fixture()
 {
     QJsonArray devices, schemes;
     for (int device = 0; device < kDevices; ++device) {
         QJsonArray channels;
         for (int channel = 0; channel < kChannels; ++channel) {
-            channels.append(QJsonObject{{"id", ChannelId(device, channel)},
+            channels.append(QJsonObject{{"id", channelIdOf(device, channel)},
                                         {"number", channel + 1},
                                         {"name", QStringLiteral("Camera %1").arg(channel + 1)}});
-            schemes.append(QJsonObject{{"deviceId", DeviceId(device)},
-                                       {"channelId", ChannelId(device, channel)},
+            schemes.append(QJsonObject{{"deviceId", deviceIdOf(device)},
+                                       {"channelId", channelIdOf(device, channel)},
                                        {"alarmTypes", QJsonArray{kTypes[0], kTypes[1], kTypes[2]}}});
         }
-        devices.append(QJsonObject{{"id", DeviceId(device)},
+        devices.append(QJsonObject{{"id", deviceIdOf(device)},
                                    {"type", 3},
                                    {"name", QStringLiteral("NVR %1").arg(device + 1)},
                                    {"channels", channels}});
@@ -53,17 +53,17 @@ QByteArray Fixture()
 } // namespace
 
 StatisticsRig::StatisticsRig(int events)
-    : m_host(new VarnelTest::ModuleFixture(Fixture()))
+    : m_host(new VarnelTest::ModuleFixture(fixture()))
 {
     const VarnelUI::AlarmDayClock::Day today = VarnelUI::AlarmDayClock::Today();
-    const AlarmEventHandleInfo_t model = VarnelTest::MakeAlarmEvent(DeviceId(0), 1, 302,
+    const AlarmEventHandleInfo_t model = VarnelTest::MakeAlarmEvent(deviceIdOf(0), 1, 302,
                                                                     today.start);
     QVector<AlarmEventHandleInfo_t> batch;
     for (int i = 0; i < events; ++i) {
         const int source = i % (kDevices * kChannels);
         AlarmEventHandleInfo_t event = model;
         event.strSourceId = QStringLiteral("%1$1$0$%2")
-                                .arg(DeviceId(source / kChannels))
+                                .arg(deviceIdOf(source / kChannels))
                                 .arg(source % kChannels + 1);
         event.iAlarmType = kTypes[(i / 20) % 3];
         event.tAlarmTime = today.start + i % 86000;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kTypes = 12;
 
 // days x perDay events before today, over the built-in devices' first channels and kTypes types.
-void StoreHistory(VarnelTest::ModuleFixture &host, int days, int perDay)
+void storeHistory(VarnelTest::ModuleFixture &host, int days, int perDay)
 {
     const QDate today = QDate::currentDate();
     for (int back = 1; back <= days; ++back) {
@@ -39,7 +39,7 @@ void StoreHistory(VarnelTest::ModuleFixture &host, int days, int perDay)
 }
 
 // How late the probe fires while the loop runs for the given time with nothing to do.
-void RunIdle(LatenessProbe &probe, qint64 ms)
+void runIdle(LatenessProbe &probe, qint64 ms)
 {
     probe.Start();
     QElapsedTimer clock;
@@ -55,7 +55,7 @@ void BM_StripFullRefresh(benchmark::State &state)
     const int perDay = BenchResults::Smoke() ? 200 : 10000;
     const int refreshes = BenchResults::Smoke() ? 1 : 5;
     VarnelTest::ModuleFixture host;
-    StoreHistory(host, days, perDay);
+    storeHistory(host, days, perDay);
     QWidget window;
     auto *strip = new VarnelUI::QAlarmEventShowView(&window);
     window.resize(1600, 200);
@@ -81,7 +81,7 @@ void BM_StripFullRefresh(benchmark::State &state)
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     }
     LatenessProbe idle;
-    RunIdle(idle, qint64(loadMs * refreshes) + 1);
+    runIdle(idle, qint64(loadMs * refreshes) + 1);
     const QString run = QStringLiteral(
                             "%1 refreshes over %2 days x %3 events, %4 ms a load, %5 probes")
                             .arg(refreshes)

@@ -31,13 +31,7 @@ namespace {
 constexpr int kTypes = 50;
 constexpr int kLines = 5;
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-QAlarmEventRealStatistic::Counts Counts(int second)
+QAlarmEventRealStatistic::Counts countsAt(int second)
 {
     QAlarmEventRealStatistic::Counts counts;
     for (int t = 0; t < kTypes; ++t)
@@ -45,7 +39,7 @@ QAlarmEventRealStatistic::Counts Counts(int second)
     return counts;
 }
 
-QAlarmEventRealStatistic::SortedTypes Sorted(const QAlarmEventRealStatistic::Counts &counts)
+QAlarmEventRealStatistic::SortedTypes sortedTypes(const QAlarmEventRealStatistic::Counts &counts)
 {
     QAlarmEventRealStatistic::SortedTypes sorted;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -54,7 +48,7 @@ QAlarmEventRealStatistic::SortedTypes Sorted(const QAlarmEventRealStatistic::Cou
     return sorted;
 }
 
-QAlarmEventRealStatistic::SevenDay SevenDay()
+QAlarmEventRealStatistic::SevenDay sevenDayLines()
 {
     QAlarmEventRealStatistic::SevenDay sevenDay;
     for (int line = 0; line < kLines; ++line) {
@@ -66,7 +60,7 @@ QAlarmEventRealStatistic::SevenDay SevenDay()
 }
 
 // What the page's charts drew, painted by a bare QPainter at the same places: the floor.
-void PaintFloor(QPainter &painter, QAlarmEventRealStatistic &page)
+void paintFloor(QPainter &painter, QAlarmEventRealStatistic &page)
 {
     const QColor text(48, 54, 64);
     const QColor track(48, 54, 64, 48);
@@ -161,9 +155,9 @@ void BM_StripSecondUpdate(benchmark::State &state)
     page.resize(1600, 60 + kTypes * 32);
     page.show();
     QCoreApplication::processEvents();
-    const QAlarmEventRealStatistic::SevenDay sevenDay = SevenDay();
-    const QAlarmEventRealStatistic::Counts first = Counts(0);
-    page.SetRealData(400, first, sevenDay, Sorted(first), true, true);
+    const QAlarmEventRealStatistic::SevenDay sevenDay = sevenDayLines();
+    const QAlarmEventRealStatistic::Counts first = countsAt(0);
+    page.SetRealData(400, first, sevenDay, sortedTypes(first), true, true);
     QImage shot(page.size(), QImage::Format_ARGB32_Premultiplied);
     page.render(&shot);
     const int barsDrawn = int(
@@ -174,8 +168,8 @@ void BM_StripSecondUpdate(benchmark::State &state)
     QImage floorImage(page.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         for (int second = 1; second <= rounds; ++second) {
-            const QAlarmEventRealStatistic::Counts counts = Counts(second);
-            const QAlarmEventRealStatistic::SortedTypes sorted = Sorted(counts);
+            const QAlarmEventRealStatistic::Counts counts = countsAt(second);
+            const QAlarmEventRealStatistic::SortedTypes sorted = sortedTypes(counts);
             QElapsedTimer clock;
             clock.start();
             page.SetRealData(400, counts, sevenDay, sorted, false, false);
@@ -185,19 +179,19 @@ void BM_StripSecondUpdate(benchmark::State &state)
             clock.restart();
             floorImage.fill(Qt::white);
             QPainter painter(&floorImage);
-            PaintFloor(painter, page);
+            paintFloor(painter, page);
             painter.end();
             floors.push_back(clock.nsecsElapsed() / 1e6);
         }
-        state.SetIterationTime(Median(updates) / 1e3);
+        state.SetIterationTime(BenchResults::Median(updates) / 1e3);
     }
-    const double ratio = Median(floors) > 0 ? Median(updates) / Median(floors) : 0;
+    const double ratio = BenchResults::Median(floors) > 0 ? BenchResults::Median(updates) / BenchResults::Median(floors) : 0;
     BenchResults::Add(
         {QStringLiteral("second update, 50 types"),
          QStringLiteral("%1 bars drawn, update and repaint %2 ms, bare QPainter %3 ms: %4x")
              .arg(barsDrawn)
-             .arg(Median(updates), 0, 'f', 2)
-             .arg(Median(floors), 0, 'f', 2)
+             .arg(BenchResults::Median(updates), 0, 'f', 2)
+             .arg(BenchResults::Median(floors), 0, 'f', 2)
              .arg(ratio, 0, 'f', 2),
          ratio, 3.0, true});
 }

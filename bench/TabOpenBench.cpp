@@ -125,12 +125,6 @@ std::vector<double> runChild(const char *what)
     return figures;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void BM_TabOpen(benchmark::State &state)
 {
     const int runs = BenchResults::Smoke() ? 1 : 5;
@@ -147,11 +141,11 @@ void BM_TabOpen(benchmark::State &state)
             firstPaint.push_back(opened[0]);
             restored.push_back(opened[1]);
         }
-        state.SetIterationTime(median(restored) / 1e3);
+        state.SetIterationTime(BenchResults::Median(restored) / 1e3);
     }
-    const double bareMs = median(bare);
-    const double firstMs = median(firstPaint);
-    const double restoredMs = median(restored);
+    const double bareMs = BenchResults::Median(bare);
+    const double firstMs = BenchResults::Median(firstPaint);
+    const double restoredMs = BenchResults::Median(restored);
     state.counters["restored_ms"] = restoredMs;
     state.counters["bare_ms"] = bareMs;
     BenchResults::AddFigure(

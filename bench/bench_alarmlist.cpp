@@ -29,12 +29,7 @@ using BenchResults::Result;
 
 namespace {
 
-int Count(int full, int smoke)
-{
-    return BenchResults::Smoke() ? smoke : full;
-}
-
-QString Us(double seconds)
+QString microseconds(double seconds)
 {
     return QString::number(seconds * 1e6, 'f', 2) + QStringLiteral(" us");
 }
@@ -42,7 +37,7 @@ QString Us(double seconds)
 // 1. Intake: the module's cost per event against one bare queued signal per event.
 void BM_Intake(benchmark::State &state)
 {
-    const int count = Count(10000, 500);
+    const int count = BenchResults::Count(10000, 500);
     IntakeRig rig;
     const QVector<AlarmEvent_t> events = IntakeRig::Events(1, count);
     double module = 0, floor = 0;
@@ -56,7 +51,7 @@ void BM_Intake(benchmark::State &state)
     BenchResults::Add({QStringLiteral("intake"),
                        QStringLiteral("%1 events: %2 an event, floor %3: ratio %4")
                            .arg(count)
-                           .arg(Us(module), Us(floor))
+                           .arg(microseconds(module), microseconds(floor))
                            .arg(module / floor, 0, 'f', 2),
                        module / floor, 10.0, true});
 }
@@ -65,7 +60,7 @@ void BM_Intake(benchmark::State &state)
 // and scale of one snapshot; the thumbnails of the list must be in within a second.
 void BM_IntakeWithSnapshots(benchmark::State &state)
 {
-    const int count = Count(10000, 200);
+    const int count = BenchResults::Count(10000, 200);
     QTemporaryDir dir;
     const QString original = dir.filePath(QStringLiteral("snapshot.jpg"));
     if (!WriteSnapshotJpeg(original)) {
@@ -112,7 +107,7 @@ void BM_IntakeWithSnapshots(benchmark::State &state)
         {QStringLiteral("intake with snapshots"),
          QStringLiteral("%1 events: GUI thread %2 an event, floor %3 a decode: %4 times below")
              .arg(count)
-             .arg(Us(perEvent), Us(floor))
+             .arg(microseconds(perEvent), microseconds(floor))
              .arg(floor / perEvent, 0, 'f', 1),
          floor / perEvent, 4.0, false});
     BenchResults::Add(
@@ -126,7 +121,7 @@ void BM_IntakeWithSnapshots(benchmark::State &state)
 // 3. Today's statistics: a query per configured source against one grouped count of the day.
 void BM_Statistics(benchmark::State &state)
 {
-    const int count = Count(100000, 5000);
+    const int count = BenchResults::Count(100000, 5000);
     StatisticsRig rig(count);
     constexpr int kRuns = 5;
     double module = 0, floor = 0;
@@ -154,7 +149,7 @@ void BM_Statistics(benchmark::State &state)
 // 4. Memory: what a long day of intake leaves resident beyond a short one.
 void BM_Memory(benchmark::State &state)
 {
-    const int total = Count(100000, 5000);
+    const int total = BenchResults::Count(100000, 5000);
     constexpr int kBatch = 1000;
     IntakeRig rig;
     qint64 after1000 = 0, afterAll = 0;

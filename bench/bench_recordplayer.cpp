@@ -38,11 +38,6 @@ namespace {
 const QString kCamera = QStringLiteral("5000000001$1$0$1");
 constexpr int64_t kRecordingStartMs = 1767000000000;
 
-int Count(int full, int smoke)
-{
-    return BenchResults::Smoke() ? smoke : full;
-}
-
 // The recording times a port showed, in order.
 struct ShownFrames
 {
@@ -77,7 +72,7 @@ struct ProbeFigures
 };
 
 template <class Start, class Stop>
-ProbeFigures PlayAndProbe(Rkm::Standin::RenderComponent &render, int frameCount, Start start,
+ProbeFigures playAndProbe(Rkm::Standin::RenderComponent &render, int frameCount, Start start,
                           Stop stop)
 {
     ShownFrames shown(render);
@@ -93,7 +88,7 @@ ProbeFigures PlayAndProbe(Rkm::Standin::RenderComponent &render, int frameCount,
 
 void BM_LocalPanePlayback(benchmark::State &state)
 {
-    const int frameCount = Count(250, 25);
+    const int frameCount = BenchResults::Count(250, 25);
     const QSize size = BenchResults::Smoke() ? QSize(320, 240) : QSize(1920, 1080);
     VarnelTest::ModuleFixture host;
     QTemporaryDir dir;
@@ -109,7 +104,7 @@ void BM_LocalPanePlayback(benchmark::State &state)
         window.resize(911, 602);
         window.show();
         int port = -1;
-        bare = PlayAndProbe(
+        bare = playAndProbe(
             render, frameCount,
             [&] {
                 render.OpenFilePort(1, uintptr_t(window.winId()), port);
@@ -120,7 +115,7 @@ void BM_LocalPanePlayback(benchmark::State &state)
         VarnelUI::QAlarmLocalRecord local;
         local.resize(911, 612);
         local.show();
-        pane = PlayAndProbe(
+        pane = playAndProbe(
             render, frameCount, [&] { local.StartPlay(file, kCamera); }, [&] { local.StopPlay(); });
         state.SetIterationTime(1);
     }
@@ -140,19 +135,13 @@ void BM_LocalPanePlayback(benchmark::State &state)
 
 // Seek targets alternate between the window's halves, so that a frame still queued from the
 // record before is never taken for the first frame of the new second.
-float SeekFraction(int i)
+float seekFraction(int i)
 {
     return (i % 2 ? 0.55f : 0.05f) + float(i % 8) * 0.05f;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // Waits for the first frame at or after the second on the port; milliseconds since clock began.
-double FirstFrameMs(const ShownFrames &shown, size_t from, int64_t second,
+double firstFrameMs(const ShownFrames &shown, size_t from, int64_t second,
                     const QElapsedTimer &clock)
 {
     RunUntil(
@@ -169,7 +158,7 @@ double FirstFrameMs(const ShownFrames &shown, size_t from, int64_t second,
 
 void BM_DeviceSeek(benchmark::State &state)
 {
-    const int seeks = Count(20, 3);
+    const int seeks = BenchResults::Count(20, 3);
     VarnelTest::ModuleFixture host;
     Rkm::Standin::RenderComponent &render = host.Services().Render();
     Rkm::Standin::PlaybackComponent &playback = host.Services().Playback();
@@ -188,7 +177,7 @@ void BM_DeviceSeek(benchmark::State &state)
         RunUntil([&] { return !shown.frames.empty(); }, 10000, "the device pane showed nothing");
         VarnelUI::QAlarmRecordPlayerControl *slider = pane.Slider();
         for (int i = 0; i < seeks; ++i) {
-            const float f = SeekFraction(i);
+            const float f = seekFraction(i);
             const int x = int(f * float(slider->width()));
             const int64_t second = windowStart + int64_t(f * 20.0f);
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 5), Qt::LeftButton,
@@ -200,7 +189,7 @@ void BM_DeviceSeek(benchmark::State &state)
             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, 5), Qt::LeftButton,
                                 Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(slider, &release);
-            paneMs.push_back(FirstFrameMs(shown, from, second, clock));
+            paneMs.push_back(firstFrameMs(shown, from, second, clock));
         }
         pane.StopPlay();
 
@@ -215,7 +204,7 @@ void BM_DeviceSeek(benchmark::State &state)
         render.OpenPort(1, uintptr_t(surface.winId()), port);
         render.PlayStream(port, handle);
         for (int i = 0; i < seeks; ++i) {
-            const int64_t second = windowStart + int64_t(SeekFraction(i) * 20.0f);
+            const int64_t second = windowStart + int64_t(seekFraction(i) * 20.0f);
             const size_t from = shown.frames.size();
             QElapsedTimer clock;
             clock.start();
@@ -226,15 +215,15 @@ void BM_DeviceSeek(benchmark::State &state)
                                          render.GetDataSink(), &render, nullptr, 1, 0, 0, 0);
             render.OpenPort(1, uintptr_t(surface.winId()), port);
             render.PlayStream(port, handle);
-            directMs.push_back(FirstFrameMs(shown, from, second, clock));
+            directMs.push_back(firstFrameMs(shown, from, second, clock));
         }
         render.Stop(port);
         render.ClosePort(port);
         playback.CloseRecord(handle);
         state.SetIterationTime(1);
     }
-    const double pane = Median(paneMs);
-    const double direct = Median(directMs);
+    const double pane = BenchResults::Median(paneMs);
+    const double direct = BenchResults::Median(directMs);
     BenchResults::Add({QStringLiteral("device pane: slider release to the new second (median ms)"),
                        QStringLiteral("pane %1, stand-ins directly %2 over %3 seeks")
                            .arg(pane)
