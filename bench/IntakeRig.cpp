@@ -11,13 +11,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <atomic>
 #include <ctime>
 #include <thread>
-
-#include <unistd.h>
 
 using SystemCommon::Standin::AlarmEventManagerStandin;
 
@@ -123,15 +120,6 @@ double IntakeRig::BareQueuedSignal(const QVector<AlarmEvent_t> &events)
 VarnelUI::QAlarmEventListsView &IntakeRig::List()
 {
     return *m_window->findChild<VarnelUI::QAlarmEventListsView *>(QStringLiteral("wgtAlarmList"));
-}
-
-qint64 IntakeRig::ResidentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
 double IntakeRig::ThreadCpuSeconds()

@@ -42,8 +42,6 @@ public:
     // The host's alarm event manager, through which the host raises events on any thread.
     SystemCommon::Standin::AlarmEventManagerStandin &Manager() { return *m_manager; }
 
-    // Resident memory of the process, in bytes.
-    static qint64 ResidentBytes();
     // Processor seconds of the calling thread.
     static double ThreadCpuSeconds();
 

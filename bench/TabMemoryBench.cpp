@@ -2,6 +2,7 @@
 // the first 1,000. The alarms come over the 16 bound cameras with their snapshots, raised by the
 // host on a thread of its own at a pace the tab keeps up with, into the alarm database on disk.
 #include "BenchResults.h"
+#include "ResidentMemory.h"
 #include "TabRig.h"
 
 #include <alarmevents/AlarmEventManagerStandin.h>
@@ -10,29 +11,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int kPerSecond = 2500;
 constexpr int kFirstCount = 1000;
 constexpr double kMegabyte = 1024.0 * 1024.0;
-
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        qFatal("/proc/self/statm cannot be read");
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
-}
 
 // The host raises the alarms first to last - 1 at the pace, then the GUI thread runs until the
 // last one leads the list and the list has settled.
@@ -82,6 +71,8 @@ void BM_TabMemory(benchmark::State &state)
         clock.start();
         raiseAll(rig, snapshots.path(), 1, kFirstCount + 1);
         afterFirst = residentBytes();
+        if (afterFirst < 0)
+            qFatal("/proc/self/statm cannot be read");
         raiseAll(rig, snapshots.path(), kFirstCount + 1, total + 1);
         afterAll = residentBytes();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);

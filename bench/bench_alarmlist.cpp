@@ -4,6 +4,7 @@
 #include "BenchMain.h"
 #include "BenchResults.h"
 #include "IntakeRig.h"
+#include "ResidentMemory.h"
 #include "SnapshotJpeg.h"
 #include "StatisticsRig.h"
 
@@ -159,9 +160,9 @@ void BM_Memory(benchmark::State &state)
         for (int first = 1; first <= total; first += kBatch) {
             rig.RaiseUntilListed(IntakeRig::Events(first, kBatch));
             if (first == 1)
-                after1000 = IntakeRig::ResidentBytes();
+                after1000 = residentBytes();
         }
-        afterAll = IntakeRig::ResidentBytes();
+        afterAll = residentBytes();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     }
     const double grownMb = (afterAll - after1000) / (1024.0 * 1024.0);

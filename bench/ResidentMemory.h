@@ -1,0 +1,5 @@
+#pragma once
+#include <QtGlobal>
+
+// Resident memory of the process, in bytes (/proc/self/statm); -1 when it cannot be read.
+qint64 residentBytes();
