@@ -1,4 +1,5 @@
 #include "LiveViewRig.h"
+#include "RecorderFixture.h"
 
 #include <ModuleFixture.h>
 #include <QRealPlayEventInfo.h>
@@ -21,19 +22,8 @@ constexpr int kCamerasPerDevice = LiveViewRig::kWnds / LiveViewRig::kDevices;
 
 QByteArray fixtureJson()
 {
-    QJsonArray devices;
-    for (int device = 0; device < LiveViewRig::kDevices; ++device) {
-        QJsonArray channels;
-        for (int channel = 1; channel <= kCamerasPerDevice; ++channel) {
-            channels.append(QJsonObject{{"id", qint64((kFirstDevice + device) * 100 + channel)},
-                                        {"number", channel},
-                                        {"name", QStringLiteral("Camera %1").arg(channel)}});
-        }
-        devices.append(QJsonObject{{"id", qint64(kFirstDevice + device)},
-                                   {"name", QStringLiteral("Recorder %1").arg(device + 1)},
-                                   {"type", 3},
-                                   {"channels", channels}});
-    }
+    const QJsonArray devices = recorderDevices(kFirstDevice, LiveViewRig::kDevices,
+                                               kCamerasPerDevice);
     return QJsonDocument(QJsonObject{{"devices", devices}, {"alarmSchemes", QJsonArray()}}).toJson();
 }
 

@@ -1,5 +1,6 @@
 #include "TabRig.h"
 
+#include "RecorderFixture.h"
 #include "RunUntil.h"
 #include "SnapshotJpeg.h"
 
@@ -51,24 +52,11 @@ QString snapshotPath(const QString &folder, int index)
 // bindings of a new data folder.
 QByteArray fixtureJson()
 {
-    QJsonArray devices;
-    for (int device = 0; device < kDevices; ++device) {
-        QJsonArray channels;
-        for (int channel = 1; channel <= kCamerasPerDevice; ++channel)
-            channels.append(QJsonObject{{"id", qint64((kFirstDevice + device) * 100 + channel)},
-                                        {"number", channel},
-                                        {"name", QStringLiteral("Camera %1").arg(channel)}});
-        devices.append(QJsonObject{{"id", qint64(kFirstDevice + device)},
-                                   {"name", QStringLiteral("Recorder %1").arg(device + 1)},
-                                   {"type", 3},
-                                   {"streamCount", 2},
-                                   {"channels", channels}});
-    }
+    const QJsonArray devices = recorderDevices(kFirstDevice, kDevices, kCamerasPerDevice);
     QJsonArray bindings;
     for (int wnd = 0; wnd < TabRig::kBoundWnds; ++wnd)
-        bindings.append(QJsonObject{{"cameraId", TabRig::CameraOf(wnd)},
-                                    {"wndIndex", wnd},
-                                    {"streamType", 2}});
+        bindings.append(
+            QJsonObject{{"cameraId", TabRig::CameraOf(wnd)}, {"wndIndex", wnd}, {"streamType", 2}});
     return QJsonDocument(QJsonObject{{"devices", devices},
                                      {"alarmSchemes", QJsonArray()},
                                      {"bindings", bindings}})

@@ -63,8 +63,8 @@ void BM_TabStorm(benchmark::State &state)
         std::thread host([&] {
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < events.size(); ++i) {
-                std::this_thread::sleep_until(start
-                                              + std::chrono::microseconds(1000000LL * i / kPerSecond));
+                std::this_thread::sleep_until(
+                    start + std::chrono::microseconds(1000000LL * i / kPerSecond));
                 rig.Manager().RaiseAlarmEvent(events[i]);
             }
             done = true;
