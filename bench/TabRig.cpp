@@ -162,6 +162,7 @@ int TabRig::PlayingCount()
         m_ctrl->GetWndInfoByIndex(wnd, info);
         playing += info.iPlaying == 1 ? 1 : 0;
     }
+    ForgetCallLogs(); // a wait that counts often would otherwise pile up its own calls there
     return playing;
 }
 

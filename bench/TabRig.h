@@ -58,6 +58,7 @@ public:
     // Runs the event loop until every bound window plays; stops the program when they do not
     // within 10 s.
     void WaitUntilAllPlay();
+    // Forgets the call logs (below) as it counts.
     int PlayingCount();
 
     static QString CameraOf(int wnd);
