@@ -26,7 +26,7 @@ QString tr(const char *text)
 }
 
 // Today's unhandled alarms, newest first.
-QList<AlarmEventHandleInfo_t> TodaysUnhandled(AlarmEventDBManager &database)
+QList<AlarmEventHandleInfo_t> todaysUnhandled(AlarmEventDBManager &database)
 {
     AlarmQueryCondition cond;
     const QDate today = QDate::currentDate();
@@ -37,9 +37,9 @@ QList<AlarmEventHandleInfo_t> TodaysUnhandled(AlarmEventDBManager &database)
     return events;
 }
 
-void HandleNewestElsewhere(AlarmEventDBManager &database)
+void handleNewestElsewhere(AlarmEventDBManager &database)
 {
-    const QList<AlarmEventHandleInfo_t> events = TodaysUnhandled(database);
+    const QList<AlarmEventHandleInfo_t> events = todaysUnhandled(database);
     auto *notify = TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance();
     if (events.isEmpty()) {
         notify->AddTextNotification(tr("No unhandled alarm today."));
@@ -50,9 +50,9 @@ void HandleNewestElsewhere(AlarmEventDBManager &database)
         notify->AddTextNotification(tr("The host database refused the handling."));
 }
 
-void OpenUnhandledList(AlarmEventDBManager &database, QWidget *tab)
+void openUnhandledList(AlarmEventDBManager &database, QWidget *tab)
 {
-    QList<AlarmEventHandleInfo_t> events = TodaysUnhandled(database);
+    QList<AlarmEventHandleInfo_t> events = todaysUnhandled(database);
     const int total = events.size();
     if (events.size() > kPageSize)
         events.erase(events.begin() + kPageSize, events.end());
@@ -73,14 +73,14 @@ void AddHandlingHostMenu(QMenu *hostMenu, StandinModules &modules, QWidget *tab)
     auto *elsewhere = new QAction(tr("Another Client &Handles the Newest Alarm"), hostMenu);
     hostMenu->insertAction(before, elsewhere);
     QObject::connect(elsewhere, &QAction::triggered, hostMenu,
-                     [&database] { HandleNewestElsewhere(database); });
+                     [&database] { handleNewestElsewhere(database); });
 
     auto *unhandled = new QAction(tr("&Unhandled Events..."), hostMenu);
     hostMenu->insertAction(before, unhandled);
     const QPointer<QWidget> page(tab);
     QObject::connect(unhandled, &QAction::triggered, hostMenu, [&database, page] {
         if (page)
-            OpenUnhandledList(database, page);
+            openUnhandledList(database, page);
     });
     hostMenu->insertSeparator(before);
 }

@@ -24,7 +24,7 @@ namespace {
 const char kRefreshBox[] = "chkStopRefresh";
 const char kLinkVideoBox[] = "chkDisableLinkVideo";
 
-QCheckBox *Box(VarnelConfig &popup, const QString &name)
+QCheckBox *boxNamed(VarnelConfig &popup, const QString &name)
 {
     return popup.findChild<QCheckBox *>(name);
 }
@@ -114,7 +114,7 @@ void tst_Config::clickSwitchesTheHostOnce()
     VarnelConfig popup;
     popup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&popup));
-    QCheckBox *target = Box(popup, box);
+    QCheckBox *target = boxNamed(popup, box);
     QVERIFY(target);
     QCOMPARE(target->text(), text);
     QCOMPARE(target->isChecked(), startsOn);
@@ -144,21 +144,21 @@ void tst_Config::stateSwitchedElsewhereShowsOnNextOpen()
     VarnelConfig listPopup;
     VarnelConfig liveViewPopup;
     if (byOtherPopup)
-        Box(listPopup, box)->click();
+        boxNamed(listPopup, box)->click();
     else
         SetHostState(box, true);
     QVERIFY(HostState(box));
     QSignalSpy switches(m_status, &AlarmEventStatusManager::SignalDisplayStoped);
 
-    QVERIFY(!Box(liveViewPopup, box)->isChecked());
+    QVERIFY(!boxNamed(liveViewPopup, box)->isChecked());
     liveViewPopup.RefreshState();
-    QVERIFY(Box(liveViewPopup, box)->isChecked());
+    QVERIFY(boxNamed(liveViewPopup, box)->isChecked());
     QVERIFY(HostState(box));
     QCOMPARE(switches.count(), 0);
 
     SetHostState(box, false);
     listPopup.RefreshState();
-    QVERIFY(!Box(listPopup, box)->isChecked());
+    QVERIFY(!boxNamed(listPopup, box)->isChecked());
 }
 
 void tst_Config::withoutStatusManagerTheBoxesAreOutOfReach_data()
@@ -179,7 +179,7 @@ void tst_Config::withoutStatusManagerTheBoxesAreOutOfReach()
     popup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&popup));
     for (const char *name : {kRefreshBox, kLinkVideoBox}) {
-        QCheckBox *box = Box(popup, name);
+        QCheckBox *box = boxNamed(popup, name);
         QVERIFY(!box->isEnabled());
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
         QVERIFY2(!box->isChecked(), name);
@@ -189,10 +189,10 @@ void tst_Config::withoutStatusManagerTheBoxesAreOutOfReach()
     InstallHost(true);
     m_status->StopRefreshDisplay(true);
     popup.RefreshState();
-    QVERIFY(Box(popup, kRefreshBox)->isEnabled());
-    QVERIFY(Box(popup, kRefreshBox)->isChecked());
-    QVERIFY(Box(popup, kLinkVideoBox)->isEnabled());
-    QVERIFY(!Box(popup, kLinkVideoBox)->isChecked());
+    QVERIFY(boxNamed(popup, kRefreshBox)->isEnabled());
+    QVERIFY(boxNamed(popup, kRefreshBox)->isChecked());
+    QVERIFY(boxNamed(popup, kLinkVideoBox)->isEnabled());
+    QVERIFY(!boxNamed(popup, kLinkVideoBox)->isChecked());
 }
 
 void tst_Config::backgroundComesFromTheSettingsSkin_data()

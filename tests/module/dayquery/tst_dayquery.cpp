@@ -39,7 +39,7 @@ const char kFixture[] = R"({
 
 const QDate kDay(2031, 3, 14);
 
-qint64 At(const QDate &day, int hour, int minute = 0, int second = 0)
+qint64 secondsAt(const QDate &day, int hour, int minute = 0, int second = 0)
 {
     return QDateTime(day, QTime(hour, minute, second)).toSecsSinceEpoch();
 }
@@ -51,24 +51,26 @@ struct Stored
     AlarmEventHandleInfo_t event;
 };
 
-QVector<Stored> DayEvents()
+QVector<Stored> dayEvents()
 {
     return {
-        {"gate entry 302", MakeAlarmEvent(12, 1, 302, At(kDay, 8))},
-        {"gate entry 303", MakeAlarmEvent(12, 1, 303, At(kDay, 9))},
-        {"gate entry 5, not its type", MakeAlarmEvent(12, 1, 5, At(kDay, 9, 30))},
-        {"gate exit 5", MakeAlarmEvent(12, 2, 5, At(kDay, 10))},
-        {"gate exit 302, not its type", MakeAlarmEvent(12, 2, 302, At(kDay, 10, 30))},
-        {"gate entry 302 handled", MakeAlarmEvent(12, 1, 302, At(kDay, 11), 2)},
-        {"gate entry 302 yesterday", MakeAlarmEvent(12, 1, 302, At(kDay.addDays(-1), 23, 59, 59))},
-        {"yard 302, scheme disabled", MakeAlarmEvent(345, 1, 302, At(kDay, 11))},
-        {"lobby 302", MakeAlarmEvent(5000000001, 1, 302, At(kDay, 7))},
-        {"gate entry 302 last second", MakeAlarmEvent(12, 1, 302, At(kDay, 23, 59, 59))},
+        {"gate entry 302", MakeAlarmEvent(12, 1, 302, secondsAt(kDay, 8))},
+        {"gate entry 303", MakeAlarmEvent(12, 1, 303, secondsAt(kDay, 9))},
+        {"gate entry 5, not its type", MakeAlarmEvent(12, 1, 5, secondsAt(kDay, 9, 30))},
+        {"gate exit 5", MakeAlarmEvent(12, 2, 5, secondsAt(kDay, 10))},
+        {"gate exit 302, not its type", MakeAlarmEvent(12, 2, 302, secondsAt(kDay, 10, 30))},
+        {"gate entry 302 handled", MakeAlarmEvent(12, 1, 302, secondsAt(kDay, 11), 2)},
+        {"gate entry 302 yesterday",
+         MakeAlarmEvent(12, 1, 302, secondsAt(kDay.addDays(-1), 23, 59, 59))},
+        {"yard 302, scheme disabled", MakeAlarmEvent(345, 1, 302, secondsAt(kDay, 11))},
+        {"lobby 302", MakeAlarmEvent(5000000001, 1, 302, secondsAt(kDay, 7))},
+        {"gate entry 302 last second", MakeAlarmEvent(12, 1, 302, secondsAt(kDay, 23, 59, 59))},
     };
 }
 
 // The labels of the events, by their ids.
-QStringList Labels(const std::vector<AlarmEventHandleInfo_t> &events, const QVector<Stored> &stored)
+QStringList labelsOf(const std::vector<AlarmEventHandleInfo_t> &events,
+                     const QVector<Stored> &stored)
 {
     QStringList labels;
     for (const AlarmEventHandleInfo_t &event : events) {
@@ -82,7 +84,7 @@ QStringList Labels(const std::vector<AlarmEventHandleInfo_t> &events, const QVec
     return labels;
 }
 
-QString Text(const Sources &sources)
+QString sourcesText(const Sources &sources)
 {
     QStringList lines;
     for (const auto &source : sources) {
@@ -127,7 +129,7 @@ void tst_DayQuery::init()
 {
     m_host.reset(new ModuleFixture(kFixture));
     ModuleFixture::FixClock(QDateTime(kDay, QTime(12, 0)));
-    m_stored = DayEvents();
+    m_stored = dayEvents();
     QVector<AlarmEventHandleInfo_t> events;
     for (const Stored &entry : qAsConst(m_stored))
         events << entry.event;
@@ -187,8 +189,8 @@ void tst_DayQuery::sourcesKeepEnabledTypesBehindGivenOnes()
 {
     Sources sources{{"12$1$0$3", {999}}};
     m_query->GetAllDeviceAndAlarmType(sources);
-    QCOMPARE(Text(sources), QStringLiteral("12$1$0$3:999,302,303 12$1$0$4:5 "
-                                           "5000000001$1$0$500000000101:302"));
+    QCOMPARE(sourcesText(sources), QStringLiteral("12$1$0$3:999,302,303 12$1$0$4:5 "
+                                                  "5000000001$1$0$500000000101:302"));
 }
 
 void tst_DayQuery::sourceConditionNamesDeviceAndChannel_data()
@@ -258,24 +260,24 @@ void tst_DayQuery::todaysEventsOfConfiguredTypes()
     QFETCH(QString, lastTypes);
     AlarmQueryCondition cond;
     const std::vector<AlarmEventHandleInfo_t> events = TodaysEvents(type, &cond);
-    QCOMPARE(Labels(events, m_stored), expected);
+    QCOMPARE(labelsOf(events, m_stored), expected);
     QCOMPARE(QString::fromStdString(cond.strDevices), lastDevices);
     QCOMPARE(cond.iChannel, lastChannel);
     QCOMPARE(QString::fromStdString(cond.strAlarmTypes), lastTypes);
-    QCOMPARE(cond.tStart, At(kDay, 0));
-    QCOMPARE(cond.tEnd, At(kDay, 23, 59, 59));
+    QCOMPARE(cond.tStart, secondsAt(kDay, 0));
+    QCOMPARE(cond.tEnd, secondsAt(kDay, 23, 59, 59));
 }
 
 void tst_DayQuery::todaysEventsAlikeOnWorkerThreads()
 {
-    const QStringList expected = Labels(TodaysEvents(-1), m_stored);
+    const QStringList expected = labelsOf(TodaysEvents(-1), m_stored);
     QList<QFuture<QStringList>> runs;
     for (int i = 0; i < 8; ++i) {
         runs << QtConcurrent::run([this] {
             QStringList labels;
             for (int round = 0; round < 20 && labels.isEmpty(); ++round) {
-                const QStringList found = Labels(TodaysEvents(-1), m_stored);
-                if (found != Labels(TodaysEvents(-1), m_stored))
+                const QStringList found = labelsOf(TodaysEvents(-1), m_stored);
+                if (found != labelsOf(TodaysEvents(-1), m_stored))
                     labels << QStringLiteral("two runs differ");
                 else if (round == 19)
                     labels = found;

@@ -31,7 +31,7 @@ using VarnelUI::QAlarmEventDataManage;
 
 namespace {
 
-AlarmEvent_t MakeEvent(int eventId, int action, const QString &sourceId = QStringLiteral("15$1$0$2"))
+AlarmEvent_t makeEvent(int eventId, int action, const QString &sourceId = QStringLiteral("15$1$0$2"))
 {
     return VarnelTest::AlarmEventBuilder(302)
         .EventId(eventId)
@@ -165,7 +165,7 @@ void tst_Feed::hostEventsArriveOnTheGuiThreadInOrder()
     // A host thread of the test's own raises; the manager calls back on its delivery thread.
     std::thread host([this] {
         for (int id = 1; id <= count; ++id) {
-            AlarmEvent_t event = MakeEvent(id, id % 2 ? 1 : 2);
+            AlarmEvent_t event = makeEvent(id, id % 2 ? 1 : 2);
             event.bValid = true;
             if (id % 4 < 2)
                 m_events->RaiseAlarmEvent(event);
@@ -194,7 +194,7 @@ void tst_Feed::everyFeedHearsEveryEvent()
     QAlarmEventDataManage second;
     FeedRecorder firstRecorder(first);
     FeedRecorder secondRecorder(second);
-    m_events->RaiseAlarmEvent(MakeEvent(7, 1));
+    m_events->RaiseAlarmEvent(makeEvent(7, 1));
     QTRY_COMPARE(firstRecorder.occurred.size(), 1);
     QTRY_COMPARE(secondRecorder.occurred.size(), 1);
     QCOMPARE(secondRecorder.occurred.first().iEventId, 7);
@@ -228,7 +228,7 @@ void tst_Feed::accessControlMarksDecideWhatPasses()
     QFETCH(bool, passes);
     QAlarmEventDataManage feed;
     FeedRecorder recorder(feed);
-    AlarmEvent_t event = MakeEvent(1, action);
+    AlarmEvent_t event = makeEvent(1, action);
     event.bSkipAcs = skip;
     event.bValid = valid;
     if (accessControl)
@@ -293,7 +293,7 @@ void tst_Feed::accessControlTimeFollowsTheDeviceClock()
     QCommonStandin::SetDeviceUTCOffset(offsetDevice, offset);
     QAlarmEventDataManage feed;
     FeedRecorder recorder(feed);
-    AlarmEvent_t event = MakeEvent(1, action, sourceId);
+    AlarmEvent_t event = makeEvent(1, action, sourceId);
     event.tAlarmTime = time;
     event.bValid = true;
     if (accessControl)
@@ -323,7 +323,7 @@ void tst_Feed::displayRefreshSwitch()
     m_status->StopRefreshDisplay(stoppedAtStart);
     QAlarmEventDataManage feed;
     FeedRecorder recorder(feed);
-    m_events->RaiseAlarmEvent(MakeEvent(1, 1));
+    m_events->RaiseAlarmEvent(makeEvent(1, 1));
     QTRY_COMPARE(recorder.occurred.size() + recorder.stopRefresh.size(), 1);
     QCOMPARE(recorder.stopRefresh.size(), stoppedAtStart ? 1 : 0);
     QVERIFY(recorder.statusChanges.isEmpty());
@@ -335,7 +335,7 @@ void tst_Feed::displayRefreshSwitch()
     else
         m_status->StopRefreshDisplay(!stoppedAtStart);
     QTRY_COMPARE(recorder.statusChanges, QVector<bool>{!stoppedAtStart});
-    m_events->RaiseAlarmEvent(MakeEvent(2, 2));
+    m_events->RaiseAlarmEvent(makeEvent(2, 2));
     QTRY_COMPARE(recorder.occurred.size() + recorder.stopRefresh.size(), 2);
     const QVector<AlarmEvent_t> &second = stoppedAtStart ? recorder.occurred : recorder.stopRefresh;
     QCOMPARE(second.size(), 1);
@@ -360,7 +360,7 @@ void tst_Feed::missingHostManagers()
     InstallHost(false, statusManager, schemeManager);
     QAlarmEventDataManage feed;
     FeedRecorder recorder(feed);
-    m_events->RaiseAlarmEvent(MakeEvent(1, 1));
+    m_events->RaiseAlarmEvent(makeEvent(1, 1));
     Settle();
 
     QCOMPARE(recorder.occurred.size(), passes ? 1 : 0);
@@ -372,7 +372,7 @@ void tst_Feed::feedDestroyedWhileTheHostRaises()
     std::atomic<bool> raising{true};
     std::thread host([this, &raising] {
         for (int id = 1; raising; ++id) {
-            AlarmEvent_t event = MakeEvent(id, id % 2 ? 1 : 2);
+            AlarmEvent_t event = makeEvent(id, id % 2 ? 1 : 2);
             event.bValid = true;
             if (id % 3)
                 m_events->RaiseAlarmEvent(event);
@@ -448,7 +448,7 @@ void tst_Feed::databaseFacadeForwards()
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QVector<AlarmEvent_t> stored;
     for (const int type : {302, 302, 303}) {
-        AlarmEvent_t event = MakeEvent(0, 1);
+        AlarmEvent_t event = makeEvent(0, 1);
         event.iAlarmType = type;
         event.tAlarmTime = now;
         event.dtAlarmTime = QDateTime::fromSecsSinceEpoch(now);

@@ -20,7 +20,7 @@ constexpr int kRequeryMs = 20000;
 constexpr int kDayCheckMs = 1000;
 
 // Today's events of the configured sources and others the statistics must leave out.
-QVector<AlarmEventHandleInfo_t> CountedDay(const QDate &day)
+QVector<AlarmEventHandleInfo_t> countedDay(const QDate &day)
 {
     using VarnelTest::MakeAlarmEvent;
     const auto at = [&day](int hour) { return IntakeFixture::At(day, hour); };
@@ -38,7 +38,7 @@ QVector<AlarmEventHandleInfo_t> CountedDay(const QDate &day)
 }
 
 // count events of one source and type on the day, in batches the database takes at once.
-void StoreMany(IntakeFixture &fixture, int count, const QDate &day)
+void storeMany(IntakeFixture &fixture, int count, const QDate &day)
 {
     AlarmEventHandleInfo_t event = VarnelTest::MakeAlarmEvent(12, 1, 302, IntakeFixture::At(day, 6));
     while (count > 0) {
@@ -60,7 +60,7 @@ void tst_ListIntake::statisticsAddSourcesOfOneType_data()
 void tst_ListIntake::statisticsAddSourcesOfOneType()
 {
     QFETCH(bool, resetPage);
-    QVector<AlarmEventHandleInfo_t> events = CountedDay(IntakeFixture::Day);
+    QVector<AlarmEventHandleInfo_t> events = countedDay(IntakeFixture::Day);
     m_fixture->Host().Store(events);
     m_fixture->Published().clear();
     m_fixture->List().QueryAlarmStatistic(resetPage);
@@ -88,7 +88,7 @@ void tst_ListIntake::largeCountRequeryFromLimitOn()
 {
     QFETCH(int, stored);
     QFETCH(bool, requeried);
-    StoreMany(*m_fixture, stored - 1, IntakeFixture::Day);
+    storeMany(*m_fixture, stored - 1, IntakeFixture::Day);
     QVector<AlarmEventHandleInfo_t> others{
         VarnelTest::MakeAlarmEvent(12, 1, 999, IntakeFixture::At(IntakeFixture::Day, 7))};
     m_fixture->Host().Store(others);
@@ -116,7 +116,7 @@ void tst_ListIntake::largeCountRequeryFromLimitOn()
 void tst_ListIntake::lateRequeryOfEndedDayDropped()
 {
     const QDate nextDay = IntakeFixture::Day.addDays(1);
-    StoreMany(*m_fixture, 100000, IntakeFixture::Day);
+    storeMany(*m_fixture, 100000, IntakeFixture::Day);
     QVector<AlarmEventHandleInfo_t> newDay{
         VarnelTest::MakeAlarmEvent(12, 2, 5, IntakeFixture::At(nextDay, 0))};
     m_fixture->Host().Store(newDay);
@@ -148,7 +148,7 @@ void tst_ListIntake::failedRequeryKeepsCountsAndTriesAgain()
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("alarm.db"));
     QVERIFY(m_fixture->Database().Open(file));
-    StoreMany(*m_fixture, 100000, IntakeFixture::Day);
+    storeMany(*m_fixture, 100000, IntakeFixture::Day);
     m_fixture->List().QueryAlarmStatistic(false);
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:100000/0|refresh|same page"));
 
@@ -177,7 +177,7 @@ void tst_ListIntake::failedRequeryKeepsCountsAndTriesAgain()
 void tst_ListIntake::midnightEmptiesListAndReloads()
 {
     const QDate nextDay = IntakeFixture::Day.addDays(1);
-    QVector<AlarmEventHandleInfo_t> events = CountedDay(nextDay);
+    QVector<AlarmEventHandleInfo_t> events = countedDay(nextDay);
     m_fixture->Host().Store(events);
     VarnelTest::ModuleFixture::FixClock(QDateTime(IntakeFixture::Day, QTime(23, 59, 59)));
     for (int id = 1; id <= 60; ++id)
@@ -208,7 +208,7 @@ void tst_ListIntake::midnightEmptiesListAndReloads()
 
 void tst_ListIntake::listEndsWhileTimerThreadsRun()
 {
-    StoreMany(*m_fixture, 100000, IntakeFixture::Day);
+    storeMany(*m_fixture, 100000, IntakeFixture::Day);
     m_fixture->List().QueryAlarmStatistic(false);
     std::atomic<int> dayChanges{0};
     QObject::connect(

@@ -34,7 +34,7 @@ const char kFixture[] = R"({
 })";
 
 template <typename T>
-T *Child(QObject &parent, const char *name)
+T *childNamed(QObject &parent, const char *name)
 {
     T *child = parent.findChild<T *>(QLatin1String(name));
     if (!child)
@@ -62,7 +62,7 @@ PagesFixture::~PagesFixture()
 
 SystemCommon::CustomItemViewWidget &PagesFixture::View() const
 {
-    return *Child<SystemCommon::CustomItemViewWidget>(*m_list, "wgtAlarmEventView");
+    return *childNamed<SystemCommon::CustomItemViewWidget>(*m_list, "wgtAlarmEventView");
 }
 
 bool PagesFixture::Show()
@@ -130,7 +130,7 @@ void PagesFixture::Wheel(bool down)
 
 void PagesFixture::ClickTypes(const QStringList &types)
 {
-    auto *box = Child<UICommonMdl::CCheckComboBox>(*m_list, "cmbAlarmType");
+    auto *box = childNamed<UICommonMdl::CCheckComboBox>(*m_list, "cmbAlarmType");
     box->showPopup();
     QAbstractItemView *popup = box->view();
     QTRY_VERIFY(popup->isVisible());
@@ -159,28 +159,28 @@ void PagesFixture::ChooseDevices(const QStringList &nodes, const char *button)
         item->setCheckState(Qt::Checked);
     }
     // The tree's own buttons: the batch bar has a "Cancel" too.
-    auto *selector = Child<QWidget>(*m_list, "QAlarmEventSearchTree");
-    Child<QPushButton>(*selector, button)->click();
+    auto *selector = childNamed<QWidget>(*m_list, "QAlarmEventSearchTree");
+    childNamed<QPushButton>(*selector, button)->click();
 }
 
 void PagesFixture::PressBatchHandle()
 {
-    Child<QPushButton>(*m_list, "btnBatchHandle")->click();
+    childNamed<QPushButton>(*m_list, "btnBatchHandle")->click();
 }
 
 void PagesFixture::PressBatchCancel()
 {
-    Child<QPushButton>(*Child<QWidget>(*m_list, "wgtBatchHandle"), "btnCancel")->click();
+    childNamed<QPushButton>(*childNamed<QWidget>(*m_list, "wgtBatchHandle"), "btnCancel")->click();
 }
 
 void PagesFixture::ClickAll()
 {
-    Child<TqGUI::TqCheckBox>(*m_list, "chkAll")->click();
+    childNamed<TqGUI::TqCheckBox>(*m_list, "chkAll")->click();
 }
 
 Qt::CheckState PagesFixture::AllState() const
 {
-    return Child<TqGUI::TqCheckBox>(*m_list, "chkAll")->checkState();
+    return childNamed<TqGUI::TqCheckBox>(*m_list, "chkAll")->checkState();
 }
 
 void PagesFixture::ClickToggle(int cardIndex)

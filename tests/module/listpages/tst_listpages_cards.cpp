@@ -113,13 +113,13 @@ private:
     std::unique_ptr<AlarmEventCardPainter> m_painter;
 };
 
-QColor Pixel(const QImage &image, int x, int y)
+QColor pixelAt(const QImage &image, int x, int y)
 {
     return image.pixelColor(x, y);
 }
 
 // Whether some pixel inside the rectangle has exactly the colour (the core of a glyph does).
-bool PaintedIn(const QImage &image, const QRect &rect, const QColor &colour)
+bool paintedIn(const QImage &image, const QRect &rect, const QColor &colour)
 {
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -175,10 +175,10 @@ void tst_ListPages::cardColoursOfSkin()
     const QImage still = fixture.Paint(card, info, 540, false);
     // Without the select toggle the picture area starts at x 5 and the text column at 130;
     // the badge ends 8 below the text's height over the time's base line at 64, that is at 72.
-    QCOMPARE(Pixel(still, 250, 5), background);
-    QCOMPARE(Pixel(still, 0, 60), background);
-    QCOMPARE(Pixel(still, 6, 16), frame);
-    QCOMPARE(Pixel(still, 134, 70), badge);
+    QCOMPARE(pixelAt(still, 250, 5), background);
+    QCOMPARE(pixelAt(still, 0, 60), background);
+    QCOMPARE(pixelAt(still, 6, 16), frame);
+    QCOMPARE(pixelAt(still, 134, 70), badge);
     QCOMPARE(fixture.Text(card, 0)->TextPen().color(), text);
     QCOMPARE(fixture.Text(card, 1)->TextPen().color(), badgeText);
     QCOMPARE(fixture.Text(card, 2)->TextPen().color(), detail);
@@ -186,9 +186,9 @@ void tst_ListPages::cardColoursOfSkin()
     fixture.HoverOver(card);
     QVERIFY(fixture.view.GetMouseHover(card));
     const QImage hovered = fixture.Paint(card, info, 540, false);
-    QCOMPARE(Pixel(hovered, 0, 60), hover);
-    QCOMPARE(Pixel(hovered, 500, 60), hover);
-    QCOMPARE(Pixel(hovered, 250, 5), background);
+    QCOMPARE(pixelAt(hovered, 0, 60), hover);
+    QCOMPARE(pixelAt(hovered, 500, 60), hover);
+    QCOMPARE(pixelAt(hovered, 250, 5), background);
 }
 
 void tst_ListPages::cardLayout_data()
@@ -230,8 +230,8 @@ void tst_ListPages::cardLayout()
     const QImage image = fixture.Paint(card, info, listWidth, batchMode);
     const QColor background = fixture.Painter().Colours().background;
 
-    QCOMPARE(Pixel(image, cardWidth - 1, 5), background);
-    QCOMPARE(Pixel(image, cardWidth + 1, 5).alpha(), 0);
+    QCOMPARE(pixelAt(image, cardWidth - 1, 5), background);
+    QCOMPARE(pixelAt(image, cardWidth + 1, 5).alpha(), 0);
 
     QGraphicsPixmapItem *toggle = fixture.Button(card, AlarmEventCardPainter::kSelectButton);
     QVERIFY(toggle);
@@ -246,7 +246,7 @@ void tst_ListPages::cardLayout()
     QCOMPARE(handle->isVisible(), !handled);
     // "Handled" is the only text in the detail colour on the time's line.
     const int handledX = listWidth >= 500 ? 460 : listWidth - 65;
-    QCOMPARE(PaintedIn(image, QRect(handledX - 25, 52, 50, 20), fixture.Painter().Colours().detail),
+    QCOMPARE(paintedIn(image, QRect(handledX - 25, 52, 50, 20), fixture.Painter().Colours().detail),
              handled);
     if (!handled) {
         QCOMPARE(handle->pos(), QPointF(handleAt));

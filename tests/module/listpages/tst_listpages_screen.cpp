@@ -25,7 +25,7 @@ namespace {
 
 // The event ids of the 18 cards of the page that starts at start, in a list of events
 // count, count - 1, ..., 1.
-QList<int> PageIds(int count, int start)
+QList<int> pageIds(int count, int start)
 {
     QList<int> ids;
     for (int position = start; position < start + 18 && position < count; ++position)
@@ -33,7 +33,7 @@ QList<int> PageIds(int count, int start)
     return ids;
 }
 
-QList<int> Descending(int from, int to)
+QList<int> descending(int from, int to)
 {
     QList<int> ids;
     for (int id = from; id >= to; --id)
@@ -41,7 +41,7 @@ QList<int> Descending(int from, int to)
     return ids;
 }
 
-QByteArray Jpeg(const QSize &size)
+QByteArray jpeg(const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(40, 120, 200));
@@ -52,7 +52,7 @@ QByteArray Jpeg(const QSize &size)
     return data;
 }
 
-int VisibleCardsInScene(const SystemCommon::CustomItemViewWidget &view)
+int visibleCardsInScene(const SystemCommon::CustomItemViewWidget &view)
 {
     int visible = 0;
     for (QGraphicsItem *item : view.scene()->items()) {
@@ -129,7 +129,7 @@ void tst_ListPages::pagingByScrolling()
                 QCOMPARE(bar->value(), down ? bar->minimum() + 2 : bar->maximum() - 2);
         }
     }
-    QCOMPARE(fixture.CardIds(), PageIds(40, pageStart));
+    QCOMPARE(fixture.CardIds(), pageIds(40, pageStart));
 }
 
 void tst_ListPages::shorterPageLeavesNoStaleCard()
@@ -143,10 +143,10 @@ void tst_ListPages::shorterPageLeavesNoStaleCard()
     QCOMPARE(fixture.CardIds().size(), 18);
 
     fixture.ClickTypes({"302"});
-    QCOMPARE(fixture.CardIds(), Descending(25, 21));
-    QCOMPARE(VisibleCardsInScene(fixture.View()), 5);
+    QCOMPARE(fixture.CardIds(), descending(25, 21));
+    QCOMPARE(visibleCardsInScene(fixture.View()), 5);
     QTest::qWait(20); // and once the dropped cards are deleted
-    QCOMPARE(VisibleCardsInScene(fixture.View()), 5);
+    QCOMPARE(visibleCardsInScene(fixture.View()), 5);
 }
 
 void tst_ListPages::typeFilter_data()
@@ -154,10 +154,10 @@ void tst_ListPages::typeFilter_data()
     QTest::addColumn<QStringList>("clicks"); // items of the type box, by data; "-1" is "All"
     QTest::addColumn<QList<int>>("cards");
 
-    QTest::newRow("every type checked at first") << QStringList() << Descending(5, 1);
+    QTest::newRow("every type checked at first") << QStringList() << descending(5, 1);
     QTest::newRow("nothing checked shows no card") << QStringList{"-1"} << QList<int>();
     QTest::newRow("All checked again shows every card")
-        << QStringList{"-1", "-1"} << Descending(5, 1);
+        << QStringList{"-1", "-1"} << descending(5, 1);
     QTest::newRow("one type unchecked") << QStringList{"302"} << QList<int>{5, 4};
     QTest::newRow("only that type checked") << QStringList{"-1", "302"} << QList<int>{3, 2, 1};
 }
@@ -184,7 +184,7 @@ void tst_ListPages::deviceFilter_data()
 
     // Events: 1 Gate channel 1, 2 Gate channel 2, 3 Gate itself (channel 0), 4 Platform
     // channel 1, 5 Platform itself.
-    const QList<int> every = Descending(5, 1);
+    const QList<int> every = descending(5, 1);
     QTest::newRow("a channel") << QStringList{"3:3"} << false << QList<int>{1} << "Gate:Entry";
     QTest::newRow("a device with its channels")
         << QStringList{"2:12"} << false << QList<int>{3, 2, 1} << "";
@@ -210,7 +210,7 @@ void tst_ListPages::deviceFilter()
     fixture.Add(4, 77, 1);
     fixture.Add(5, 77, 0);
     fixture.Redraw();
-    QCOMPARE(fixture.CardIds(), Descending(5, 1));
+    QCOMPARE(fixture.CardIds(), descending(5, 1));
 
     fixture.ChooseDevices(nodes);
     if (cancelAfter)
@@ -231,7 +231,7 @@ void tst_ListPages::allBoxAndToggles_data()
     QTest::addColumn<QList<int>>("marked");
 
     // 20 events: the first page shows 20 to 3, the last one 18 to 1.
-    const QList<int> every = Descending(20, 1);
+    const QList<int> every = descending(20, 1);
     QList<int> allBut20 = every;
     allBut20.removeOne(20);
     QList<int> allBut18 = every;
@@ -275,7 +275,7 @@ void tst_ListPages::allBoxAndToggles()
             fixture.ClickAll();
         } else if (step == QLatin1String("down")) {
             fixture.ScrollToEnd(true);
-            QCOMPARE(fixture.CardIds(), Descending(18, 1));
+            QCOMPARE(fixture.CardIds(), descending(18, 1));
         } else if (step == QLatin1String("cancel")) {
             fixture.PressBatchCancel();
         } else if (step == QLatin1String("cards")) {
@@ -334,7 +334,7 @@ void tst_ListPages::latePictureReachesCardOnShow()
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(Jpeg(QSize(640, 360)));
+    file.write(jpeg(QSize(640, 360)));
     file.close();
     // The card on show takes the snapshot as soon as it is decoded, before the next page is
     // drawn; a card that the refresh replaced is not found any more.

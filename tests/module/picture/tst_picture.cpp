@@ -23,28 +23,28 @@ const QColor kDark(25, 28, 32);
 
 // A picture whose every pixel tells its own coordinates, so that a magnified copy shows
 // which part of the picture it came from.
-QColor CoordinateColour(int x, int y)
+QColor coordinateColour(int x, int y)
 {
     return QColor(x & 0xFF, y & 0xFF, (x >> 8) | ((y >> 8) << 4));
 }
 
-QPoint CoordinateOf(QRgb pixel)
+QPoint coordinateOf(QRgb pixel)
 {
     const int b = qBlue(pixel);
     return QPoint(qRed(pixel) | ((b & 0x0F) << 8), qGreen(pixel) | ((b >> 4) << 8));
 }
 
-QImage CoordinateImage(QSize size)
+QImage coordinateImage(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x)
-            image.setPixelColor(x, y, CoordinateColour(x, y));
+            image.setPixelColor(x, y, coordinateColour(x, y));
     }
     return image;
 }
 
-void SendMouse(QWidget *widget, QEvent::Type type, QPoint pos,
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos,
                Qt::MouseButton button = Qt::LeftButton)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
@@ -54,13 +54,13 @@ void SendMouse(QWidget *widget, QEvent::Type type, QPoint pos,
     QApplication::sendEvent(widget, &event);
 }
 
-void SendPlain(QWidget *widget, QEvent::Type type)
+void sendPlain(QWidget *widget, QEvent::Type type)
 {
     QEvent event(type);
     QApplication::sendEvent(widget, &event);
 }
 
-QLabel *Magnifier(QAlarmPicture &view)
+QLabel *magnifierOf(QAlarmPicture &view)
 {
     return view.findChild<QLabel *>();
 }
@@ -249,18 +249,18 @@ void tst_Picture::magnifierAtCorners()
 
     QAlarmPicture view;
     view.resize(kViewSize);
-    view.SetImage(WritePicture(CoordinateImage(kViewSize - QSize(1, 1))).toStdString());
-    SendPlain(&view, QEvent::Enter);
-    SendMouse(&view, QEvent::MouseButtonPress, cursor);
-    SendMouse(&view, QEvent::MouseMove, cursor);
+    view.SetImage(WritePicture(coordinateImage(kViewSize - QSize(1, 1))).toStdString());
+    sendPlain(&view, QEvent::Enter);
+    sendMouse(&view, QEvent::MouseButtonPress, cursor);
+    sendMouse(&view, QEvent::MouseMove, cursor);
 
-    QLabel *magnifier = Magnifier(view);
+    QLabel *magnifier = magnifierOf(view);
     QVERIFY(magnifier && !magnifier->isHidden());
     QCOMPARE(magnifier->geometry(), QRect(labelAt, QSize(120, 120)));
     const QImage magnified = magnifier->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(magnified.size(), QSize(120, 120));
-    QCOMPARE(CoordinateOf(magnified.pixel(0, 0)), firstSource);
-    QCOMPARE(CoordinateOf(magnified.pixel(119, 119)), lastSource);
+    QCOMPARE(coordinateOf(magnified.pixel(0, 0)), firstSource);
+    QCOMPARE(coordinateOf(magnified.pixel(119, 119)), lastSource);
 }
 
 // Each sequence is a list of steps: enter, leave, press, release, move, dblclick.
@@ -301,21 +301,21 @@ void tst_Picture::mouseSequences()
     const QPoint at(100, 100);
     for (const QString &step : qAsConst(steps)) {
         if (step == QLatin1String("enter"))
-            SendPlain(&view, QEvent::Enter);
+            sendPlain(&view, QEvent::Enter);
         else if (step == QLatin1String("leave"))
-            SendPlain(&view, QEvent::Leave);
+            sendPlain(&view, QEvent::Leave);
         else if (step == QLatin1String("press"))
-            SendMouse(&view, QEvent::MouseButtonPress, at);
+            sendMouse(&view, QEvent::MouseButtonPress, at);
         else if (step == QLatin1String("release"))
-            SendMouse(&view, QEvent::MouseButtonRelease, at);
+            sendMouse(&view, QEvent::MouseButtonRelease, at);
         else if (step == QLatin1String("move"))
-            SendMouse(&view, QEvent::MouseMove, at);
+            sendMouse(&view, QEvent::MouseMove, at);
         else if (step == QLatin1String("dblclick"))
-            SendMouse(&view, QEvent::MouseButtonDblClick, at, Qt::RightButton);
+            sendMouse(&view, QEvent::MouseButtonDblClick, at, Qt::RightButton);
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
-    QCOMPARE(!Magnifier(view)->isHidden(), magnifierShown);
+    QCOMPARE(!magnifierOf(view)->isHidden(), magnifierShown);
     QCOMPARE(doubleClicked.count(), doubleClicks);
 }
 
@@ -324,11 +324,11 @@ void tst_Picture::missingPictureMagnifiesNothing()
     QAlarmPicture view;
     view.resize(kViewSize);
     view.SetImage(m_dir.filePath(QStringLiteral("no-such-file.png")).toStdString());
-    SendPlain(&view, QEvent::Enter);
-    SendMouse(&view, QEvent::MouseButtonPress, QPoint(200, 200));
-    SendMouse(&view, QEvent::MouseMove, QPoint(200, 200));
+    sendPlain(&view, QEvent::Enter);
+    sendMouse(&view, QEvent::MouseButtonPress, QPoint(200, 200));
+    sendMouse(&view, QEvent::MouseMove, QPoint(200, 200));
 
-    QLabel *magnifier = Magnifier(view);
+    QLabel *magnifier = magnifierOf(view);
     QVERIFY(!magnifier->isHidden());
     QVERIFY(magnifier->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(magnifier->text().isEmpty());

@@ -65,43 +65,43 @@ struct SelectorHost
     VarnelUI::ResourceManagerList context;
 };
 
-QStringList Sorted(QStringList list)
+QStringList sortedList(QStringList list)
 {
     list.sort();
     return list;
 }
 
 // "device:channel" for each pair, sorted, so that a failure reads well.
-QStringList Pairs(const Selection &selection)
+QStringList pairs(const Selection &selection)
 {
     QStringList texts;
     for (const QPair<int64_t, int> &pair : selection)
         texts.append(QStringLiteral("%1:%2").arg(pair.first).arg(pair.second));
-    return Sorted(texts);
+    return sortedList(texts);
 }
 
-QStringList Split(const QString &text)
+QStringList splitSorted(const QString &text)
 {
-    return text.isEmpty() ? QStringList() : Sorted(text.split(QLatin1Char(',')));
+    return text.isEmpty() ? QStringList() : sortedList(text.split(QLatin1Char(',')));
 }
 
-KelvoComponent::GroupTreeCtrl *Tree(CTreeComboBox &combo)
+KelvoComponent::GroupTreeCtrl *treeOf(CTreeComboBox &combo)
 {
     return combo.findChild<KelvoComponent::GroupTreeCtrl *>();
 }
 
-QStandardItem *Node(CTreeComboBox &combo, int nodeType, int64_t id)
+QStandardItem *nodeOf(CTreeComboBox &combo, int nodeType, int64_t id)
 {
-    auto *model = qobject_cast<KelvoModel::GroupTreeModel *>(Tree(combo)->model());
+    auto *model = qobject_cast<KelvoModel::GroupTreeModel *>(treeOf(combo)->model());
     return model ? model->GetItem(nodeType, id) : nullptr;
 }
 
-void Press(CTreeComboBox &combo, const char *button)
+void press(CTreeComboBox &combo, const char *button)
 {
     combo.findChild<QPushButton *>(QLatin1String(button))->click();
 }
 
-Selection Selected(const CTreeComboBox &combo)
+Selection selected(const CTreeComboBox &combo)
 {
     Selection selection;
     combo.GetSelected(selection);
@@ -111,7 +111,7 @@ Selection Selected(const CTreeComboBox &combo)
 // Steps as the operator and the host take them: "check 3:10101" and "uncheck 2:103" click a
 // node's box, "online 104" and "offline 103" change a device's state, "lost 3:10102" makes a
 // channel node's id one the device manager no longer knows.
-void Apply(SelectorHost &host, CTreeComboBox &combo, const QStringList &steps)
+void apply(SelectorHost &host, CTreeComboBox &combo, const QStringList &steps)
 {
     for (const QString &step : steps) {
         const QStringList words = step.split(QLatin1Char(' '));
@@ -122,7 +122,7 @@ void Apply(SelectorHost &host, CTreeComboBox &combo, const QStringList &steps)
             QVERIFY(host.devices.WaitForNotifications());
             continue;
         }
-        QStandardItem *item = Node(combo, node.value(0).toInt(), node.value(1).toLongLong());
+        QStandardItem *item = nodeOf(combo, node.value(0).toInt(), node.value(1).toLongLong());
         QVERIFY2(item, qPrintable(step));
         if (words.first() == QLatin1String("lost"))
             item->setData(QVariant::fromValue<qlonglong>(999999), KelvoModel::kRoleNodeId);
@@ -177,13 +177,13 @@ void tst_Selector::defaultCheck_data()
     QTest::newRow("online camera checked at start, offline one not")
         << QStringList() << lobby << lobbyNames << int(Qt::PartiallyChecked);
     QTest::newRow("another device type keeps its check")
-        << QStringList{"check 3:10101"} << Sorted(lobby + QStringList{"101:1"})
-        << Sorted(lobbyNames + QStringList{"Gate NVR:Gate Entry"}) << int(Qt::PartiallyChecked);
+        << QStringList{"check 3:10101"} << sortedList(lobby + QStringList{"101:1"})
+        << sortedList(lobbyNames + QStringList{"Gate NVR:Gate Entry"}) << int(Qt::PartiallyChecked);
     QTest::newRow("an unchecked online camera is checked again")
         << QStringList{"uncheck 2:103"} << lobby << lobbyNames << int(Qt::PartiallyChecked);
     QTest::newRow("a camera that came online")
-        << QStringList{"online 104"} << Sorted(lobby + QStringList{"104:0", "104:1"})
-        << Sorted(lobbyNames + QStringList{"Yard Camera:", "Yard Camera:Yard"})
+        << QStringList{"online 104"} << sortedList(lobby + QStringList{"104:0", "104:1"})
+        << sortedList(lobbyNames + QStringList{"Yard Camera:", "Yard Camera:Yard"})
         << int(Qt::PartiallyChecked);
     QTest::newRow("a camera that went offline")
         << QStringList{"offline 103"} << QStringList() << QStringList() << int(Qt::Unchecked);
@@ -200,13 +200,13 @@ void tst_Selector::defaultCheck()
     CTreeComboBox combo;
     combo.Init(&host.context);
     if (!steps.isEmpty()) {
-        Apply(host, combo, steps);
+        apply(host, combo, steps);
         combo.Refresh();
     }
-    QCOMPARE(Pairs(Selected(combo)), expected);
+    QCOMPARE(pairs(selected(combo)), expected);
     QCOMPARE(combo.count(), 1);
-    QCOMPARE(Split(combo.itemText(0)), names);
-    QCOMPARE(int(Node(combo, KelvoModel::kNodeGroup, 0)->checkState()), group);
+    QCOMPARE(splitSorted(combo.itemText(0)), names);
+    QCOMPARE(int(nodeOf(combo, KelvoModel::kNodeGroup, 0)->checkState()), group);
 }
 
 void tst_Selector::okReportsCheckedNodes_data()
@@ -241,17 +241,17 @@ void tst_Selector::okReportsCheckedNodes()
     SelectorHost host;
     CTreeComboBox combo;
     combo.Init(&host.context);
-    Press(combo, "btnCancel");
+    press(combo, "btnCancel");
     QSignalSpy ok(&combo, &CTreeComboBox::SignalOkClicked);
-    Apply(host, combo, steps);
+    apply(host, combo, steps);
     combo.showPopup();
-    Press(combo, "btnOK");
+    press(combo, "btnOK");
 
     QCOMPARE(ok.count(), 1);
-    QCOMPARE(Pairs(ok.first().first().value<Selection>()), expected);
-    QCOMPARE(Pairs(Selected(combo)), expected);
+    QCOMPARE(pairs(ok.first().first().value<Selection>()), expected);
+    QCOMPARE(pairs(selected(combo)), expected);
     QCOMPARE(combo.count(), 1); // one item, empty when nothing was chosen
-    QCOMPARE(Split(combo.itemText(0)), names);
+    QCOMPARE(splitSorted(combo.itemText(0)), names);
     QCOMPARE(combo.toolTip(), combo.itemText(0));
     QVERIFY(!combo.PopupContainer()->isVisible());
 }
@@ -261,21 +261,21 @@ void tst_Selector::cancelEmptiesSelection()
     SelectorHost host;
     CTreeComboBox combo;
     combo.Init(&host.context);
-    QVERIFY(!Selected(combo).isEmpty());
-    Apply(host, combo, {"check 3:10101"}); // leaves its device partly checked
+    QVERIFY(!selected(combo).isEmpty());
+    apply(host, combo, {"check 3:10101"}); // leaves its device partly checked
     Selection seenByListener{qMakePair(int64_t(-5), -5)};
     connect(&combo, &CTreeComboBox::SignalCancelClicked, this,
-            [&] { seenByListener = Selected(combo); });
+            [&] { seenByListener = selected(combo); });
     combo.showPopup();
-    Press(combo, "btnCancel");
+    press(combo, "btnCancel");
 
     QVERIFY(seenByListener.isEmpty());
     QCOMPARE(combo.count(), 0);
     QVERIFY(!combo.PopupContainer()->isVisible());
-    for (QStandardItem *item : Tree(combo)->GetAllVisibleItem())
+    for (QStandardItem *item : treeOf(combo)->GetAllVisibleItem())
         QCOMPARE(item->checkState(), Qt::Unchecked);
-    Press(combo, "btnOK");
-    QVERIFY(Selected(combo).isEmpty());
+    press(combo, "btnOK");
+    QVERIFY(selected(combo).isEmpty());
 }
 
 void tst_Selector::selectionTravelsQueuedBySignature()
@@ -288,9 +288,9 @@ void tst_Selector::selectionTravelsQueuedBySignature()
     // By signature on purpose: the queued selection is found by the name it is registered under.
     QVERIFY(connect(&combo, SIGNAL(SignalOkClicked(QSet<QPair<int64_t, int>>)), &receiver,
                     SLOT(OnSelection(QSet<QPair<int64_t, int>>)), Qt::QueuedConnection));
-    Press(combo, "btnOK");
+    press(combo, "btnOK");
     QTRY_COMPARE(receiver.received.size(), 1);
-    QCOMPARE(Pairs(receiver.received.first()), (QStringList{"103:0", "103:1"}));
+    QCOMPARE(pairs(receiver.received.first()), (QStringList{"103:0", "103:1"}));
 }
 
 void tst_Selector::treeShowsOnlySelectableDevices()
@@ -299,7 +299,7 @@ void tst_Selector::treeShowsOnlySelectableDevices()
     CTreeComboBox combo;
     combo.Init(&host.context);
     QStringList shown;
-    for (QStandardItem *item : Tree(combo)->GetAllVisibleItem()) {
+    for (QStandardItem *item : treeOf(combo)->GetAllVisibleItem()) {
         shown.append(QStringLiteral("%1:%2")
                          .arg(item->data(KelvoModel::kRoleNodeType).toInt())
                          .arg(item->data(KelvoModel::kRoleNodeId).toLongLong()));
@@ -317,13 +317,13 @@ void tst_Selector::treeFollowsDeviceManager()
     QVERIFY(host.devices.DeleteDevice(103));
     QVERIFY(host.devices.WaitForNotifications());
 
-    QTRY_VERIFY(!Node(combo, KelvoModel::kNodeDevice, 103));
-    QVERIFY(!Node(combo, KelvoModel::kNodeChannel, 10301));
-    QTRY_VERIFY(Node(combo, KelvoModel::kNodeDevice, 104)->data(KelvoModel::kRoleOnline).toBool());
+    QTRY_VERIFY(!nodeOf(combo, KelvoModel::kNodeDevice, 103));
+    QVERIFY(!nodeOf(combo, KelvoModel::kNodeChannel, 10301));
+    QTRY_VERIFY(nodeOf(combo, KelvoModel::kNodeDevice, 104)->data(KelvoModel::kRoleOnline).toBool());
     // The deleted camera was the whole selection: nothing of it may stay checked.
-    QVERIFY(Tree(combo)->GetAllCheckedItem().isEmpty());
-    Press(combo, "btnOK");
-    QVERIFY(Selected(combo).isEmpty());
+    QVERIFY(treeOf(combo)->GetAllCheckedItem().isEmpty());
+    press(combo, "btnOK");
+    QVERIFY(selected(combo).isEmpty());
 }
 
 void tst_Selector::destroyedTreeHearsNoMore()
@@ -378,7 +378,7 @@ void tst_Selector::dropDownWideEnoughForNames()
     }
     QVERIFY(dropDown->width() > boxWidth);
     QVERIFY(dropDown->width() <= windowWidth);
-    const QAbstractItemView *tree = Tree(*combo);
+    const QAbstractItemView *tree = treeOf(*combo);
     QTRY_VERIFY(tree->viewport()->width() >= tree->sizeHintForColumn(0));
 }
 
@@ -388,8 +388,8 @@ void tst_Selector::boxTextElidedWithWholeTooltip()
     CTreeComboBox combo;
     combo.Init(&host.context);
     combo.resize(180, 26);
-    Apply(host, combo, {"check 3:10101", "check 3:10102", "check 3:10103"});
-    Press(combo, "btnOK");
+    apply(host, combo, {"check 3:10101", "check 3:10102", "check 3:10103"});
+    press(combo, "btnOK");
     const QString whole = combo.itemText(0);
     QVERIFY(combo.fontMetrics().horizontalAdvance(whole) > combo.width());
     QCOMPARE(combo.toolTip(), whole);

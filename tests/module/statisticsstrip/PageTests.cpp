@@ -25,26 +25,26 @@ using SortedTypes = QAlarmEventRealStatistic::SortedTypes;
 namespace {
 
 template <class Chart>
-Chart &ChartOf(QAlarmEventRealStatistic &page, const char *name)
+Chart &chartOf(QAlarmEventRealStatistic &page, const char *name)
 {
     return *page.findChild<Chart *>(QLatin1String(name));
 }
 
-const SystemCommon::Standin::GraphState &Bars(QAlarmEventRealStatistic &page)
+const SystemCommon::Standin::GraphState &barsOf(QAlarmEventRealStatistic &page)
 {
-    auto &chart = ChartOf<SystemCommon::GraphDataBar>(page, "wgtAlarmHandleRate");
+    auto &chart = chartOf<SystemCommon::GraphDataBar>(page, "wgtAlarmHandleRate");
     chart.grab();
     return ChartReadback::Of(chart);
 }
 
-const SystemCommon::Standin::TriangleState &Lines(QAlarmEventRealStatistic &page)
+const SystemCommon::Standin::TriangleState &linesOf(QAlarmEventRealStatistic &page)
 {
-    auto &chart = ChartOf<SystemCommon::TriangleDataBar>(page, "wgtSevenDayData");
+    auto &chart = chartOf<SystemCommon::TriangleDataBar>(page, "wgtSevenDayData");
     chart.grab();
     return ChartReadback::Of(chart);
 }
 
-QVector<QPair<QDate, int>> Series(const QVector<int> &counts)
+QVector<QPair<QDate, int>> seriesOf(const QVector<int> &counts)
 {
     QVector<QPair<QDate, int>> series;
     for (int count : counts)
@@ -52,7 +52,7 @@ QVector<QPair<QDate, int>> Series(const QVector<int> &counts)
     return series;
 }
 
-SortedTypes Sorted(const Counts &counts)
+SortedTypes sortedTypes(const Counts &counts)
 {
     SortedTypes sorted;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -61,7 +61,7 @@ SortedTypes Sorted(const Counts &counts)
 }
 
 // The legend's lines, top to bottom: (name, swatch colour as painted).
-QList<QPair<QString, QColor>> Legend(QAlarmEventRealStatistic &page)
+QList<QPair<QString, QColor>> legendOf(QAlarmEventRealStatistic &page)
 {
     QList<QAlarmDetailInfo *> lines = page.findChildren<QAlarmDetailInfo *>();
     std::sort(lines.begin(), lines.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
@@ -106,7 +106,7 @@ void tst_StatisticsStrip::axisStepFollowsTheLargestDay()
     QFETCH(int, yCount);
     QAlarmEventRealStatistic page;
     page.SetRealData(maximum, {}, {}, {}, true, false);
-    const auto &lines = Lines(page);
+    const auto &lines = linesOf(page);
     QCOMPARE(lines.axis.iYStep, step);
     QCOMPARE(lines.axis.iYCount, yCount);
     QCOMPARE(lines.axis.iXCount, 7);
@@ -131,7 +131,7 @@ void tst_StatisticsStrip::xLabelsAreTheSevenDaysBeforeToday()
     QAlarmEventRealStatistic page;
     page.SetRealData(0, {}, {}, {}, true, false);
     VarnelTest::ModuleFixture::FixClock(QDateTime());
-    QCOMPARE(Lines(page).drawnXLabels, labels);
+    QCOMPARE(linesOf(page).drawnXLabels, labels);
 }
 
 void tst_StatisticsStrip::ringAndBarsFollowTheCounts()
@@ -139,11 +139,11 @@ void tst_StatisticsStrip::ringAndBarsFollowTheCounts()
     QAlarmEventRealStatistic page;
     page.resize(1237, 600);
     const Counts counts{{5, {7, 3}}};
-    page.SetRealData(0, counts, {}, Sorted(counts), false, false);
-    const auto &ring = ChartReadback::Of(ChartOf<SystemCommon::RingDataBar>(page, "wgtRingBar"));
+    page.SetRealData(0, counts, {}, sortedTypes(counts), false, false);
+    const auto &ring = ChartReadback::Of(chartOf<SystemCommon::RingDataBar>(page, "wgtRingBar"));
     QCOMPARE(ring.value, 3);
     QCOMPARE(ring.total, 10);
-    const auto &bars = Bars(page);
+    const auto &bars = barsOf(page);
     QCOMPARE(int(bars.items.size()), 1);
     const SystemCommon::SingleBarParam &bar = bars.items.front();
     QCOMPARE(bar.strName, AlarmSchemeCommon::GetAlarmNameByType(5, false, 0));
@@ -157,7 +157,7 @@ void tst_StatisticsStrip::ringAndBarsFollowTheCounts()
     // No counts: an empty ring and no bars.
     page.SetRealData(0, {}, {}, {}, false, false);
     QCOMPARE(ring.total, 0);
-    QVERIFY(Bars(page).drawn.empty());
+    QVERIFY(barsOf(page).drawn.empty());
 }
 
 void tst_StatisticsStrip::barWidthFollowsTheWindow_data()
@@ -176,8 +176,8 @@ void tst_StatisticsStrip::barWidthFollowsTheWindow()
     window.resize(windowWidth, 300);
     auto *page = new QAlarmEventRealStatistic(&window);
     const Counts counts{{302, {1, 0}}};
-    page->SetRealData(0, counts, {}, Sorted(counts), false, true);
-    QCOMPARE(Bars(*page).items.front().iBarWidth, barWidth);
+    page->SetRealData(0, counts, {}, sortedTypes(counts), false, true);
+    QCOMPARE(barsOf(*page).items.front().iBarWidth, barWidth);
 }
 
 void tst_StatisticsStrip::nameWidthIsTheWidestNameUpTo100_data()
@@ -203,8 +203,8 @@ void tst_StatisticsStrip::nameWidthIsTheWidestNameUpTo100()
                                                 metrics.horizontalAdvance(second)));
     QAlarmEventRealStatistic page;
     const Counts counts{{21, {1, 0}}, {22, {2, 0}}};
-    page.SetRealData(0, counts, {}, Sorted(counts), false, true);
-    for (const SystemCommon::SingleBarParam &bar : Bars(page).items)
+    page.SetRealData(0, counts, {}, sortedTypes(counts), false, true);
+    for (const SystemCommon::SingleBarParam &bar : barsOf(page).items)
         QCOMPARE(bar.iNameWidth, expected);
 }
 
@@ -212,22 +212,22 @@ void tst_StatisticsStrip::barsUpdateInPlaceUntilTheTypeCountChanges()
 {
     QAlarmEventRealStatistic page;
     const Counts three{{302, {1, 0}}, {303, {2, 0}}, {5, {3, 0}}};
-    page.SetRealData(0, three, {}, Sorted(three), false, false);
+    page.SetRealData(0, three, {}, sortedTypes(three), false, false);
     Counts changed = three;
     changed[5] = {2, 1};
-    page.SetRealData(0, changed, {}, Sorted(changed), false, false);
-    const auto &bars = Bars(page);
+    page.SetRealData(0, changed, {}, sortedTypes(changed), false, false);
+    const auto &bars = barsOf(page);
     QCOMPARE(bars.addCalls, 1);
     QCOMPARE(bars.updateCalls, 3);
     QCOMPARE(bars.items.front().strText, QString("1/3"));
 
     Counts four = changed;
     four[1200] = {1, 0};
-    page.SetRealData(0, four, {}, Sorted(four), false, false);
+    page.SetRealData(0, four, {}, sortedTypes(four), false, false);
     QCOMPARE(bars.addCalls, 2);
     QCOMPARE(int(bars.items.size()), 4);
     // A rebuild asked for builds anew whatever the count.
-    page.SetRealData(0, four, {}, Sorted(four), false, true);
+    page.SetRealData(0, four, {}, sortedTypes(four), false, true);
     QCOMPARE(bars.addCalls, 3);
     QCOMPARE(bars.updateCalls, 3);
 }
@@ -238,11 +238,11 @@ void tst_StatisticsStrip::linesAndLegendFollowTypeOrderNotTotals()
     page.resize(1237, 200);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    const SevenDay sevenDay{{302, Series({9, 9, 9, 9, 9, 9, 9})},
-                            {5, Series({1, 2, 3, 4, 5, 6, 7})},
-                            {1200, Series({0, 0, 0, 0, 0, 0, 1})}};
+    const SevenDay sevenDay{{302, seriesOf({9, 9, 9, 9, 9, 9, 9})},
+                            {5, seriesOf({1, 2, 3, 4, 5, 6, 7})},
+                            {1200, seriesOf({0, 0, 0, 0, 0, 0, 1})}};
     page.SetRealData(9, {}, sevenDay, {}, true, false);
-    const auto &lines = Lines(page);
+    const auto &lines = linesOf(page);
     QCOMPARE(lines.lines.keys(), (QList<int>{0, 1, 2}));
     QCOMPARE(lines.lines[0].vecValues, (QVector<int>{1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(lines.lines[0].lineColor, QColor(66, 133, 244));
@@ -251,19 +251,19 @@ void tst_StatisticsStrip::linesAndLegendFollowTypeOrderNotTotals()
     QVERIFY(!lines.lines[1].fillColor.isValid());
     const auto name = [](int type) { return AlarmSchemeCommon::GetAlarmNameByType(type, false, 0); };
     // The swatches show their colour (an rgba() sheet without alpha would leave them blank).
-    QCOMPARE(Legend(page), (QList<QPair<QString, QColor>>{{name(5), QColor(66, 133, 244)},
-                                                          {name(302), QColor(255, 0, 0)},
-                                                          {name(1200), QColor(255, 102, 0)}}));
+    QCOMPARE(legendOf(page), (QList<QPair<QString, QColor>>{{name(5), QColor(66, 133, 244)},
+                                                            {name(302), QColor(255, 0, 0)},
+                                                            {name(1200), QColor(255, 102, 0)}}));
     // Drawn again with fewer types: the legend is rebuilt, not added to.
-    page.SetRealData(9, {}, SevenDay{{302, Series({1, 1, 1, 1, 1, 1, 1})}}, {}, true, false);
-    QCOMPARE(Legend(page).size(), 1);
+    page.SetRealData(9, {}, SevenDay{{302, seriesOf({1, 1, 1, 1, 1, 1, 1})}}, {}, true, false);
+    QCOMPARE(legendOf(page).size(), 1);
 }
 
 void tst_StatisticsStrip::noSevenDayDataDrawsOneZeroLine()
 {
     QAlarmEventRealStatistic page;
     page.SetRealData(0, {}, {}, {}, true, false);
-    const auto &lines = Lines(page);
+    const auto &lines = linesOf(page);
     QCOMPARE(lines.lines.keys(), QList<int>{0});
     QCOMPARE(lines.lines[0].vecValues, QVector<int>(7, 0));
     QCOMPARE(lines.lines[0].lineColor, QColor(66, 133, 244));
@@ -275,17 +275,17 @@ void tst_StatisticsStrip::legendHoverHighlightsItsLine()
     QAlarmEventRealStatistic page;
     SevenDay sevenDay;
     for (int type : {5, 302, 303})
-        sevenDay.insert(type, Series({1, 1, 1, 1, 1, 1, 1}));
+        sevenDay.insert(type, seriesOf({1, 1, 1, 1, 1, 1, 1}));
     page.SetRealData(1, {}, sevenDay, {}, true, false);
     QList<QAlarmDetailInfo *> legend = page.findChildren<QAlarmDetailInfo *>();
     QCOMPARE(legend.size(), 3);
     QSignalSpy selects(legend[2], &QAlarmDetailInfo::SignalLineSelect);
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(legend[2], &enter);
-    QCOMPARE(Lines(page).drawnHighlight, 2);
+    QCOMPARE(linesOf(page).drawnHighlight, 2);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(legend[2], &leave);
-    QCOMPARE(Lines(page).drawnHighlight, -1);
+    QCOMPARE(linesOf(page).drawnHighlight, -1);
     QCOMPARE(selects.count(), 2);
     QCOMPARE(selects[0], (QList<QVariant>{2, true}));
     QCOMPARE(selects[1], (QList<QVariant>{2, false}));

@@ -36,7 +36,7 @@ struct Shown
     int number = 0;
 };
 
-QList<Shown> *Record(QAlarmEventShowView &strip, QList<Shown> &shown)
+QList<Shown> *record(QAlarmEventShowView &strip, QList<Shown> &shown)
 {
     QObject::connect(&strip, &QAlarmEventShowView::SignalAlarmShow, &strip,
                      [&shown](int type, QList<AlarmEventHandleInfo_t> &alarms, int number) {
@@ -45,12 +45,12 @@ QList<Shown> *Record(QAlarmEventShowView &strip, QList<Shown> &shown)
     return &shown;
 }
 
-RingDataBar *TotalRing(StripRig &rig)
+RingDataBar *totalRingOf(StripRig &rig)
 {
     return rig.Page1()->findChild<RingDataBar *>(QStringLiteral("wgtRingBar"));
 }
 
-RingDataBar *RingOf(StripRig &rig, int type)
+RingDataBar *ringOf(StripRig &rig, int type)
 {
     for (RingDataBar *ring : rig.Rings()) {
         if (ChartReadback::Of(*ring).title == AlarmSchemeCommon::GetAlarmNameByType(type, false, 0))
@@ -59,13 +59,13 @@ RingDataBar *RingOf(StripRig &rig, int type)
     return nullptr;
 }
 
-void ClickCentre(RingDataBar *ring)
+void clickCentre(RingDataBar *ring)
 {
     QTest::mouseClick(ring, Qt::LeftButton, Qt::NoModifier, QPoint(ring->width() / 2, 90));
 }
 
 // Today: 20 unhandled events of 302 and 10 of 5, 3 handled ones of 302; yesterday 2 unhandled.
-void StoreDay(StripRig &rig)
+void storeDay(StripRig &rig)
 {
     rig.StoreEvents(302, StripRig::kToday, 20, 16, 0);
     rig.StoreEvents(5, StripRig::kToday, 10, 16, 100);
@@ -91,18 +91,18 @@ void tst_StatisticsStrip::ringClickShowsNewestUnhandledOfItsType()
     QFETCH(int, type);
     QFETCH(int, number);
     StripRig rig;
-    StoreDay(rig);
+    storeDay(rig);
     rig.SetRingRowWidth(1000);
     QMap<int, QPair<int, int>> counts = kDayCounts;
     counts[303] = {0, 1};
     rig.Publish(counts);
     QList<Shown> shown;
-    Record(rig.Strip(), shown);
+    record(rig.Strip(), shown);
     if (type == -1) {
-        ClickCentre(TotalRing(rig));
+        clickCentre(totalRingOf(rig));
     } else {
         rig.Strip().OnNext();
-        ClickCentre(RingOf(rig, type));
+        clickCentre(ringOf(rig, type));
     }
     // The query and the signal come after the click's own handling has returned.
     QCOMPARE(shown.size(), 0);
@@ -126,17 +126,17 @@ void tst_StatisticsStrip::ringClickShowsNewestUnhandledOfItsType()
 void tst_StatisticsStrip::clickOnAReplacedRingDoesNothing()
 {
     StripRig rig;
-    StoreDay(rig);
+    storeDay(rig);
     rig.SetRingRowWidth(1000);
     rig.Publish(kDayCounts);
     rig.Strip().OnNext();
-    QPointer<RingDataBar> old = RingOf(rig, 302);
+    QPointer<RingDataBar> old = ringOf(rig, 302);
     QVERIFY(old);
     rig.Publish(kDayCounts, true); // a refresh replaces the rings
     QVERIFY(old);                  // deleted later, not yet
     QVERIFY(!rig.Rings().contains(old.data()));
     QList<Shown> shown;
-    Record(rig.Strip(), shown);
+    record(rig.Strip(), shown);
     emit old->SignalMouseClicked(SystemCommon::RingArea_Ring);
     QTest::qWait(50);
     QCOMPARE(shown.size(), 0);
@@ -146,15 +146,15 @@ void tst_StatisticsStrip::clickOnAReplacedRingDoesNothing()
 void tst_StatisticsStrip::clickKeepsTheTypeOfItsRingWhenRedrawnBeforeTheQuery()
 {
     StripRig rig;
-    StoreDay(rig);
+    storeDay(rig);
     rig.SetRingRowWidth(400);
     rig.Publish(kDayCounts);
     rig.Strip().OnNext();
     RingDataBar *first = rig.Rings().first();
     QCOMPARE(ChartReadback::Of(*first).title, AlarmSchemeCommon::GetAlarmNameByType(302, false, 0));
     QList<Shown> shown;
-    Record(rig.Strip(), shown);
-    ClickCentre(first);
+    record(rig.Strip(), shown);
+    clickCentre(first);
     // Before the queued query runs, 5 overtakes 302 and takes the first slot.
     rig.Publish({{302, {20, 3}}, {5, {40, 0}}});
     QCOMPARE(ChartReadback::Of(*first).title, AlarmSchemeCommon::GetAlarmNameByType(5, false, 0));
@@ -174,12 +174,12 @@ void tst_StatisticsStrip::redrawDuringThePopupLoopLeavesTheRingAlive()
 {
     QFETCH(bool, totalRing);
     StripRig rig;
-    StoreDay(rig);
+    storeDay(rig);
     rig.SetRingRowWidth(1000);
     rig.Publish(kDayCounts);
     if (!totalRing)
         rig.Strip().OnNext();
-    QPointer<RingDataBar> clicked = totalRing ? TotalRing(rig) : RingOf(rig, 302);
+    QPointer<RingDataBar> clicked = totalRing ? totalRingOf(rig) : ringOf(rig, 302);
     int shown = 0;
     // The main window's pop-up: a modal loop in which the list refreshes, the window is resized
     // and whatever was deleted later goes.
@@ -195,13 +195,13 @@ void tst_StatisticsStrip::redrawDuringThePopupLoopLeavesTheRingAlive()
                 });
                 loop.exec();
             });
-    ClickCentre(clicked);
+    clickCentre(clicked);
     QTRY_COMPARE(shown, 1);
     QVERIFY(!clicked);
     // The strip goes on: the new page answers a click.
-    RingDataBar *again = totalRing ? TotalRing(rig) : RingOf(rig, 302);
+    RingDataBar *again = totalRing ? totalRingOf(rig) : ringOf(rig, 302);
     QVERIFY(again);
-    ClickCentre(again);
+    clickCentre(again);
     QTRY_COMPARE(shown, 2);
 }
 
@@ -220,8 +220,8 @@ void tst_StatisticsStrip::withoutAHostTheStripShowsZerosAndClicksFindNothing()
     auto *lines = page->findChild<SystemCommon::TriangleDataBar *>();
     QCOMPARE(ChartReadback::Of(*lines).lines.value(0).vecValues, QVector<int>(7, 0));
     QList<Shown> shown;
-    Record(*strip, shown);
-    ClickCentre(page->findChild<RingDataBar *>(QStringLiteral("wgtRingBar")));
+    record(*strip, shown);
+    clickCentre(page->findChild<RingDataBar *>(QStringLiteral("wgtRingBar")));
     QTRY_COMPARE(shown.size(), 1);
     QCOMPARE(shown[0].type, -1);
     QVERIFY(shown[0].alarms.isEmpty());

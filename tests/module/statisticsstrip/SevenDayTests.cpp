@@ -19,14 +19,14 @@ using SystemCommon::Standin::ChartReadback;
 
 namespace {
 
-const SystemCommon::Standin::TriangleState &Lines(StripRig &rig)
+const SystemCommon::Standin::TriangleState &linesOf(StripRig &rig)
 {
     auto *chart = rig.Page1()->findChild<SystemCommon::TriangleDataBar *>(
         QStringLiteral("wgtSevenDayData"));
     return ChartReadback::Of(*chart);
 }
 
-QStringList LegendNames(StripRig &rig)
+QStringList legendNames(StripRig &rig)
 {
     QStringList names;
     for (QLabel *label : rig.Page1()->findChildren<QLabel *>(QStringLiteral("lbAlarmName")))
@@ -47,7 +47,7 @@ void tst_StatisticsStrip::sevenDayWindowIsTheWholeWeekBeforeToday()
     rig.StoreEvents(5, today.addDays(-3), 1);
     rig.Publish({{302, {4, 0}}}, true);
     QVERIFY(rig.WaitForSevenDay());
-    const auto &lines = Lines(rig);
+    const auto &lines = linesOf(rig);
     // Ascending type order: 5, then 302.
     QCOMPARE(lines.lines.keys(), (QList<int>{0, 1}));
     QCOMPARE(lines.lines[0].vecValues, (QVector<int>{0, 0, 0, 0, 1, 0, 0}));
@@ -71,9 +71,9 @@ void tst_StatisticsStrip::onlyTheFiveBusiestTypesGetLines()
     rig.Publish({}, true);
     QVERIFY(rig.WaitForSevenDay());
     const auto name = [](int type) { return AlarmSchemeCommon::GetAlarmNameByType(type, false, 0); };
-    QCOMPARE(LegendNames(rig), (QStringList{name(31), name(32), name(33), "Alpha", name(36)}));
-    QCOMPARE(Lines(rig).lines.size(), 5);
-    QCOMPARE(Lines(rig).lines[3].vecValues.last(), 4);
+    QCOMPARE(legendNames(rig), (QStringList{name(31), name(32), name(33), "Alpha", name(36)}));
+    QCOMPARE(linesOf(rig).lines.size(), 5);
+    QCOMPARE(linesOf(rig).lines[3].vecValues.last(), 4);
 }
 
 void tst_StatisticsStrip::newerRefreshWinsOverOneStillLoading()
@@ -88,7 +88,7 @@ void tst_StatisticsStrip::newerRefreshWinsOverOneStillLoading()
     rig.Publish({{302, {1, 0}}}, true);
     QVERIFY(rig.WaitForSevenDay());
     QCoreApplication::processEvents();
-    const auto &lines = Lines(rig);
+    const auto &lines = linesOf(rig);
     QCOMPARE(lines.lines[0].vecValues.last(), 7);
     // The new page drew its lines once when it was made and once for the newest load.
     QCOMPARE(lines.axisCalls, 2);

@@ -17,12 +17,12 @@ using SystemCommon::Standin::ChartReadback;
 
 namespace {
 
-QPushButton *Button(StripRig &rig, const char *name)
+QPushButton *button(StripRig &rig, const char *name)
 {
     return rig.Strip().findChild<QPushButton *>(QLatin1String(name));
 }
 
-QStringList Titles(const QList<RingDataBar *> &rings)
+QStringList titlesOf(const QList<RingDataBar *> &rings)
 {
     QStringList titles;
     for (RingDataBar *ring : rings)
@@ -30,7 +30,7 @@ QStringList Titles(const QList<RingDataBar *> &rings)
     return titles;
 }
 
-QString Name(int type)
+QString alarmName(int type)
 {
     return AlarmSchemeCommon::GetAlarmNameByType(type, false, 0);
 }
@@ -64,12 +64,12 @@ void tst_StatisticsStrip::pageCountFollowsTypesAndRingRowWidth()
     rig.Publish(StripRig::Types(types));
     QCOMPARE(rig.Strip().PageCount(), pages);
     QCOMPARE(rig.Strip().CurrentPage(), 1);
-    QVERIFY(!Button(rig, "btnPre")->isEnabled());
-    QCOMPARE(Button(rig, "btnNext")->isEnabled(), pages > 1);
+    QVERIFY(!button(rig, "btnPre")->isEnabled());
+    QCOMPARE(button(rig, "btnNext")->isEnabled(), pages > 1);
     QVERIFY(rig.Page1());
     // Every ring page shows at least one ring, the last one the types left over.
     for (int page = 2; page <= pages; ++page) {
-        Button(rig, "btnNext")->click();
+        button(rig, "btnNext")->click();
         QCOMPARE(rig.Strip().CurrentPage(), page);
         QVERIFY(!rig.Page1());
         QVERIFY2(!rig.Rings().isEmpty(), qPrintable(QStringLiteral("page %1 is empty").arg(page)));
@@ -94,9 +94,9 @@ void tst_StatisticsStrip::pageButtonsTurnAndStopAtTheEnds()
     rig.Strip().OnNext();
     QCOMPARE(pages.count(), 2);
     QCOMPARE(rig.Strip().CurrentPage(), 3);
-    QVERIFY(Button(rig, "btnPre")->isEnabled());
-    QVERIFY(!Button(rig, "btnNext")->isEnabled());
-    QCOMPARE(Titles(rig.Rings()), QStringList{Name(1003)});
+    QVERIFY(button(rig, "btnPre")->isEnabled());
+    QVERIFY(!button(rig, "btnNext")->isEnabled());
+    QCOMPARE(titlesOf(rig.Rings()), QStringList{alarmName(1003)});
     rig.Strip().OnPrev();
     rig.Strip().OnPrev();
     QCOMPARE(rig.Strip().CurrentPage(), 1);
@@ -115,8 +115,9 @@ void tst_StatisticsStrip::resizeClampsThePageAndRebuildsIt()
     rig.SetRingRowWidth(800); // 4 a page: 2 pages
     QCOMPARE(rig.Strip().PageCount(), 2);
     QCOMPARE(rig.Strip().CurrentPage(), 2);
-    QVERIFY(!Button(rig, "btnNext")->isEnabled());
-    QCOMPARE(Titles(rig.Rings()), (QStringList{Name(1001), Name(1002), Name(1003), Name(1004)}));
+    QVERIFY(!button(rig, "btnNext")->isEnabled());
+    QCOMPARE(titlesOf(rig.Rings()),
+             (QStringList{alarmName(1001), alarmName(1002), alarmName(1003), alarmName(1004)}));
 }
 
 void tst_StatisticsStrip::displayOrderIsTotalThenName()
@@ -130,7 +131,7 @@ void tst_StatisticsStrip::displayOrderIsTotalThenName()
     // Totals 2, 2, 5 and 1; handled events count towards the total.
     rig.Publish({{10, {1, 1}}, {11, {2, 0}}, {12, {0, 5}}, {13, {1, 0}}});
     rig.Strip().OnNext();
-    QCOMPARE(Titles(rig.Rings()), (QStringList{"Gamma", "Alpha", "Beta", "Delta"}));
+    QCOMPARE(titlesOf(rig.Rings()), (QStringList{"Gamma", "Alpha", "Beta", "Delta"}));
 }
 
 void tst_StatisticsStrip::ringColoursCountAcrossPages_data()
@@ -168,13 +169,13 @@ void tst_StatisticsStrip::updateReusesRingsInPlace()
     rig.Publish({{302, {5, 0}}, {303, {3, 0}}, {5, {1, 0}}});
     rig.Strip().OnNext();
     const QList<RingDataBar *> before = rig.Rings();
-    QCOMPARE(Titles(before), (QStringList{Name(302), Name(303), Name(5)}));
+    QCOMPARE(titlesOf(before), (QStringList{alarmName(302), alarmName(303), alarmName(5)}));
 
     // 5 overtakes 302: both slots keep their rings and show the type now at their place, in the
     // place's colour.
     rig.Publish({{302, {5, 0}}, {303, {3, 0}}, {5, {9, 1}}});
     QCOMPARE(rig.Rings(), before);
-    QCOMPARE(Titles(before), (QStringList{Name(5), Name(302), Name(303)}));
+    QCOMPARE(titlesOf(before), (QStringList{alarmName(5), alarmName(302), alarmName(303)}));
     QCOMPARE(ChartReadback::Of(*before[0]).value, 1);
     QCOMPARE(ChartReadback::Of(*before[0]).total, 10);
     QCOMPARE(ChartReadback::Of(*before[0]).shadowColor, QColor(66, 133, 244));
@@ -182,7 +183,7 @@ void tst_StatisticsStrip::updateReusesRingsInPlace()
     // Fewer types: the slot past the last type keeps its ring as it was.
     rig.Publish({{5, {9, 1}}, {303, {3, 0}}});
     QCOMPARE(rig.Rings(), before);
-    QCOMPARE(Titles(before), (QStringList{Name(5), Name(303), Name(303)}));
+    QCOMPARE(titlesOf(before), (QStringList{alarmName(5), alarmName(303), alarmName(303)}));
 }
 
 void tst_StatisticsStrip::renameRedrawsNamesButKeepsTheOrder()
@@ -192,14 +193,15 @@ void tst_StatisticsStrip::renameRedrawsNamesButKeepsTheOrder()
     rig.Publish({{302, {5, 0}}, {303, {5, 0}}});
     rig.Strip().OnNext();
     const QList<RingDataBar *> rings = rig.Rings();
-    const QStringList before = Titles(rings);
+    const QStringList before = titlesOf(rings);
     // A name that would sort first at equal totals: the order waits for the next statistics.
-    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(before.last() == Name(303) ? 303
-                                                                                             : 302,
+    SystemCommon::Standin::AlarmSchemeCommonStandin::SetAlarmName(before.last() == alarmName(303)
+                                                                      ? 303
+                                                                      : 302,
                                                                   QStringLiteral("AAA"));
     rig.Strip().OnUpdateAlarmName(303, QStringLiteral("AAA"));
     QCOMPARE(rig.Rings(), rings);
-    QCOMPARE(Titles(rings), (QStringList{before.first(), "AAA"}));
+    QCOMPARE(titlesOf(rings), (QStringList{before.first(), "AAA"}));
 }
 
 QTEST_MAIN(tst_StatisticsStrip)

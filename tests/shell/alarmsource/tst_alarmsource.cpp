@@ -40,7 +40,7 @@ using VarnelTest::AlarmEventRecorder;
 namespace {
 
 // Quick devices: what follows an alarm comes within milliseconds.
-AlarmSourceTiming QuickTiming()
+AlarmSourceTiming quickTiming()
 {
     AlarmSourceTiming timing;
     timing.lateSnapshotMaxMs = 30;
@@ -83,7 +83,7 @@ public slots:
     void Take(const AlarmEvent_t &event) { events.append(event); }
 };
 
-int TodaysEvents(AlarmEventDBManager &database)
+int todaysEvents(AlarmEventDBManager &database)
 {
     AlarmQueryCondition today;
     today.tStart = QDate::currentDate().startOfDay().toSecsSinceEpoch();
@@ -93,7 +93,7 @@ int TodaysEvents(AlarmEventDBManager &database)
     return count;
 }
 
-void TakeOffline(StandinModules &modules, const std::set<int64_t> &keepOnline)
+void takeOffline(StandinModules &modules, const std::set<int64_t> &keepOnline)
 {
     std::vector<int64_t> ids;
     modules.Devices().GetAllDeviceIds(ids);
@@ -101,7 +101,7 @@ void TakeOffline(StandinModules &modules, const std::set<int64_t> &keepOnline)
         modules.Devices().SetDeviceOnline(id, keepOnline.count(id) > 0);
 }
 
-QAction *FindAction(QMenu *menu, const QString &text)
+QAction *findAction(QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions()) {
         if (action->text() == text)
@@ -111,16 +111,16 @@ QAction *FindAction(QMenu *menu, const QString &text)
 }
 
 // Opens a submenu of the menu as a click would: its entries are made as it opens.
-QMenu *OpenSubmenu(QMenu *menu, const QString &text)
+QMenu *openSubmenu(QMenu *menu, const QString &text)
 {
-    QAction *entry = FindAction(menu, text);
+    QAction *entry = findAction(menu, text);
     if (!entry || !entry->menu())
         return nullptr;
     emit entry->menu()->aboutToShow();
     return entry->menu();
 }
 
-bool IsConfigured(StandinModules &modules, const QString &schemeKey, int alarmType)
+bool isConfigured(StandinModules &modules, const QString &schemeKey, int alarmType)
 {
     QMap<AlarmSchemeKey, AlarmSchemeRecord> schemes;
     modules.AlarmSchemes().QueryAllAlarmScheme(schemes);
@@ -169,7 +169,7 @@ void tst_AlarmSource::hostAlarmReachesTheTab()
 
     QTemporaryDir data;
     StandinModules &modules = kit.Services().Modules();
-    AlarmSourceTiming noDisappearance = QuickTiming();
+    AlarmSourceTiming noDisappearance = quickTiming();
     noDisappearance.disappearMinMs = noDisappearance.disappearMaxMs = 60000;
     AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), noDisappearance, 7);
     QVERIFY(source.RaiseOne(302));
@@ -178,7 +178,7 @@ void tst_AlarmSource::hostAlarmReachesTheTab()
     const AlarmEvent_t &event = probe.events.first();
     QCOMPARE(event.iAlarmType, 302);
     QVERIFY2(event.iEventId > 0, "the host stores an event before it hands it on");
-    QCOMPARE(TodaysEvents(modules.Database()), 1);
+    QCOMPARE(todaysEvents(modules.Database()), 1);
     QTRY_VERIFY(QFile::exists(event.strPicPath));
     QCOMPARE(QImage(event.strPicPath).size(), QSize(640, 360));
 }
@@ -193,7 +193,7 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
     ListeningScope listening(modules.AlarmEvents(), recorder);
     QVector<AlarmEvent_t> raised;
     {
-        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 11);
+        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), quickTiming(), 11);
         QCOMPARE(source.RaiseBurst(200), 200);
         QTest::qWait(60); // the disappearances follow
         modules.AlarmEvents().Flush();
@@ -204,7 +204,7 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
 
     const QVector<AlarmEventRecorder::Call> calls = recorder.Calls();
     QVERIFY(calls.size() > 200);
-    QCOMPARE(TodaysEvents(modules.Database()), calls.size());
+    QCOMPARE(todaysEvents(modules.Database()), calls.size());
     std::set<QString> pictures;
     int disappearances = 0;
     for (const AlarmEventRecorder::Call &call : calls) {
@@ -212,7 +212,7 @@ void tst_AlarmSource::sourceRaisesConfiguredAlarmsOfOnlineDevices()
         if (call.AccessControl())
             QCOMPARE(event.strSourceKey, event.strSourceId); // the door's own source
         else
-            QVERIFY2(IsConfigured(modules, event.strSourceKey, event.iAlarmType),
+            QVERIFY2(isConfigured(modules, event.strSourceKey, event.iAlarmType),
                      qPrintable(event.strSourceKey));
         QVERIFY(!event.strSourceId.startsWith(QString::number(offline) + QLatin1Char('$')));
         QCOMPARE(call.AccessControl(),
@@ -234,7 +234,7 @@ void tst_AlarmSource::someCameraAlarmsCarryARecording()
     modules.LocalRecords().SetRecordFolder(data.filePath(QStringLiteral("LocalRecord")));
     AlarmEventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
-    AlarmSourceTiming noDisappearance = QuickTiming();
+    AlarmSourceTiming noDisappearance = quickTiming();
     noDisappearance.disappearMinMs = noDisappearance.disappearMaxMs = 60000;
     {
         AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), noDisappearance, 5);
@@ -263,11 +263,11 @@ void tst_AlarmSource::accessControlEventsCarryMarksAndNameTheirDoor()
 {
     QTemporaryDir data;
     StandinModules modules;
-    TakeOffline(modules, {5000000006LL}); // the access controller alone
+    takeOffline(modules, {5000000006LL}); // the access controller alone
     AlarmEventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
     {
-        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 3);
+        AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), quickTiming(), 3);
         QCOMPARE(source.RaiseBurst(400), 400);
         QTest::qWait(60);
         modules.AlarmEvents().Flush();
@@ -313,7 +313,7 @@ void tst_AlarmSource::busyPaintersDropSnapshotsRatherThanQueueThem()
     StandinModules modules;
     AlarmEventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
-    AlarmSourceTiming busy = QuickTiming();
+    AlarmSourceTiming busy = quickTiming();
     busy.maxPendingSnapshots = 4;
     {
         AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), busy, 7);
@@ -397,14 +397,14 @@ void tst_AlarmSource::hostMenuDrivesDevicesAndDisplay()
 {
     QTemporaryDir data;
     StandinModules modules;
-    AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), QuickTiming(), 5);
+    AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), quickTiming(), 5);
     QMenu hostMenu;
     QAction *quit = hostMenu.addAction(QStringLiteral("&Quit"));
     VarnelHost::AddAlarmHostMenu(&hostMenu, modules, source);
     QCOMPARE(hostMenu.actions().last(), quit);
 
     // The display switch follows the host however it was switched.
-    QAction *stopRefresh = FindAction(&hostMenu, QStringLiteral("&Stop Display Refresh"));
+    QAction *stopRefresh = findAction(&hostMenu, QStringLiteral("&Stop Display Refresh"));
     QVERIFY(stopRefresh && !stopRefresh->isChecked());
     stopRefresh->trigger();
     QVERIFY(modules.DisplayStatus().IsDisplayRefreshStoped());
@@ -413,9 +413,9 @@ void tst_AlarmSource::hostMenuDrivesDevicesAndDisplay()
 
     AlarmEventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
-    QMenu *raise = OpenSubmenu(&hostMenu, QStringLiteral("&Raise Alarm"));
+    QMenu *raise = openSubmenu(&hostMenu, QStringLiteral("&Raise Alarm"));
     QVERIFY(raise);
-    QAction *speeding = FindAction(raise, QStringLiteral("Vehicle Speeding (562)"));
+    QAction *speeding = findAction(raise, QStringLiteral("Vehicle Speeding (562)"));
     QVERIFY(speeding);
     speeding->trigger();
     modules.AlarmEvents().Flush();
@@ -423,10 +423,10 @@ void tst_AlarmSource::hostMenuDrivesDevicesAndDisplay()
     QCOMPARE(recorder.Calls().first().event.iAlarmType, 562);
 
     const int64_t parking = 5000000002LL;
-    QMenu *device = OpenSubmenu(OpenSubmenu(&hostMenu, QStringLiteral("&Devices")),
+    QMenu *device = openSubmenu(openSubmenu(&hostMenu, QStringLiteral("&Devices")),
                                 QStringLiteral("Parking DVR (%1)").arg(parking));
     QVERIFY(device);
-    FindAction(device, QStringLiteral("Online"))->trigger();
+    findAction(device, QStringLiteral("Online"))->trigger();
     QVERIFY(!modules.Devices().IsDeviceOnline(parking));
     AlarmEvent_t stored;
     stored.iAlarmType = 5;
@@ -434,11 +434,11 @@ void tst_AlarmSource::hostMenuDrivesDevicesAndDisplay()
     stored.strSourceId = QStringLiteral("%1$1$0$1").arg(parking);
     stored.tAlarmTime = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(modules.Database().InsertAlarmEvent(stored), 0);
-    FindAction(device, QStringLiteral("Delete"))->trigger();
+    findAction(device, QStringLiteral("Delete"))->trigger();
     KelvoLogic::DeviceInfo info;
     QCOMPARE(modules.Devices().GetDeviceInfo(parking, info), -1);
-    QCOMPARE(TodaysEvents(modules.Database()), 1); // the speeding alarm only
-    QVERIFY(!FindAction(OpenSubmenu(&hostMenu, QStringLiteral("&Devices")),
+    QCOMPARE(todaysEvents(modules.Database()), 1); // the speeding alarm only
+    QVERIFY(!findAction(openSubmenu(&hostMenu, QStringLiteral("&Devices")),
                         QStringLiteral("Parking DVR (%1)").arg(parking)));
 }
 
@@ -528,7 +528,7 @@ void tst_AlarmSource::dataFolderKeepsTheAlarmsAcrossRuns()
     StandinModules modules;
     QString error;
     QVERIFY2(modules.Configure(setup, &error), qPrintable(error));
-    QCOMPARE(TodaysEvents(modules.Database()), 3);
+    QCOMPARE(todaysEvents(modules.Database()), 3);
     int history2 = 0;
     QCOMPARE(modules.Database().QueryAlarmDateNum(history, -1, history2, -1), 0);
     QCOMPARE(history2, seeded); // seeded once, not on every start

@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(PluginDriver::Failure)
 
 namespace {
 
-QString BinDir()
+QString binDir()
 {
     return qEnvironmentVariable("VARNEL_BIN_DIR", QDir::currentPath());
 }
@@ -38,7 +38,7 @@ const QString kPlayer = QStringLiteral("varnel-player");
 
 // Runs a shell program as a user would: from a folder of the user's own, and with no display, so
 // the program has to choose the offscreen platform itself.
-ShellResult RunProgram(const QString &program, const QStringList &arguments,
+ShellResult runProgram(const QString &program, const QStringList &arguments,
                        const QString &workingDir,
                        const QProcessEnvironment &extraEnvironment = QProcessEnvironment())
 {
@@ -54,7 +54,7 @@ ShellResult RunProgram(const QString &program, const QStringList &arguments,
     QProcess shell;
     shell.setProcessEnvironment(environment);
     shell.setWorkingDirectory(workingDir);
-    shell.start(QDir(BinDir()).filePath(program), arguments);
+    shell.start(QDir(binDir()).filePath(program), arguments);
     ShellResult result;
     if (!shell.waitForFinished(90000)) {
         shell.kill();
@@ -68,13 +68,13 @@ ShellResult RunProgram(const QString &program, const QStringList &arguments,
     return result;
 }
 
-ShellResult RunShell(const QStringList &arguments, const QString &workingDir,
+ShellResult runShell(const QStringList &arguments, const QString &workingDir,
                      const QProcessEnvironment &extraEnvironment = QProcessEnvironment())
 {
-    return RunProgram(kHost, arguments, workingDir, extraEnvironment);
+    return runProgram(kHost, arguments, workingDir, extraEnvironment);
 }
 
-double MeanLuminance(const QImage &image)
+double meanLuminance(const QImage &image)
 {
     double sum = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -85,7 +85,7 @@ double MeanLuminance(const QImage &image)
 }
 
 // Share of the pixels that the most frequent colour covers.
-double LargestColourShare(const QImage &image)
+double largestColourShare(const QImage &image)
 {
     QHash<QRgb, int> counts;
     int largest = 0;
@@ -205,7 +205,7 @@ void tst_Driver::addUnusableLibraries()
     QTest::newRow("a text file") << m_dir.filePath(QStringLiteral("notes.so"))
                                  << Failure::NotAPlugin << QStringLiteral("not a Qt plug-in");
     QTest::newRow("a library without plug-in data")
-        << QDir(BinDir()).filePath(QStringLiteral("libTqPluginAPI.so")) << Failure::NotAPlugin
+        << QDir(binDir()).filePath(QStringLiteral("libTqPluginAPI.so")) << Failure::NotAPlugin
         << QStringLiteral("not a Qt plug-in");
     QTest::newRow("a plug-in whose library does not load")
         << QStringLiteral(UNLOADABLE_PLUGIN) << Failure::LoadError
@@ -241,7 +241,7 @@ void tst_Driver::shellQuitsInHostOrder()
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("VARNEL_RECORDING_LOG"), log);
 
-    const ShellResult result = RunShell({"--plugin", RECORDING_PLUGIN, "--quit-after", "200"},
+    const ShellResult result = runShell({"--plugin", RECORDING_PLUGIN, "--quit-after", "200"},
                                         m_dir.path(), environment);
     QVERIFY2(result.exitCode == 0, qPrintable(result.errorOutput));
 
@@ -268,7 +268,7 @@ void tst_Driver::shellScreenshotFollowsSkin()
     for (const QString &skin : {QStringLiteral("White"), QStringLiteral("Black")}) {
         // A relative path names a file in the caller's folder, although the shell runs in its own.
         const QString file = skin + QStringLiteral(".png");
-        const ShellResult result = RunShell({"--skin", skin, "--screenshot", file, "--size",
+        const ShellResult result = runShell({"--skin", skin, "--screenshot", file, "--size",
                                              "1920x1080", "--quit-after", "300"},
                                             m_dir.path());
         QVERIFY2(result.exitCode == 0, qPrintable(skin + QStringLiteral(": ") + result.errorOutput));
@@ -276,15 +276,15 @@ void tst_Driver::shellScreenshotFollowsSkin()
         const QImage shot(m_dir.filePath(file));
         QVERIFY2(!shot.isNull(), qPrintable(skin));
         QCOMPARE(shot.size(), QSize(1920, 1080));
-        QVERIFY2(LargestColourShare(shot) < 0.999,
+        QVERIFY2(largestColourShare(shot) < 0.999,
                  qPrintable(skin + QStringLiteral(": the screenshot is blank")));
         shots.insert(skin, shot);
     }
     // The dark skin reaches the module's tab: the same window comes out darker.
-    QVERIFY2(MeanLuminance(shots.value("Black")) + 20 < MeanLuminance(shots.value("White")),
+    QVERIFY2(meanLuminance(shots.value("Black")) + 20 < meanLuminance(shots.value("White")),
              qPrintable(QStringLiteral("mean grey: Black %1, White %2")
-                            .arg(MeanLuminance(shots.value("Black")))
-                            .arg(MeanLuminance(shots.value("White")))));
+                            .arg(meanLuminance(shots.value("Black")))
+                            .arg(meanLuminance(shots.value("White")))));
 }
 
 void tst_Driver::shellRefusesLibrary_data()
@@ -298,7 +298,7 @@ void tst_Driver::shellRefusesLibrary()
     QFETCH(QString, message);
 
     const QString shot = m_dir.filePath(QStringLiteral("refused.png"));
-    const ShellResult result = RunShell({"--plugin", path, "--screenshot", shot}, m_dir.path());
+    const ShellResult result = runShell({"--plugin", path, "--screenshot", shot}, m_dir.path());
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.errorOutput.contains(message), qPrintable(result.errorOutput));
     QVERIFY(!QFile::exists(shot));
@@ -344,7 +344,7 @@ void tst_Driver::shellRejectsBadOptions()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    const ShellResult result = RunProgram(program, arguments, m_dir.path());
+    const ShellResult result = runProgram(program, arguments, m_dir.path());
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.errorOutput.contains(message), qPrintable(result.errorOutput));
 }
@@ -356,24 +356,25 @@ void tst_Driver::shellPlaysAnAlarmOfItsHistory()
 {
     const QString client = m_dir.filePath(QStringLiteral("player-client"));
     QVERIFY(QDir().mkpath(client));
-    const ShellResult seeded = RunShell({"--seed-history", "1", "--rate", "0", "--quit-after",
+    const ShellResult seeded = runShell({"--seed-history", "1", "--rate", "0", "--quit-after",
                                          "100"},
                                         client);
     QVERIFY2(seeded.exitCode == 0, qPrintable(seeded.errorOutput));
 
-    const ShellResult played = RunProgram(kPlayer, {"--play-alarm", "1", "--screenshot",
-                                                    "player.png", "--quit-after", "1500"},
+    const ShellResult played = runProgram(kPlayer,
+                                          {"--play-alarm", "1", "--screenshot", "player.png",
+                                           "--quit-after", "1500"},
                                           client);
     QVERIFY2(played.exitCode == 0, qPrintable(played.errorOutput));
     const QImage shot(QDir(client).filePath(QStringLiteral("player.png")));
     QVERIFY(!shot.isNull());
     QVERIFY2(shot.width() <= 900 && shot.height() <= 700,
              qPrintable(QStringLiteral("%1 x %2").arg(shot.width()).arg(shot.height())));
-    QVERIFY2(LargestColourShare(shot) < 0.999, "the player's screenshot is blank");
+    QVERIFY2(largestColourShare(shot) < 0.999, "the player's screenshot is blank");
 
-    const ShellResult refused = RunProgram(kPlayer, {"--data",
-                                                     m_dir.filePath(QStringLiteral("empty-data")),
-                                                     "--play-alarm", "3"},
+    const ShellResult refused = runProgram(kPlayer,
+                                           {"--data", m_dir.filePath(QStringLiteral("empty-data")),
+                                            "--play-alarm", "3"},
                                            m_dir.path());
     QCOMPARE(refused.exitCode, 6);
     QVERIFY2(refused.errorOutput.contains(QStringLiteral("the history holds 0 alarms")),

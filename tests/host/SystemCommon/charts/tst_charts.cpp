@@ -18,7 +18,7 @@ using SystemCommon::Standin::ChartReadback;
 
 namespace {
 
-SingleBarParam Bar(int index, int value, int total, const QString &name)
+SingleBarParam makeBar(int index, int value, int total, const QString &name)
 {
     SingleBarParam bar;
     bar.strName = name;
@@ -31,7 +31,7 @@ SingleBarParam Bar(int index, int value, int total, const QString &name)
     return bar;
 }
 
-SystemCommon::TriangleData Line(int index, const QVector<int> &values)
+SystemCommon::TriangleData makeLine(int index, const QVector<int> &values)
 {
     SystemCommon::TriangleData line;
     line.iLineIndex = index;
@@ -143,9 +143,10 @@ void tst_Charts::barsShowExactlyTheLastItemsGiven()
     GraphDataBar chart;
     chart.resize(500, 400);
     chart.SetLayoutSpace(15);
-    chart.AddItems({Bar(1, 3, 10, "Tripwire"), Bar(2, 0, 4, "Intrusion"), Bar(3, 4, 4, "Loss")},
+    chart.AddItems({makeBar(1, 3, 10, "Tripwire"), makeBar(2, 0, 4, "Intrusion"),
+                    makeBar(3, 4, 4, "Loss")},
                    SystemCommon::Layout_Vertical);
-    chart.AddItems({Bar(1, 5, 10, "Intrusion"), Bar(2, 0, 0, "Loss")},
+    chart.AddItems({makeBar(1, 5, 10, "Intrusion"), makeBar(2, 0, 0, "Loss")},
                    SystemCommon::Layout_Vertical);
     chart.grab();
     const auto &drawn = ChartReadback::Of(chart).drawn;
@@ -163,10 +164,10 @@ void tst_Charts::itemDataReplacesOnlyTheBarOfItsIndex()
 {
     GraphDataBar chart;
     chart.resize(500, 400);
-    chart.AddItems({Bar(1, 3, 10, "Tripwire"), Bar(2, 0, 4, "Intrusion")},
+    chart.AddItems({makeBar(1, 3, 10, "Tripwire"), makeBar(2, 0, 4, "Intrusion")},
                    SystemCommon::Layout_Vertical);
-    chart.SetItemData(Bar(2, 2, 4, "Intrusion"));
-    chart.SetItemData(Bar(7, 1, 1, "Not on show"));
+    chart.SetItemData(makeBar(2, 2, 4, "Intrusion"));
+    chart.SetItemData(makeBar(7, 1, 1, "Not on show"));
     chart.grab();
     const auto &drawn = ChartReadback::Of(chart).drawn;
     QCOMPARE(int(drawn.size()), 2);
@@ -181,7 +182,7 @@ void tst_Charts::barsThatDoNotFitAreReachedByTheWheel()
     chart.resize(500, 120);
     std::vector<SingleBarParam> bars;
     for (int i = 1; i <= 10; ++i)
-        bars.push_back(Bar(i, i, 10, QStringLiteral("Type %1").arg(i)));
+        bars.push_back(makeBar(i, i, 10, QStringLiteral("Type %1").arg(i)));
     chart.AddItems(bars, SystemCommon::Layout_Vertical);
     chart.grab();
     const auto &drawn = ChartReadback::Of(chart).drawn;
@@ -210,10 +211,10 @@ void tst_Charts::axesStartANewDrawingAndLinesAreKeyedByIndex()
     axis.iYCount = 5;
     axis.iYStep = 10;
     chart.SetAxisData(axis);
-    chart.SetLineData(Line(0, {1, 2, 3, 4, 5, 6, 7}));
-    chart.SetLineData(Line(1, {0, 0, 0, 0, 0, 0, 40}));
+    chart.SetLineData(makeLine(0, {1, 2, 3, 4, 5, 6, 7}));
+    chart.SetLineData(makeLine(1, {0, 0, 0, 0, 0, 0, 40}));
     chart.SetAxisData(axis);
-    chart.SetLineData(Line(0, {40, 0, 0, 0, 0, 0, 0}));
+    chart.SetLineData(makeLine(0, {40, 0, 0, 0, 0, 0, 0}));
     chart.grab();
     const auto &state = ChartReadback::Of(chart);
     QCOMPARE(state.lines.keys(), QList<int>{0});
@@ -230,8 +231,8 @@ void tst_Charts::lineSelectionHighlightsUntilThatLineIsReleased()
 {
     TriangleDataBar chart;
     chart.resize(400, 200);
-    chart.SetLineData(Line(0, {1, 1, 1, 1, 1, 1, 1}));
-    chart.SetLineData(Line(2, {2, 2, 2, 2, 2, 2, 2}));
+    chart.SetLineData(makeLine(0, {1, 1, 1, 1, 1, 1, 1}));
+    chart.SetLineData(makeLine(2, {2, 2, 2, 2, 2, 2, 2}));
     chart.OnLineSelect(2, true);
     chart.OnLineSelect(0, false);
     chart.grab();

@@ -47,7 +47,7 @@ struct TickLog
     std::set<std::thread::id> threads;
 };
 
-void WaitUntilTicked(const TickLog &log, int count)
+void waitUntilTicked(const TickLog &log, int count)
 {
     QElapsedTimer clock;
     clock.start();
@@ -100,7 +100,7 @@ void tst_ThreadTimer::stopWaitsForRunningTick()
     TickLog log(timer, 150);
     timer.InitTmer(10);
     timer.Start();
-    WaitUntilTicked(log, 1);
+    waitUntilTicked(log, 1);
     QVERIFY(log.running);
     exit ? timer.ExitTimer() : timer.Stop();
     QVERIFY(!log.running);
@@ -116,7 +116,7 @@ void tst_ThreadTimer::stopFromInsideTickEndsTicks()
     log.onTick = [&timer] { timer.Stop(); };
     timer.InitTmer(10);
     timer.Start();
-    WaitUntilTicked(log, 1);
+    waitUntilTicked(log, 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     QCOMPARE(log.ticks.load(), 1);
 }
@@ -127,11 +127,11 @@ void tst_ThreadTimer::exitedTimerStartsAgain()
     TickLog log(timer);
     timer.InitTmer(10);
     timer.Start();
-    WaitUntilTicked(log, 1);
+    waitUntilTicked(log, 1);
     timer.ExitTimer();
     const int ticks = log.ticks;
     timer.Start();
-    WaitUntilTicked(log, ticks + 2);
+    waitUntilTicked(log, ticks + 2);
     QVERIFY(log.ticks >= ticks + 2);
 }
 

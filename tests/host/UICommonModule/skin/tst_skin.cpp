@@ -21,7 +21,7 @@ const QStringList kSkinImages{
     QStringLiteral("shrink_show-h.png"),
 };
 
-int OpaquePixels(const QImage &image)
+int opaquePixels(const QImage &image)
 {
     int opaque = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -31,7 +31,7 @@ int OpaquePixels(const QImage &image)
     return opaque;
 }
 
-double MeanOpaqueGrey(const QImage &image)
+double meanOpaqueGrey(const QImage &image)
 {
     double sum = 0;
     int opaque = 0;
@@ -87,7 +87,7 @@ void tst_Skin::imageIsDrawn()
     QFETCH(QString, path);
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(" does not load")));
-    QVERIFY2(OpaquePixels(image) >= image.width() * image.height() / 10,
+    QVERIFY2(opaquePixels(image) >= image.width() * image.height() / 10,
              qPrintable(path + QStringLiteral(" is almost empty")));
 }
 
@@ -147,8 +147,8 @@ void tst_Skin::darkSkinIsDarker_data()
 void tst_Skin::darkSkinIsDarker()
 {
     QFETCH(QString, file);
-    const double light = MeanOpaqueGrey(QImage(QStringLiteral("./Skin/White/VarnelUI/") + file));
-    const double dark = MeanOpaqueGrey(QImage(QStringLiteral("./Skin/Black/VarnelUI/") + file));
+    const double light = meanOpaqueGrey(QImage(QStringLiteral("./Skin/White/VarnelUI/") + file));
+    const double dark = meanOpaqueGrey(QImage(QStringLiteral("./Skin/Black/VarnelUI/") + file));
     QVERIFY2(dark >= 0 && light >= 0, "no opaque pixels");
     QVERIFY2(dark + 40 < light,
              qPrintable(QStringLiteral("mean grey: Black %1, White %2").arg(dark).arg(light)));
