@@ -10,14 +10,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMenu>
-#include <QMetaObject>
-#include <QPointer>
 
 namespace VarnelHost {
 
 namespace {
 
-constexpr int kPageSize = 18;
 constexpr int kUnhandled = 16;
 
 QString tr(const char *text)
@@ -50,20 +47,9 @@ void handleNewestElsewhere(AlarmEventDBManager &database)
         notify->AddTextNotification(tr("The host database refused the handling."));
 }
 
-void openUnhandledList(AlarmEventDBManager &database, QWidget *tab)
-{
-    QList<AlarmEventHandleInfo_t> events = todaysUnhandled(database);
-    const int total = events.size();
-    if (events.size() > kPageSize)
-        events.erase(events.begin() + kPageSize, events.end());
-    // The tab's slot as the statistics strip's ring reaches it; it returns once the list closes.
-    QMetaObject::invokeMethod(tab, "OnAlarmShow", Qt::DirectConnection, Q_ARG(int, -1),
-                              Q_ARG(QList<AlarmEventHandleInfo_t> &, events), Q_ARG(int, total));
-}
-
 } // namespace
 
-void AddHandlingHostMenu(QMenu *hostMenu, StandinModules &modules, QWidget *tab)
+void AddHandlingHostMenu(QMenu *hostMenu, StandinModules &modules)
 {
     RegisterAlarmEventMetaTypes();
     const QList<QAction *> existing = hostMenu->actions();
@@ -75,13 +61,6 @@ void AddHandlingHostMenu(QMenu *hostMenu, StandinModules &modules, QWidget *tab)
     QObject::connect(elsewhere, &QAction::triggered, hostMenu,
                      [&database] { handleNewestElsewhere(database); });
 
-    auto *unhandled = new QAction(tr("&Unhandled Events..."), hostMenu);
-    hostMenu->insertAction(before, unhandled);
-    const QPointer<QWidget> page(tab);
-    QObject::connect(unhandled, &QAction::triggered, hostMenu, [&database, page] {
-        if (page)
-            openUnhandledList(database, page);
-    });
     hostMenu->insertSeparator(before);
 }
 

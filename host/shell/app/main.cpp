@@ -57,7 +57,7 @@ int main(int argc, char **argv)
                                   .filePath(QStringLiteral("snapshots"));
     VarnelHost::AlarmSource alarms(services.Modules(), snapshots);
     VarnelHost::AddAlarmHostMenu(window.HostMenu(), services.Modules(), alarms);
-    VarnelHost::AddHandlingHostMenu(window.HostMenu(), services.Modules(), tab.page);
+    VarnelHost::AddHandlingHostMenu(window.HostMenu(), services.Modules());
     alarms.SetRate(options.alarmRate);
 
     const VarnelHost::TimedExit timedExit(options.shell, &window);
