@@ -21,21 +21,42 @@ QString tr(const char *text)
 
 } // namespace
 
-AlarmConfirmQueue::AlarmConfirmQueue(Writer writer, Notifier notifier)
+AlarmConfirmQueue::AlarmConfirmQueue(Writer writer, Notifier notifier, Listener listener)
     : m_writer(std::move(writer))
     , m_notifier(std::move(notifier))
+    , m_listener(std::move(listener))
 {
 }
 
 bool AlarmConfirmQueue::Enqueue(const QDateTime &queuedAt, const AlarmEventHandleInfo_t &info)
 {
+    return Append(queuedAt, info, false) != Taken::Refused;
+}
+
+void AlarmConfirmQueue::HoldBack(const QDateTime &queuedAt,
+                                 const QList<AlarmEventHandleInfo_t> &results)
+{
+    Outcome outcome;
+    for (const AlarmEventHandleInfo_t &info : results) {
+        if (Append(queuedAt, info, true) == Taken::Queued)
+            outcome.failed.append(info);
+    }
+    if (outcome.failed.isEmpty())
+        return;
+    ReportFailure();
+    Tell(outcome);
+}
+
+AlarmConfirmQueue::Taken AlarmConfirmQueue::Append(const QDateTime &queuedAt,
+                                                   const AlarmEventHandleInfo_t &info, bool failed)
+{
     if (info.iEventId == 0) {
         m_notifier(tr("The alarm database did not store this event: its handling result cannot "
                       "be saved."));
-        return false;
+        return Taken::Refused;
     }
+    const int eventId = info.iEventId;
     if (info.iHandleState != kHandleStateHandled) {
-        const int eventId = info.iEventId;
         const bool handledQueued = std::any_of(m_queue.cbegin(), m_queue.cend(),
                                                [eventId](const Entry &entry) {
                                                    return entry.info.iEventId == eventId
@@ -43,10 +64,17 @@ bool AlarmConfirmQueue::Enqueue(const QDateTime &queuedAt, const AlarmEventHandl
                                                               == kHandleStateHandled;
                                                });
         if (handledQueued)
-            return true;
+            return Taken::Covered;
+    } else {
+        // The newer handling is what the row is to hold: the held-back ones go unwritten.
+        m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                     [eventId](const Entry &entry) {
+                                         return entry.failed && entry.info.iEventId == eventId;
+                                     }),
+                      m_queue.end());
     }
-    m_queue.append(Entry{queuedAt, info, false});
-    return true;
+    m_queue.append(Entry{queuedAt, info, failed});
+    return Taken::Queued;
 }
 
 void AlarmConfirmQueue::WriteDue(const QDateTime &now)
@@ -83,9 +111,12 @@ void AlarmConfirmQueue::Write(const QList<int> &positions)
     const bool retry = std::any_of(positions.cbegin(), positions.cend(),
                                    [this](int i) { return m_queue.at(i).failed; });
     const int result = m_writer(Records(positions));
+    Outcome outcome;
     if (result == 0) {
         m_failureReported = false;
+        outcome.saved = RecordsHeld(positions, true);
         Remove(positions);
+        Tell(outcome);
         return;
     }
     if (result == kNowhereToWrite) {
@@ -96,9 +127,9 @@ void AlarmConfirmQueue::Write(const QList<int> &positions)
         return;
     }
     if (!retry || positions.size() == 1) {
-        for (int i : positions)
-            m_queue[i].failed = true;
+        MarkFailed(positions, outcome);
         ReportFailure();
+        Tell(outcome);
         return;
     }
     // One half written shows the database is there and the other half holds what it refuses;
@@ -112,10 +143,10 @@ void AlarmConfirmQueue::Write(const QList<int> &positions)
         else
             failedHalves.append(part);
     }
-    for (int i : positions)
-        m_queue[i].failed = true;
     if (written.isEmpty()) {
+        MarkFailed(positions, outcome);
         ReportFailure();
+        Tell(outcome);
         return;
     }
     m_failureReported = false;
@@ -128,8 +159,11 @@ void AlarmConfirmQueue::Write(const QList<int> &positions)
                                         "event %d: dropped",
                                         m_queue.at(i).info.iEventId);
     }
+    outcome.saved = RecordsHeld(written, true);
+    outcome.failed = RecordsHeld(refused, false);
     written.append(refused);
     Remove(written);
+    Tell(outcome);
 }
 
 void AlarmConfirmQueue::WriteSplit(const QList<int> &part, QList<int> &written,
@@ -157,6 +191,24 @@ QList<AlarmEventHandleInfo_t> AlarmConfirmQueue::Records(const QList<int> &posit
     return records;
 }
 
+QList<AlarmEventHandleInfo_t> AlarmConfirmQueue::RecordsHeld(const QList<int> &positions,
+                                                            bool held) const
+{
+    QList<AlarmEventHandleInfo_t> records;
+    for (int i : positions) {
+        if (m_queue.at(i).failed == held)
+            records.append(m_queue.at(i).info);
+    }
+    return records;
+}
+
+void AlarmConfirmQueue::MarkFailed(const QList<int> &positions, Outcome &outcome)
+{
+    outcome.failed.append(RecordsHeld(positions, false));
+    for (int i : positions)
+        m_queue[i].failed = true;
+}
+
 void AlarmConfirmQueue::Remove(QList<int> positions)
 {
     std::sort(positions.begin(), positions.end(), std::greater<int>());
@@ -171,6 +223,12 @@ void AlarmConfirmQueue::ReportFailure()
     m_failureReported = true;
     m_notifier(tr("The handling results could not be saved to the alarm database; they are "
                   "kept and saved again shortly."));
+}
+
+void AlarmConfirmQueue::Tell(const Outcome &outcome) const
+{
+    if (m_listener && (!outcome.failed.isEmpty() || !outcome.saved.isEmpty()))
+        m_listener(outcome.failed, outcome.saved);
 }
 
 } // namespace VarnelUI

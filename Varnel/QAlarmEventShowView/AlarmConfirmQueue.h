@@ -14,14 +14,17 @@ namespace VarnelUI {
 // goes, in the order queued, in one write.
 //
 // A write that fails keeps its results queued, ahead of the younger ones, and the operator is
-// told once until a write succeeds again. The next tick tries them again in one write; when
+// told once until a write succeeds again. The listener hears of every result whose write has
+// failed for the first time (held back, or refused and dropped) and of every such result written
+// at last, so that the events can show unhandled meanwhile. The next tick tries them again in one write; when
 // that fails too, the batch is split in halves, and halves of halves, so that one record the
 // database refuses cannot hold the others back: a record that fails on its own while another
 // write of the same tick succeeds is dropped, with a log line naming its event. While no write
 // succeeds at all (the database is away) nothing is dropped. Nothing is written twice.
 //
 // A result of event id 0 (an event the database could not store) is refused: it has no row. A
-// result in state 16 never takes the place of a queued result in state 2 of the same event.
+// result in state 16 never takes the place of a queued result in state 2 of the same event; a
+// result in state 2 takes the place of the held-back results of its event, which it supersedes.
 // GUI thread only.
 class AlarmConfirmQueue
 {
@@ -35,10 +38,18 @@ public:
     // The write result that means there is no database to write to: the results are dropped.
     static constexpr int kNowhereToWrite = -2;
 
-    AlarmConfirmQueue(Writer writer, Notifier notifier);
+    // Called after a write with the results whose write failed for the first time and the
+    // results written after a failed write; never while the queue is being changed.
+    using Listener = std::function<void(const QList<AlarmEventHandleInfo_t> &failed,
+                                        const QList<AlarmEventHandleInfo_t> &saved)>;
+
+    AlarmConfirmQueue(Writer writer, Notifier notifier, Listener listener = Listener());
 
     // false (and the operator is told) for an event that was never stored.
     bool Enqueue(const QDateTime &queuedAt, const AlarmEventHandleInfo_t &info);
+    // Results whose write already failed elsewhere: held back as after a failed write of the
+    // queue's own (due at the next tick, the operator told, the listener too).
+    void HoldBack(const QDateTime &queuedAt, const QList<AlarmEventHandleInfo_t> &results);
     // The tick: writes what is due at now.
     void WriteDue(const QDateTime &now);
     // Writes everything queued, due or not, in one write (the list is going).
@@ -55,6 +66,17 @@ private:
         bool failed = false;            // its last write failed: due at once
     };
 
+    // What a write did to results held back, for the listener.
+    struct Outcome
+    {
+        QList<AlarmEventHandleInfo_t> failed;
+        QList<AlarmEventHandleInfo_t> saved;
+    };
+
+    enum class Taken { Refused, Covered, Queued }; // Covered: a queued handled result stands for it
+
+    // Enqueue's rules; failed: held back at once.
+    Taken Append(const QDateTime &queuedAt, const AlarmEventHandleInfo_t &info, bool failed);
     // Writes the entries at these positions of the queue, one write, and then the halves of
     // a batch that failed again; removes what was written or dropped.
     void Write(const QList<int> &positions);
@@ -62,13 +84,18 @@ private:
     // records, which are refused.
     void WriteSplit(const QList<int> &part, QList<int> &written, QList<int> &refused);
     QList<AlarmEventHandleInfo_t> Records(const QList<int> &positions) const;
+    // The records at these positions whose last write failed (held) or did not (!held).
+    QList<AlarmEventHandleInfo_t> RecordsHeld(const QList<int> &positions, bool held) const;
+    // The entries at these positions are held back; those that were not go to outcome.failed.
+    void MarkFailed(const QList<int> &positions, Outcome &outcome);
     void Remove(QList<int> positions);
     void ReportFailure();
+    void Tell(const Outcome &outcome) const;
 
     Writer m_writer;
     Notifier m_notifier;
+    Listener m_listener;
     QList<Entry> m_queue;               // in the order queued
-    int m_failedCount = 0;              // leading entries whose last write failed
     bool m_failureReported = false;
 };
 

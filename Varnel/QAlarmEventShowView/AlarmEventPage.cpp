@@ -177,6 +177,20 @@ bool AlarmEventPage::TakeResult(const AlarmEventHandleInfo_t &result)
     return false;
 }
 
+bool AlarmEventPage::TakeBackResult(int eventId)
+{
+    if (eventId == 0)
+        return false;
+    for (QGraphicsItem *card : Cards()) {
+        AlarmEventHandleInfo_t record = Record(card);
+        if (record.iEventId != eventId)
+            continue;
+        TakeBackHandling(record);
+        return m_view->UpdateItemInfo(card, QVariant::fromValue(record));
+    }
+    return false;
+}
+
 void AlarmEventPage::TakePicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info,
                                   const QPixmap &thumbnail)
 {

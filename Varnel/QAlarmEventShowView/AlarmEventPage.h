@@ -69,6 +69,8 @@ public:
     QGraphicsItem *TakeToggledCard();
     // The first card of the result's event takes its handling fields; false without one.
     bool TakeResult(const AlarmEventHandleInfo_t &result);
+    // The first card of the event shows it unhandled again (TakeBackHandling); false without one.
+    bool TakeBackResult(int eventId);
     // The card shows the thumbnail, and info, its record, now holds it too.
     void TakePicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info, const QPixmap &thumbnail);
 

@@ -148,6 +148,22 @@ bool AlarmEventRecordList::TakeResult(const AlarmEventHandleInfo_t &result,
     return false;
 }
 
+bool AlarmEventRecordList::TakeBackResult(int eventId)
+{
+    if (eventId == 0)
+        return false;
+    QMutexLocker lock(&m_mutex);
+    for (ListedAlarm &listed : m_records) {
+        if (listed.info.iEventId != eventId)
+            continue;
+        if (listed.info.iHandleState != kHandleStateHandled)
+            return false;
+        TakeBackHandling(listed.info);
+        return true;
+    }
+    return false;
+}
+
 QList<AlarmEventHandleInfo_t> AlarmEventRecordList::CheckedRecords() const
 {
     QList<AlarmEventHandleInfo_t> checked;

@@ -63,6 +63,9 @@ public:
     // The event's record takes the result's handling fields and loses its selection; the
     // record as it is now goes to merged. False when the list does not hold the event.
     bool TakeResult(const AlarmEventHandleInfo_t &result, AlarmEventHandleInfo_t &merged);
+    // The event's handled record shows it unhandled again (TakeBackHandling); false when the
+    // list does not hold the event handled.
+    bool TakeBackResult(int eventId);
     // The records marked for batch handling, in list order.
     QList<AlarmEventHandleInfo_t> CheckedRecords() const;
     // Removes every record of the device (the first field of its source id); returns their keys.

@@ -115,12 +115,22 @@ void AlarmTodayStatistics::CountUnhandledEvent(int alarmType)
 
 void AlarmTodayStatistics::CountHandledEvent(int alarmType)
 {
+    MoveHandled(alarmType, 1);
+}
+
+void AlarmTodayStatistics::CountHandlingUndone(int alarmType)
+{
+    MoveHandled(alarmType, -1);
+}
+
+void AlarmTodayStatistics::MoveHandled(int alarmType, int handled)
+{
     QMutexLocker lock(&m_statMutex);
     const auto it = m_statistics.find(alarmType);
     if (it == m_statistics.end())
         return;
-    --it->first;
-    ++it->second;
+    it->first -= handled;
+    it->second += handled;
 }
 
 bool AlarmTodayStatistics::IsAlarmNumOverLimit(const Counts &counts)

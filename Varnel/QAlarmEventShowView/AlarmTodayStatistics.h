@@ -55,6 +55,8 @@ public:
     // An event of today was handled: one unhandled event less and one handled more of its
     // type, when the counts hold the type (no type is entered for it).
     void CountHandledEvent(int alarmType);
+    // The reverse: a handled event of today shows unhandled again, its result not saved.
+    void CountHandlingUndone(int alarmType);
 
     // Whether today's counts add up to the large-count limit.
     static bool IsAlarmNumOverLimit(const QMap<int, QPair<int, int>> &counts);
@@ -71,6 +73,10 @@ protected slots:
     void OnModifyCurDayDate(const QMap<int, QPair<int, int>> &counts, const QDate &day);
 
 private:
+    // handled events of the type move from unhandled to handled (negative: back), when the
+    // counts hold the type.
+    void MoveHandled(int alarmType, int handled);
+
     QAlarmEventDataManage *const m_dataManage;
     const QAlarmEventDayQuery *const m_dayQuery;
     QMutex m_statMutex;

@@ -20,4 +20,14 @@ inline bool TakeHandlingFields(AlarmEventHandleInfo_t &record, const AlarmEventH
     return true;
 }
 
+// The record of an event whose handling result could not be saved: unhandled again, without the
+// handling fields, so that it can be handled anew.
+inline void TakeBackHandling(AlarmEventHandleInfo_t &record)
+{
+    record.iHandleState = kHandleStateUnhandled;
+    record.strHandler.clear();
+    record.strRemark.clear();
+    record.dtHandleTime = QDateTime();
+}
+
 } // namespace VarnelUI

@@ -66,7 +66,9 @@ QAlarmEventListsView::QAlarmEventListsView(QWidget *parent)
           },
           [](const QString &text) {
               TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance()->AddTextNotification(text);
-          })
+          },
+          [this](const QList<AlarmEventHandleInfo_t> &failed,
+                 const QList<AlarmEventHandleInfo_t> &saved) { TakeWriteOutcome(failed, saved); })
 {
     m_ui->setupUi(this);
     m_userName = ReadOperatorName();
@@ -583,6 +585,7 @@ void QAlarmEventListsView::OnClearCurDayDate()
 {
     QueryAlarmStatistic(true);
     m_alarmList.Clear();
+    m_heldBack.clear(); // the new day's statistics come from the database as it stands
     m_thumbnails->CancelAll();
     ShowFirstPage();
     ReportUnhandledAlarms();

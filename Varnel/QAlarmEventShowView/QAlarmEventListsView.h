@@ -183,6 +183,10 @@ private:
     void TakeResult(const AlarmEventHandleInfo_t &result);
     // The statistics published and, unless display refresh is stopped, the count reported.
     void AfterResults();
+    // The confirmation queue's report: the events of failed results show unhandled (card,
+    // listed and stored records, today's statistics) until a saved result shows them handled.
+    void TakeWriteOutcome(const QList<AlarmEventHandleInfo_t> &failed,
+                          const QList<AlarmEventHandleInfo_t> &saved);
     // Draws the page of the filtered list that begins at start.
     void RefreshListView(int start, int count);
     void ShowFirstPage();
@@ -238,6 +242,9 @@ private:
     QMap<QString, HandleDlgEntry> m_handleDlgs;         // guarded by m_dlgMutex
     QTimer *m_dbTimer = nullptr;                        // Qt child
     AlarmConfirmQueue m_confirmQueue;                   // GUI thread only
+    // Events shown unhandled again because the write of their result failed, until a result
+    // shows them handled. GUI thread only.
+    QSet<int> m_heldBack;
     int m_batchWriteResult = -1;                        // written by BatchHandleFinish
 };
 

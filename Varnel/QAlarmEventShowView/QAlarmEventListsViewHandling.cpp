@@ -175,6 +175,8 @@ void QAlarmEventListsView::OnHandleFinish(const AlarmEventHandleInfo_t &info, bo
 
 void QAlarmEventListsView::TakeResult(const AlarmEventHandleInfo_t &result)
 {
+    if (result.iHandleState == kHandleStateHandled)
+        m_heldBack.remove(result.iEventId);
     int listedState = 0;
     const bool heldHandled = m_alarmList.StateOf(result.iEventId, listedState)
         && listedState == kHandleStateHandled;
@@ -195,6 +197,39 @@ void QAlarmEventListsView::AfterResults()
     RefreshAlarmStatisticData();
     if (!m_refreshStopped)
         ReportUnhandledAlarms();
+}
+
+void QAlarmEventListsView::TakeWriteOutcome(const QList<AlarmEventHandleInfo_t> &failed,
+                                            const QList<AlarmEventHandleInfo_t> &saved)
+{
+    bool changed = false;
+    for (const AlarmEventHandleInfo_t &result : failed) {
+        if (result.iHandleState != kHandleStateHandled || m_heldBack.contains(result.iEventId))
+            continue;
+        m_heldBack.insert(result.iEventId);
+        changed = true;
+        int listedState = 0;
+        const bool listedUnhandled = m_alarmList.StateOf(result.iEventId, listedState)
+            && listedState != kHandleStateHandled;
+        // Counted handled when it was taken, unless the list held it unhandled all along.
+        if (!listedUnhandled && CompareWithToday(result.tAlarmTime) == 0)
+            m_statistics->CountHandlingUndone(result.iAlarmType);
+        m_alarmList.TakeBackResult(result.iEventId);
+        m_page->TakeBackResult(result.iEventId);
+        // A later disappearance confirms what the list shows, never the unsaved result again.
+        QMutexLocker lock(&m_dlgMutex);
+        const auto it = m_handleDlgs.find(HandleDlgKeys::KeyOf(result));
+        if (it != m_handleDlgs.end() && it->info.iEventId == result.iEventId)
+            TakeBackHandling(it->info);
+    }
+    for (const AlarmEventHandleInfo_t &result : saved) {
+        if (result.iHandleState != kHandleStateHandled || !m_heldBack.contains(result.iEventId))
+            continue;
+        TakeResult(result);
+        changed = true;
+    }
+    if (changed)
+        AfterResults();
 }
 
 void QAlarmEventListsView::OnAlarmStatusChanged(const QList<AlarmEventHandleInfo_t> &list)
@@ -258,11 +293,8 @@ void QAlarmEventListsView::OnBatchHandleFinish(const QList<AlarmEventHandleInfo_
     if (!self)
         return;
     // What the database did not take waits in the queue and is tried again with it.
-    if (m_batchWriteResult != 0 && m_batchWriteResult != QAlarmEventDataManage::kNoDatabase) {
-        const QDateTime now = AlarmDayClock::CurrentDateTime().addSecs(-AlarmConfirmQueue::kDelaySecs);
-        for (const AlarmEventHandleInfo_t &record : qAsConst(stored))
-            m_confirmQueue.Enqueue(now, record);
-    }
+    if (m_batchWriteResult != 0 && m_batchWriteResult != QAlarmEventDataManage::kNoDatabase)
+        m_confirmQueue.HoldBack(AlarmDayClock::CurrentDateTime(), stored);
     m_ui->chkAll->setCheckState(Qt::Unchecked);
 }
 

@@ -1,10 +1,14 @@
 #include "HandlingDialogs.h"
 
+#include <SystemCommon/QAlarmEventPlayer.h>
 #include <TqGui/TqCustomDialog.h>
+#include <TqGui/TqMenu.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace VarnelTest {
 
@@ -22,6 +26,29 @@ void ConfirmHandled(QWidget *dialog)
             handler->setText(QStringLiteral("night shift"));
     }
     custom->GetButton(QDialogButtonBox::Ok)->click();
+}
+
+void whenShown(QObject *scope, std::function<QWidget *()> find, std::function<void(QWidget *)> fn)
+{
+    auto *poll = new QTimer(scope); // a child of scope: goes with it
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, find, fn] {
+        if (QWidget *widget = find()) {
+            poll->stop();
+            poll->deleteLater();
+            fn(widget);
+        }
+    });
+    poll->start(10);
+}
+
+QWidget *popupMenu()
+{
+    return qobject_cast<TqGUI::TqMenu *>(QApplication::activePopupWidget());
+}
+
+QWidget *modalPlayer()
+{
+    return qobject_cast<QAlarmEventPlayer *>(QApplication::activeModalWidget());
 }
 
 } // namespace VarnelTest

@@ -1,9 +1,12 @@
 #include "TestRecordings.h"
 
 #include <stream/TestPatternFrame.h>
+#include <localrecord/LocalRecordModule.h>
 #include <recordfile/RecordFile.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace VarnelTest {
 
@@ -20,6 +23,17 @@ bool writeTestRecording(const QString &path, int frameCount, const QSize &size, 
             return false;
     }
     return writer.Close();
+}
+
+QString writeCameraRecording(const QString &recordFolder, int64_t deviceId,
+                             const QString &deviceName, int channel, int64_t startSecs, int frames)
+{
+    const QString path = Rkm::Standin::LocalRecordModule::RecordingPath(
+        recordFolder, deviceName, deviceId, channel, startSecs * 1000);
+    if (!QDir().mkpath(QFileInfo(path).path())
+        || !writeTestRecording(path, frames, QSize(64, 36), 4, startSecs * 1000))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)

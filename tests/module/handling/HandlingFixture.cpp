@@ -10,8 +10,6 @@
 #include <SystemCommon/QRealPlayCtrl.h>
 #include <TqGui/TqMessageNotify.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -55,14 +53,8 @@ QString HandlingFixture::WriteSnapshot(const QString &name, const QSize &size) c
 QString HandlingFixture::WriteRecording(qint64 deviceId, const QString &deviceName, int channel,
                                         qint64 startSecs, int frames) const
 {
-    const QString path = Rkm::Standin::LocalRecordModule::RecordingPath(FilePath(QStringLiteral(
-                                                                            "LocalRecord")),
-                                                                        deviceName, deviceId,
-                                                                        channel, startSecs * 1000);
-    if (!QDir().mkpath(QFileInfo(path).path())
-        || !writeTestRecording(path, frames, QSize(64, 36), 4, startSecs * 1000))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeCameraRecording(FilePath(QStringLiteral("LocalRecord")), deviceId, deviceName,
+                                channel, startSecs, frames);
 }
 
 QRealPlayCtrl *HandlingFixture::PlayControl(const VarnelUI::HandleAlarmEventDlg &dialog)

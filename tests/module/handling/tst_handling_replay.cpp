@@ -2,50 +2,26 @@
 
 #include "HandlingFixture.h"
 
+#include <HandlingDialogs.h>
+
 #include <HandleAlarmEventDlg.h>
 #include <ModuleTable.h>
 
 #include <SystemCommon/QAlarmEventPlayer.h>
 #include <localrecord/LocalRecordModule.h>
-#include <TqGui/TqMenu.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
 #include <cstring>
-#include <functional>
 
 using namespace VarnelTest;
 using VarnelUI::HandleAlarmEventDlg;
 
 namespace {
-
-// Runs fn once the widget that find returns is there (a popup menu or a modal dialog). The watch
-// ends with scope at the latest, so that it never reaches into a later test.
-void whenShown(QObject *scope, std::function<QWidget *()> find, std::function<void(QWidget *)> fn)
-{
-    auto *poll = new QTimer(scope);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, find, fn] {
-        if (QWidget *widget = find()) {
-            poll->stop();
-            poll->deleteLater();
-            fn(widget);
-        }
-    });
-    poll->start(10);
-}
-
-QWidget *popupMenu()
-{
-    return qobject_cast<TqGUI::TqMenu *>(QApplication::activePopupWidget());
-}
-
-QWidget *modalPlayer()
-{
-    return qobject_cast<QAlarmEventPlayer *>(QApplication::activeModalWidget());
-}
 
 struct MenuEntry
 {

@@ -1,9 +1,13 @@
 #include "HandlingFixture.h"
 
 #include <HandleAlarmEventDlg.h>
+#include <TestRecordings.h>
+
+#include "localrecord/LocalRecordModule.h"
 
 #include <SystemCommon/AlarmEventDBManager.h>
 #include <SystemCommon/AlarmEventMetaTypes.h>
+#include <SystemCommon/CustomItemViewWidget.h>
 #include <TqGui/TqMessageNotify.h>
 
 #include <QAbstractButton>
@@ -35,6 +39,7 @@ HandlingFixture::HandlingFixture()
     : m_host(new VarnelTest::ModuleFixture(QByteArray(kFixture)))
 {
     RegisterAlarmEventMetaTypes();
+    m_host->Services().Modules().LocalRecords().SetRecordFolder(m_records.path());
     TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance()->ClearShown();
     SetClock(QDateTime(Day, QTime(12, 0)));
     m_list.reset(new VarnelUI::QAlarmEventListsView);
@@ -82,6 +87,13 @@ void HandlingFixture::Result(const AlarmEventHandleInfo_t &info, bool handled, b
                                       Q_ARG(bool, removal)));
 }
 
+void HandlingFixture::WriteRecording(int64_t deviceId, const QString &deviceName, int channelNo,
+                                     const QDateTime &start)
+{
+    VarnelTest::writeCameraRecording(m_records.path(), deviceId, deviceName, channelNo,
+                                     start.toSecsSinceEpoch());
+}
+
 void HandlingFixture::TickAt(const QDateTime &moment)
 {
     SetClock(moment);
@@ -101,6 +113,20 @@ QList<QWidget *> HandlingFixture::ShownDialogs() const
             shown << dialog;
     }
     return shown;
+}
+
+QMap<int, int> HandlingFixture::CardStates() const
+{
+    auto *view = m_list->findChild<SystemCommon::CustomItemViewWidget *>(
+        QStringLiteral("wgtAlarmEventView"));
+    QMap<int, int> states;
+    for (QGraphicsItem *card : view->GetGraphicsItems()) {
+        QVariant data;
+        view->GetVariantItem(card, data);
+        const auto record = data.value<AlarmEventHandleInfo_t>();
+        states.insert(record.iEventId, record.iHandleState);
+    }
+    return states;
 }
 
 int HandlingFixture::StoredState(int eventId)

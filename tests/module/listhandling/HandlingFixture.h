@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPair>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -41,12 +42,18 @@ public:
     // A result as a dialog or the host reports it.
     void Result(const AlarmEventHandleInfo_t &info, bool handled, bool removal = false);
 
+    // A local recording of the device's channel from start on, which "View Replay" finds.
+    void WriteRecording(int64_t deviceId, const QString &deviceName, int channelNo,
+                        const QDateTime &start);
+
     // The clock moves to the moment and the five-second tick runs.
     void TickAt(const QDateTime &moment);
     void SetClock(const QDateTime &moment);
 
     // The handling dialogs of the list now on show.
     QList<QWidget *> ShownDialogs() const;
+    // The handle state of each card on the page, by event id.
+    QMap<int, int> CardStates() const;
     // The database's handle state of the event; 0 when it does not hold it.
     int StoredState(int eventId);
     // Today's statistics as the list published them last: type -> (unhandled, handled).
@@ -54,6 +61,7 @@ public:
     QStringList Notifications() const;
 
 private:
+    QTemporaryDir m_records; // the local-record folder
     std::unique_ptr<VarnelTest::ModuleFixture> m_host;
     std::unique_ptr<VarnelUI::QAlarmEventListsView> m_list;
     QMap<int, QPair<int, int>> m_published;

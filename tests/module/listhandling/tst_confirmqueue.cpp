@@ -12,14 +12,17 @@ namespace {
 const QDateTime kQueued(QDate(2026, 3, 14), QTime(12, 0));
 
 // A database of the test's: it refuses a write that holds a refused event, or every write while
-// it is away, and keeps what it took.
+// it is away, and keeps what it took; with what the queue told the operator and its listener.
 struct FakeDatabase
 {
     bool away = false;
     QSet<int> refused;
     QList<int> written;
+    QStringList remarks; // of the records written
     int calls = 0;
     QStringList told;
+    QList<int> failed;   // the listener's reports, by event id
+    QList<int> saved;
 
     AlarmConfirmQueue Queue()
     {
@@ -32,11 +35,20 @@ struct FakeDatabase
                     if (refused.contains(record.iEventId))
                         return -1;
                 }
-                for (const AlarmEventHandleInfo_t &record : records)
+                for (const AlarmEventHandleInfo_t &record : records) {
                     written << record.iEventId;
+                    remarks << record.strRemark;
+                }
                 return 0;
             },
-            [this](const QString &text) { told << text; });
+            [this](const QString &text) { told << text; },
+            [this](const QList<AlarmEventHandleInfo_t> &failedNow,
+                   const QList<AlarmEventHandleInfo_t> &savedNow) {
+                for (const AlarmEventHandleInfo_t &record : failedNow)
+                    failed << record.iEventId;
+                for (const AlarmEventHandleInfo_t &record : savedNow)
+                    saved << record.iEventId;
+            });
     }
 };
 
@@ -79,6 +91,46 @@ void tst_ListHandling::refusedRecordIsDroppedOnceTheRestIsWritten()
     QCOMPARE(database.written, (QList<int>{11, 12, 14}));
     QVERIFY(queue.IsEmpty());
     QCOMPARE(database.told.size(), 1);
+    // Held back once each; the refused one is never told as saved.
+    QCOMPARE(database.failed, (QList<int>{11, 12, 13, 14}));
+    QCOMPARE(database.saved, (QList<int>{11, 12, 14}));
+}
+
+void tst_ListHandling::newerResultTakesThePlaceOfAHeldBackOne()
+{
+    FakeDatabase database;
+    database.away = true;
+    AlarmConfirmQueue queue = database.Queue();
+    for (int id : {11, 12})
+        queue.Enqueue(kQueued, result(id));
+    queue.WriteDue(kQueued.addSecs(5));
+    queue.WriteDue(kQueued.addSecs(10)); // failed again: nothing new to tell
+    QCOMPARE(database.failed, (QList<int>{11, 12}));
+
+    AlarmEventHandleInfo_t newer = result(12);
+    newer.strRemark = QStringLiteral("second look");
+    queue.Enqueue(kQueued.addSecs(11), newer);
+    QCOMPARE(queue.Size(), 2);
+    database.away = false;
+    queue.WriteDue(kQueued.addSecs(15)); // the newer one is not due yet
+    QCOMPARE(database.written, QList<int>{11});
+    QCOMPARE(database.saved, QList<int>{11});
+    queue.WriteDue(kQueued.addSecs(16));
+    QCOMPARE(database.written, (QList<int>{11, 12}));
+    QCOMPARE(database.remarks.last(), newer.strRemark);
+    QCOMPARE(database.saved, QList<int>{11}); // the newer one never failed
+}
+
+void tst_ListHandling::resultsFailedElsewhereAreHeldBackAtOnce()
+{
+    FakeDatabase database;
+    AlarmConfirmQueue queue = database.Queue();
+    queue.HoldBack(kQueued, {result(11), result(0), result(12)});
+    QCOMPARE(database.failed, (QList<int>{11, 12}));
+    QCOMPARE(database.told.size(), 2); // the unstored event, and the failure once
+    queue.WriteDue(kQueued.addSecs(1)); // due at once, not five seconds on
+    QCOMPARE(database.written, (QList<int>{11, 12}));
+    QCOMPARE(database.saved, (QList<int>{11, 12}));
 }
 
 void tst_ListHandling::absentDatabaseCostsAFewCallsATick()

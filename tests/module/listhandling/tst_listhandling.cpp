@@ -7,9 +7,13 @@
 
 #include <DeviceManager.h>
 #include <SystemCommon/AlarmEventDBManager.h>
+#include <SystemCommon/AlarmSchemeManager.h>
 #include <SystemCommon/AlarmInfoText.h>
 
+#include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -19,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using VarnelUI::QAlarmEventListsView;
 
@@ -329,29 +335,104 @@ void tst_ListHandling::resultsWaitFiveSecondsEach()
     QCOMPARE(f.List().ConfirmQueueSize(), 0);
 }
 
-void tst_ListHandling::failingDatabaseLosesNothing()
+void tst_ListHandling::failingDatabaseKeepsEventsUnhandledUntilWritten()
 {
     HandlingFixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("alarms.db"));
     QVERIFY(f.Host().Database().Open(path));
     QList<AlarmEventHandleInfo_t> events;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         events << f.Store(12, 2, 302, at(9, i));
         f.Feed(events.last());
-        f.Result(handledCopy(events.last()), false);
     }
+    const AlarmEventHandleInfo_t late = events.takeLast();
+    for (const AlarmEventHandleInfo_t &event : qAsConst(events))
+        f.Result(handledCopy(event), false);
+    // The fixture's schemes count as changed, which would reload the statistics at the first
+    // tick from a database that is away.
+    AlarmSchemeManager::Instance()->SetSchemeChanged(false);
     f.Host().Database().Close();
-    for (int tick = 1; tick <= 3; ++tick)
-        f.TickAt(at(12, 0, 5 * tick));
-    QCOMPARE(f.List().ConfirmQueueSize(), 4);
+    const auto cardsIn = [&f](const QList<AlarmEventHandleInfo_t> &of, int state) {
+        const QMap<int, int> cards = f.CardStates();
+        return std::all_of(of.cbegin(), of.cend(), [&cards, state](const AlarmEventHandleInfo_t &e) {
+            return cards.value(e.iEventId) == state;
+        });
+    };
+    // Not tried yet: handled, as the operator left them.
+    f.SetClock(at(12, 0, 4));
+    QTRY_VERIFY(cardsIn(events, 2)); // the page comes with the list's next refresh
+    QCOMPARE(f.Statistics().value(302), qMakePair(1, 4));
+
+    // The write failed: unhandled on the cards, in today's statistics and in the count the host
+    // gets, until it is written.
+    f.TickAt(at(12, 0, 5));
+    QVERIFY(cardsIn(events, 16));
+    QCOMPARE(f.Statistics().value(302), qMakePair(5, 0));
+    QCOMPARE(f.Host().Database().UnHandleNum(), 5);
+    for (const AlarmEventHandleInfo_t &listed : f.List().GetAlarmList())
+        QCOMPARE(listed.iHandleState, 16);
+
+    // A result taken meanwhile shows handled until its own write fails.
+    f.SetClock(at(12, 0, 7));
+    f.Result(handledCopy(late), false);
+    QVERIFY(cardsIn({late}, 2));
+    f.TickAt(at(12, 0, 10));
+    QVERIFY(cardsIn({late}, 2));
+    QVERIFY(cardsIn(events, 16));
+    QCOMPARE(f.Statistics().value(302), qMakePair(4, 1));
+    f.TickAt(at(12, 0, 15));
+    events << late;
+    QVERIFY(cardsIn(events, 16));
+    QCOMPARE(f.Statistics().value(302), qMakePair(5, 0));
+    QCOMPARE(f.List().ConfirmQueueSize(), 5);
     QCOMPARE(f.Notifications().size(), 1);
 
     QVERIFY(f.Host().Database().Open(path));
     f.TickAt(at(12, 0, 20));
     QCOMPARE(f.List().ConfirmQueueSize(), 0);
-    for (const AlarmEventHandleInfo_t &event : qAsConst(events))
+    QVERIFY(cardsIn(events, 2));
+    QCOMPARE(f.Statistics().value(302), qMakePair(0, 5));
+    QCOMPARE(f.Host().Database().UnHandleNum(), 0);
+    for (const AlarmEventHandleInfo_t &event : qAsConst(events)) {
         QCOMPARE(f.StoredState(event.iEventId), 2);
+        QCOMPARE(f.Host().Database().HandlingWriteCount(event.iEventId), 1);
+    }
+    f.TickAt(at(12, 0, 25));
+    QCOMPARE(f.Statistics().value(302), qMakePair(0, 5));
+}
+
+void tst_ListHandling::disappearanceWhileTheResultIsHeldBack()
+{
+    HandlingFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alarms.db"));
+    QVERIFY(f.Host().Database().Open(path));
+    const AlarmEventHandleInfo_t event = f.Store(12, 1, 302, at(9));
+    f.Feed(event);
+    QCOMPARE(f.ShownDialogs().size(), 1);
+    VarnelTest::ConfirmHandled(f.ShownDialogs().first());
+    QTRY_COMPARE(f.List().ConfirmQueueSize(), 1);
+    AlarmSchemeManager::Instance()->SetSchemeChanged(false);
+    f.Host().Database().Close();
+    f.TickAt(at(12, 0, 5));
+    QTRY_COMPARE(f.CardStates().value(event.iEventId), 16);
+
+    // The alarm goes while its result waits: it stays unhandled, and nothing else is queued.
+    QSignalSpy confirmed(&f.List(), &QAlarmEventListsView::SignalConfirmAlarmEvent);
+    f.Feed(event, 2);
+    QCOMPARE(confirmed.count(), 1);
+    QCOMPARE(confirmed.at(0).at(0).value<AlarmEventHandleInfo_t>().iHandleState, 16);
+    QCOMPARE(f.CardStates().value(event.iEventId), 16);
+    QCOMPARE(f.List().ConfirmQueueSize(), 1);
+    QCOMPARE(f.Statistics().value(302).second, 0);
+
+    QVERIFY(f.Host().Database().Open(path));
+    f.TickAt(at(12, 0, 10));
+    QCOMPARE(f.CardStates().value(event.iEventId), 2);
+    QCOMPARE(f.Statistics().value(302).second, 1);
+    QCOMPARE(f.StoredState(event.iEventId), 2);
+    QCOMPARE(f.Host().Database().HandlingWriteCount(event.iEventId), 1);
 }
 
 void tst_ListHandling::queuedResultsAreWrittenWhenTheListGoes()
@@ -365,30 +446,84 @@ void tst_ListHandling::queuedResultsAreWrittenWhenTheListGoes()
     QCOMPARE(f.StoredState(event.iEventId), 2);
 }
 
-void tst_ListHandling::batchHandlesRecordsOffThePage()
+void tst_ListHandling::batchHandlesEveryCheckedRecord_data()
 {
+    QTest::addColumn<bool>("typeFiltered");
+    QTest::addColumn<bool>("databaseAway");
+    QTest::newRow("records off the page") << false << false;
+    QTest::newRow("records hidden by the type filter") << true << false;
+    QTest::newRow("database away during the write") << false << true;
+}
+
+void tst_ListHandling::batchHandlesEveryCheckedRecord()
+{
+    QFETCH(bool, typeFiltered);
+    QFETCH(bool, databaseAway);
     HandlingFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alarms.db"));
+    QVERIFY(f.Host().Database().Open(path));
     QList<int> ids;
     for (int i = 0; i < 20; ++i) {
-        const AlarmEventHandleInfo_t event = f.Store(12, 2, 302, at(9, i));
+        // Filtered: every other event is of a type the filter hides.
+        const AlarmEventHandleInfo_t event
+            = f.Store(12, 2, typeFiltered && i % 2 ? 303 : 302, at(9, i));
         ids << event.iEventId;
         f.Feed(event);
     }
+    if (typeFiltered) {
+        auto *types = f.List().findChild<QComboBox *>(QStringLiteral("cmbAlarmType"));
+        QAbstractItemModel *model = types->model();
+        for (const QString &data : {QStringLiteral("-1"), QStringLiteral("303")}) {
+            const QModelIndexList found
+                = model->match(model->index(0, 0), Qt::UserRole, data, 1, Qt::MatchExactly);
+            QVERIFY2(!found.isEmpty(), qPrintable(data));
+            model->setData(found.first(), Qt::Unchecked, Qt::CheckStateRole);
+        }
+        QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnCmbAlarmTypeChanged",
+                                          Q_ARG(QString, QString())));
+    }
+    const int shown = typeFiltered ? 10 : 18;
+    QTRY_COMPARE(f.CardStates().size(), shown);
+    if (databaseAway) {
+        AlarmSchemeManager::Instance()->SetSchemeChanged(false);
+        f.Host().Database().Close();
+    }
     QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnChkAllStateChanged", Q_ARG(int, Qt::Checked)));
     QTimer::singleShot(0, &f.List(), [&f] {
-        QWidget *batch = f.List().findChild<QWidget *>(QStringLiteral("BatchHandleAlarmEventDlg"));
-        if (!batch) {
-            for (QWidget *child : f.List().findChildren<QWidget *>()) {
-                if (child->inherits("VarnelUI::BatchHandleAlarmEventDlg"))
-                    batch = child;
-            }
+        QWidget *batch = nullptr;
+        for (QWidget *child : f.List().findChildren<QWidget *>()) {
+            if (child->inherits("VarnelUI::BatchHandleAlarmEventDlg"))
+                batch = child;
         }
         VarnelTest::ConfirmHandled(batch);
     });
     QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnBtnHandleClick"));
-    for (int id : qAsConst(ids))
+    const auto unhandledAndHandled = [&f] {
+        QPair<int, int> sum;
+        for (const QPair<int, int> &counts : f.Statistics()) {
+            sum.first += counts.first;
+            sum.second += counts.second;
+        }
+        return sum;
+    };
+    if (databaseAway) {
+        // Refused at once: unhandled on screen, and tried again at the next tick.
+        for (int state : f.CardStates())
+            QCOMPARE(state, 16);
+        QCOMPARE(unhandledAndHandled(), qMakePair(20, 0));
+        QCOMPARE(f.Notifications().size(), 1);
+        QVERIFY(f.Host().Database().Open(path));
+        f.TickAt(at(12, 0, 5));
+        QCOMPARE(f.CardStates().size(), shown);
+        for (int state : f.CardStates())
+            QCOMPARE(state, 2);
+    }
+    for (int id : qAsConst(ids)) {
         QCOMPARE(f.StoredState(id), 2);
-    QCOMPARE(f.Statistics().value(302), qMakePair(0, 20));
+        QCOMPARE(f.Host().Database().HandlingWriteCount(id), 1);
+    }
+    QCOMPARE(unhandledAndHandled(), qMakePair(0, 20));
 }
 
 void tst_ListHandling::disappearanceDuringTheModalDialogOfTheSameEvent()
@@ -413,40 +548,67 @@ void tst_ListHandling::disappearanceDuringTheModalDialogOfTheSameEvent()
     QCOMPARE(f.List().OpenHandleDlgCount(), 0);
 }
 
-void tst_ListHandling::dialogClosedWhileItsMessageBoxRuns()
+void tst_ListHandling::dialogClosedWhileItsOwnLoopRuns_data()
 {
+    QTest::addColumn<QString>("loop");
+    // Whether a loop still runs once the dialog is closed, so that the dialog goes in it: the
+    // box waits for the operator and the menu for its dialog; the player is closed with it.
+    QTest::addColumn<bool>("goesInTheLoop");
+    QTest::newRow("message box") << "message box" << true;
+    QTest::newRow("recordings menu") << "menu" << true;
+    QTest::newRow("record player") << "player" << false;
+}
+
+void tst_ListHandling::dialogClosedWhileItsOwnLoopRuns()
+{
+    QFETCH(QString, loop);
+    QFETCH(bool, goesInTheLoop);
     HandlingFixture f;
+    QObject scope;
     const AlarmEventHandleInfo_t event = f.Store(12, 1, 302, at(9));
+    f.WriteRecording(12, QStringLiteral("Gate"), 1, at(9).addSecs(-3));
     f.Feed(event);
     QCOMPARE(f.ShownDialogs().size(), 1);
     const QPointer<QWidget> dialog = f.ShownDialogs().first();
-    // Without a handler the dialog refuses Confirm with a message box, inside its own slot.
-    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
-        edit->clear();
-    bool closedInside = false;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, &f.List(), [&] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box || box == dialog)
-            return;
-        poll.stop();
-        // The alarm disappears while the box's loop runs: its dialog is closed from there, and
-        // goes in that loop.
+    // The alarm disappears while the loop runs: its dialog is closed from there, and goes in
+    // that loop.
+    const auto disappear = [&f, &scope, event](QWidget *running) {
         f.Feed(event, 2);
-        const QPointer<QWidget> running(box);
-        QTimer::singleShot(50, &f.List(), [&, running] {
-            closedInside = !dialog;
-            if (auto *modal = qobject_cast<QDialog *>(running.data()))
-                modal->reject();
+        // A loop that the dialog's going did not end, the operator ends.
+        const QPointer<QWidget> stillRunning(running);
+        QTimer::singleShot(50, &scope, [stillRunning] {
+            if (stillRunning)
+                stillRunning->close();
         });
-    });
-    poll.start();
-    auto *custom = qobject_cast<TqGUI::TqCustomDialog *>(dialog.data());
-    QVERIFY(custom);
-    custom->GetButton(QDialogButtonBox::Ok)->click();
+    };
+    QAbstractButton *start = nullptr;
+    if (loop == QLatin1String("message box")) {
+        // Without a handler the dialog refuses Confirm with a message box, inside its own slot.
+        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+            edit->clear();
+        VarnelTest::whenShown(&scope, [] { return QApplication::activeModalWidget(); }, disappear);
+        start = qobject_cast<TqGUI::TqCustomDialog *>(dialog.data())
+                    ->GetButton(QDialogButtonBox::Ok);
+    } else {
+        VarnelTest::whenShown(&scope, VarnelTest::popupMenu, [&, loop](QWidget *menu) {
+            if (loop == QLatin1String("menu")) {
+                disappear(menu);
+                return;
+            }
+            VarnelTest::whenShown(&scope, VarnelTest::modalPlayer, disappear);
+            menu->actions().first()->trigger();
+        });
+        start = dialog->findChild<QPushButton *>(QStringLiteral("btnPlayBack"));
+    }
+    QVERIFY(start);
+    start->click();
+    if (goesInTheLoop)
+        QVERIFY2(!dialog, "the dialog went only after its loop had returned");
+    else
+        QVERIFY(dialog && dialog->isHidden());
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!QApplication::activeModalWidget());
     QTRY_VERIFY(!dialog);
-    QVERIFY2(closedInside, "the dialog went only after its loop had returned");
     QCOMPARE(f.List().OpenHandleDlgCount(), 0);
     QCOMPARE(f.List().ConfirmQueueSize(), 1);
 }

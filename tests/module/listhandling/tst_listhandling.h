@@ -27,16 +27,21 @@ private slots:
     void deviceRemovalPurgesTheList();
 
     void resultsWaitFiveSecondsEach();
-    void failingDatabaseLosesNothing();
+    void failingDatabaseKeepsEventsUnhandledUntilWritten();
+    void disappearanceWhileTheResultIsHeldBack();
     void queuedResultsAreWrittenWhenTheListGoes();
-    void batchHandlesRecordsOffThePage();
+    void batchHandlesEveryCheckedRecord_data();
+    void batchHandlesEveryCheckedRecord();
 
     void disappearanceDuringTheModalDialogOfTheSameEvent();
-    void dialogClosedWhileItsMessageBoxRuns();
+    void dialogClosedWhileItsOwnLoopRuns_data();
+    void dialogClosedWhileItsOwnLoopRuns();
 
     // The confirmation queue on its own, over a database of the test's.
     void queueWritesEachResultOnceInOrder();
     void refusedRecordIsDroppedOnceTheRestIsWritten();
     void absentDatabaseCostsAFewCallsATick();
     void unhandledResultNeverReplacesAHandledOne();
+    void newerResultTakesThePlaceOfAHeldBackOne();
+    void resultsFailedElsewhereAreHeldBackAtOnce();
 };

@@ -61,6 +61,9 @@ public:
     void RenameAlarmType(int alarmType, const QString &name);
     // The number of unhandled events the client last reported.
     int UnHandleNum() const;
+    // The number of handling results written to the event's row so far, over every write that
+    // committed; for tests that a result reaches the database once.
+    int HandlingWriteCount(int eventId) const;
 
     // The client reports the number of unhandled events in its list.
     void AlarmUnHandleNumChanged(int number);

@@ -10,6 +10,7 @@
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlDatabase>
@@ -43,6 +44,7 @@ struct AlarmEventDBManager::Private
     const QString connectionName = nextConnectionName();
     QSqlDatabase db;
     QAtomicInt unhandledNum = 0;
+    QHash<int, int> handlingWrites; // event id -> results written to its row; guarded by mutex
     // A database that keeps failing (a full disk) logs its first failure, then a count at
     // intervals, not a line for every alarm.
     mutable SystemCommon::Standin::RepeatedFailureLog failures{"SystemCommon"};
@@ -409,6 +411,12 @@ int AlarmEventDBManager::UnHandleNum() const
     return d->unhandledNum.loadAcquire();
 }
 
+int AlarmEventDBManager::HandlingWriteCount(int eventId) const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->handlingWrites.value(eventId);
+}
+
 void AlarmEventDBManager::AlarmUnHandleNumChanged(int number)
 {
     if (d->unhandledNum.fetchAndStoreOrdered(number) != number)
@@ -431,17 +439,24 @@ int AlarmEventDBManager::BatchHandleAlarmInfoFinished(const QList<AlarmEventHand
     QSqlQuery update(d->db);
     update.prepare(AlarmEventRow::HandleStatement());
     bool ok = true;
+    QList<int> written;
     for (int i = 0; ok && i < results.size(); ++i) {
         AlarmEventRow::BindHandle(update, results.at(i));
         ok = update.exec();
         int state = 0;
         if (!ok)
             d->sqlFailed(__func__, update.lastError());
-        else if (update.numRowsAffected() == 0 && !d->stateLocked(results.at(i).iEventId, state))
+        else if (update.numRowsAffected() > 0)
+            written.append(results.at(i).iEventId);
+        else if (!d->stateLocked(results.at(i).iEventId, state))
             DB_LOG(d->failures, __func__, tql::VK_LOG_WARN, "event %d is not stored; skipped",
                    results.at(i).iEventId);
     }
-    return d->finishLocked(__func__, ok) ? 0 : -1;
+    if (!d->finishLocked(__func__, ok))
+        return -1;
+    for (int eventId : qAsConst(written))
+        ++d->handlingWrites[eventId];
+    return 0;
 }
 
 int AlarmEventDBManager::QueryAlarmCurDayDate(const AlarmQueryCondition &cond, int dealType,
