@@ -132,7 +132,7 @@ int unseen(const std::vector<double> &values)
 
 void BM_TabAlarmToView(benchmark::State &state)
 {
-    const int probes = BenchResults::Smoke() ? 20 : 300;
+    const int probes = BenchResults::Count(300, 20);
     TabRig rig;
     rig.OpenPlaying();
     std::unique_ptr<ProbeTimes> times;

@@ -58,7 +58,7 @@ void raiseAll(TabRig &rig, const QString &snapshots, int first, int last)
 
 void BM_TabMemory(benchmark::State &state)
 {
-    const int total = BenchResults::Smoke() ? 3000 : 100000;
+    const int total = BenchResults::Count(100000, 3000);
     QTemporaryDir snapshots;
     if (!TabRig::WriteSnapshots(snapshots.path()))
         qFatal("the snapshots cannot be written");

@@ -19,7 +19,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -127,7 +126,7 @@ std::vector<double> runChild(const char *what)
 
 void BM_TabOpen(benchmark::State &state)
 {
-    const int runs = BenchResults::Smoke() ? 1 : 5;
+    const int runs = BenchResults::Count(5, 1);
     std::vector<double> bare;
     std::vector<double> firstPaint;
     std::vector<double> restored;

@@ -38,7 +38,7 @@ void runFor(TabRig &rig, qint64 ms, const std::atomic<bool> &hostDone)
 
 void BM_TabStorm(benchmark::State &state)
 {
-    const int seconds = BenchResults::Smoke() ? 1 : 10;
+    const int seconds = BenchResults::Count(10, 1);
     QTemporaryDir snapshots;
     if (!TabRig::WriteSnapshots(snapshots.path()))
         qFatal("the snapshots cannot be written");
