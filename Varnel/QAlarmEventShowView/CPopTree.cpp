@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStringBuilder>
 #include <QStyleOptionComboBox>
 
 namespace VarnelUI {
@@ -38,10 +39,11 @@ QStringList CPopTree::GetDeviceChannelNames() const
 {
     AlarmSchemeCommon schemeCommon;
     QStringList names;
+    names.reserve(m_selected.size());
     for (const QPair<int64_t, int> &pair : m_selected) {
         names.append(
-            QString::fromStdString(schemeCommon.GetDeviceName(pair.first)) + QLatin1Char(':')
-            + QString::fromStdString(schemeCommon.GetChannelName(pair.first, pair.second, 1)));
+            QString::fromStdString(schemeCommon.GetDeviceName(pair.first)) % QLatin1Char(':')
+            % QString::fromStdString(schemeCommon.GetChannelName(pair.first, pair.second, 1)));
     }
     return names;
 }

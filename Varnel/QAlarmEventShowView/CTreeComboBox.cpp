@@ -101,13 +101,9 @@ void CTreeComboBox::OnBtnOkClicked()
 {
     if (!m_pPopTree)
         return;
-    QString text;
-    const QStringList names = m_pPopTree->GetDeviceChannelNames();
-    for (const QString &name : names) {
-        if (!text.isEmpty())
-            text += QLatin1Char(',');
-        text += name;
-    }
+    // Every name holds at least its ':', so joining puts a ',' exactly where one goes between
+    // names; join sizes the text once.
+    const QString text = m_pPopTree->GetDeviceChannelNames().join(QLatin1Char(','));
     ShowText(text);
     m_selected = m_pPopTree->Selected();
     // A copy: a listener may run "OK" again and replace the set while this emit is on the stack.

@@ -31,20 +31,21 @@ constexpr int kTreeRightGap = 11;
 constexpr int kFormLeftMargin = 1;
 constexpr int kTreeHeight = 257;
 
-// The device a node belongs to: a device node's own id, a channel node's device; -1 otherwise.
-int64_t deviceOf(const QStandardItem *item)
+int nodeKindOf(const QStandardItem *item)
 {
-    switch (item->data(KelvoModel::kRoleNodeType).toInt()) {
+    return item->data(KelvoModel::kRoleNodeType).toInt();
+}
+
+// The device a node of that kind belongs to: a device node's own id, a channel node's device;
+// -1 otherwise.
+int64_t deviceOf(const QStandardItem *item, int kind)
+{
+    switch (kind) {
     case KelvoModel::kNodeDevice: return item->data(KelvoModel::kRoleNodeId).toLongLong();
     case KelvoModel::kNodeChannel:
         return item->parent() ? item->parent()->data(KelvoModel::kRoleNodeId).toLongLong() : -1;
     default: return -1;
     }
-}
-
-bool isDevice(const QStandardItem *item)
-{
-    return item->data(KelvoModel::kRoleNodeType).toInt() == KelvoModel::kNodeDevice;
 }
 
 KelvoLogic::IDeviceManager *deviceManagerOf(const ResourceManagerList *context)
@@ -102,12 +103,14 @@ void QAlarmEventSearchTree::DefaultCheck()
         // grows with the square of the number of cameras.
         QVector<QStandardItem *> groupsChanged; // each by one device node of it
         QSet<QStandardItem *> groupsSeen;
+        QStandardItem *lastGroup = nullptr;
         int64_t lastDevice = -1;
         bool lastDefaultChecked = false;
         bool lastOnline = false;
         const QList<QStandardItem *> items = m_treeCtrl->GetAllVisibleItem();
         for (QStandardItem *item : items) {
-            const int64_t deviceId = deviceOf(item);
+            const int kind = nodeKindOf(item);
+            const int64_t deviceId = deviceOf(item, kind);
             if (deviceId != lastDevice) {
                 // A device's channels follow their device node: it is asked once.
                 lastDevice = deviceId;
@@ -118,11 +121,14 @@ void QAlarmEventSearchTree::DefaultCheck()
             if (!lastDefaultChecked)
                 continue;
             m_treeCtrl->CheckItem(item, lastOnline);
+            if (kind != KelvoModel::kNodeDevice)
+                continue;
             QStandardItem *group = item->parent();
-            if (isDevice(item) && group && !groupsSeen.contains(group)) {
+            if (group && group != lastGroup && !groupsSeen.contains(group)) {
                 groupsSeen.insert(group);
                 groupsChanged.append(item);
             }
+            lastGroup = group;
         }
         for (QStandardItem *device : qAsConst(groupsChanged))
             m_treeCtrl->SetParentCheckState(2, device);
@@ -152,6 +158,7 @@ void QAlarmEventSearchTree::OnBtnCertain()
 {
     QSet<QPair<int64_t, int>> selected;
     const QList<QStandardItem *> items = m_treeCtrl->GetAllCheckedItem();
+    selected.reserve(items.size());
     for (const QStandardItem *item : items) {
         if (!item || !m_deviceManager)
             continue;

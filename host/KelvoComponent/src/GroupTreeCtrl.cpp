@@ -30,6 +30,20 @@ bool isOnline(const QStandardItem *device)
 
 } // namespace
 
+template <typename Visit>
+void GroupTreeCtrl::ForEachBelow(Walk walk, QStandardItem *parent, const QModelIndex &parentIndex,
+                                 const Visit &visit) const
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem *item = parent->child(row);
+        if (!item || (walk == Walk::Shown && isRowHidden(row, parentIndex)))
+            continue;
+        visit(item, row, parentIndex);
+        if (item->hasChildren())
+            ForEachBelow(walk, item, m_model->index(row, 0, parentIndex), visit);
+    }
+}
+
 GroupTreeCtrl::GroupTreeCtrl(QWidget *parent)
     : QTreeView(parent)
 {
@@ -58,7 +72,10 @@ void GroupTreeCtrl::SetModel(KelvoModel::GroupTreeModel *model)
     connect(model, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex &parent) { OnRowsRemoved(parent); });
     RulesChanged();
-    expandToDepth(0);
+    // The top level opens. expandToDepth would lay out every row now, while a new model's rows
+    // are laid out anyway once the control is shown.
+    for (int row = 0; row < model->rowCount(); ++row)
+        expand(model->index(row, 0));
 }
 
 void GroupTreeCtrl::SetDragDropMode(int mode)
@@ -133,10 +150,14 @@ QList<QStandardItem *> GroupTreeCtrl::GetVisibleItem(QStandardItem *item) const
 QList<QStandardItem *> GroupTreeCtrl::GetAllCheckedItem() const
 {
     QList<QStandardItem *> checked;
-    for (QStandardItem *item : Collect(Walk::All)) {
-        if (item->data(Qt::CheckStateRole).isValid() && item->checkState() == Qt::Checked)
-            checked.append(item);
-    }
+    if (!m_model)
+        return checked;
+    EnsureRules();
+    ForEachBelow(Walk::All, m_model->invisibleRootItem(), QModelIndex(),
+                 [&checked](QStandardItem *item, int, const QModelIndex &) {
+                     if (item->data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                         checked.append(item);
+                 });
     return checked;
 }
 
@@ -156,19 +177,24 @@ void GroupTreeCtrl::UpdateSelectedState(QStandardItem *item, bool check)
 
 void GroupTreeCtrl::SetParentCheckState(int mode, QStandardItem *item)
 {
+    if (!m_model)
+        return;
+    EnsureRules();
     for (QStandardItem *parent = item ? item->parent() : nullptr; parent && IsCheckable(parent);
          parent = parent->parent()) {
+        const QModelIndex parentIndex = m_model->indexFromItem(parent);
         int counted = 0;
         int checked = 0;
         bool mixed = false;
         for (int row = 0; row < parent->rowCount(); ++row) {
             QStandardItem *child = parent->child(row);
-            if (!IsRowShown(child) || !IsCheckable(child))
+            if (isRowHidden(row, parentIndex) || !IsCheckable(child))
                 continue;
             ++counted;
-            if (child->checkState() == Qt::Checked)
+            const Qt::CheckState childState = child->checkState();
+            if (childState == Qt::Checked)
                 ++checked;
-            else if (child->checkState() == Qt::PartiallyChecked)
+            else if (childState == Qt::PartiallyChecked)
                 mixed = true;
         }
         if (counted == 0)
@@ -184,33 +210,33 @@ void GroupTreeCtrl::SetParentCheckState(int mode, QStandardItem *item)
 
 void GroupTreeCtrl::CarryDown(QStandardItem *item, bool check)
 {
-    for (int row = 0; row < item->rowCount(); ++row) {
-        QStandardItem *child = item->child(row);
-        if (!IsRowShown(child))
-            continue;
-        CheckItem(child, check);
-        CarryDown(child, check);
-    }
+    if (!m_model)
+        return;
+    EnsureRules();
+    ForEachBelow(Walk::Shown, item, m_model->indexFromItem(item),
+                 [this, check](QStandardItem *child, int, const QModelIndex &) {
+                     CheckItem(child, check);
+                 });
 }
 
 QList<QStandardItem *> GroupTreeCtrl::Collect(Walk walk, QStandardItem *from) const
 {
-    EnsureRules();
     QList<QStandardItem *> items;
     if (!m_model)
         return items;
-    std::vector<QStandardItem *> pending{from ? from : m_model->invisibleRootItem()};
-    while (!pending.empty()) {
-        QStandardItem *item = pending.back();
-        pending.pop_back();
-        if (item != m_model->invisibleRootItem()) {
-            if (walk == Walk::Shown && !IsRowShown(item))
-                continue;
-            items.append(item);
-        }
-        for (int row = item->rowCount() - 1; row >= 0; --row)
-            pending.push_back(item->child(row));
+    if (m_rulesStale && walk == Walk::Shown && !from) {
+        // The rule pass goes over every node anyway: it hands the shown ones over as it goes.
+        const_cast<GroupTreeCtrl *>(this)->ApplyRules(&items);
+        return items;
     }
+    EnsureRules();
+    QModelIndex fromIndex;
+    if (from) {
+        items.append(from);
+        fromIndex = m_model->indexFromItem(from);
+    }
+    ForEachBelow(walk, from ? from : m_model->invisibleRootItem(), fromIndex,
+                 [&items](QStandardItem *item, int, const QModelIndex &) { items.append(item); });
     return items;
 }
 
@@ -276,28 +302,46 @@ void GroupTreeCtrl::EnsureRules() const
         const_cast<GroupTreeCtrl *>(this)->ApplyRules();
 }
 
-void GroupTreeCtrl::ApplyRules()
+void GroupTreeCtrl::ApplyRules(QList<QStandardItem *> *shown)
 {
     m_rulesStale = false;
     if (!m_model)
         return;
     QScopedValueRollback<bool> own(m_changingChecks, true);
     const QSignalBlocker quiet(QuietModel());
-    for (QStandardItem *item : Collect(Walk::All)) {
-        const QModelIndex parent = m_model->indexFromItem(item->parent());
-        const bool hide = !IsShown(item);
-        if (isRowHidden(item->row(), parent) != hide)
-            setRowHidden(item->row(), parent, hide);
-        if (!m_checkBoxes) {
-            item->setData(QVariant(), Qt::CheckStateRole);
-            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+    ApplyRulesBelow(m_model->invisibleRootItem(), QModelIndex(), shown);
+}
+
+void GroupTreeCtrl::ApplyRulesBelow(QStandardItem *parent, const QModelIndex &parentIndex,
+                                    QList<QStandardItem *> *shown)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        QStandardItem *item = parent->child(row);
+        if (!item)
             continue;
-        }
+        const bool itemShown = ApplyRulesTo(item, row, parentIndex);
+        if (shown && itemShown)
+            shown->append(item);
+        if (item->hasChildren())
+            ApplyRulesBelow(item, m_model->index(row, 0, parentIndex), itemShown ? shown : nullptr);
+    }
+}
+
+bool GroupTreeCtrl::ApplyRulesTo(QStandardItem *item, int row, const QModelIndex &parentIndex)
+{
+    const bool hide = !IsShown(item);
+    if (isRowHidden(row, parentIndex) != hide)
+        setRowHidden(row, parentIndex, hide);
+    const Qt::ItemFlags flags = item->flags() & ~Qt::ItemIsUserCheckable;
+    if (!m_checkBoxes) {
+        item->setData(QVariant(), Qt::CheckStateRole);
+        item->setFlags(flags);
+    } else {
         if (!item->data(Qt::CheckStateRole).isValid())
             item->setCheckState(Qt::Unchecked);
-        const Qt::ItemFlags flags = item->flags() & ~Qt::ItemIsUserCheckable;
         item->setFlags(IsCheckable(item) ? flags | Qt::ItemIsUserCheckable : flags);
     }
+    return !hide;
 }
 
 void GroupTreeCtrl::SetState(QStandardItem *item, Qt::CheckState state)

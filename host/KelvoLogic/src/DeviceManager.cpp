@@ -3,6 +3,7 @@
 #include "DeviceObject.h"
 
 #include <algorithm>
+#include <type_traits>
 
 // Lock order: m_mutex, then the dispatcher's own lock (messages are posted under m_mutex so
 // that they go out in the order the changes were made). The dispatcher never takes m_mutex.
@@ -15,6 +16,24 @@ namespace {
 void copyName(char (&field)[kNameSize], const std::string &name)
 {
     tql::VkStr::strncpy_x(field, kNameSize, name.data(), name.size());
+}
+
+// The entry with that id in entries sorted by id, or null.
+template <typename Entries>
+auto findById(Entries &entries, int64_t id) -> decltype(entries.data())
+{
+    using Entry = typename std::remove_reference_t<Entries>::value_type;
+    const auto found = std::lower_bound(entries.begin(), entries.end(), id,
+                                        [](const Entry &entry, int64_t key) {
+                                            return entry.id < key;
+                                        });
+    return found != entries.end() && found->id == id ? &*found : nullptr;
+}
+
+template <typename Entry>
+bool byId(const Entry &left, const Entry &right)
+{
+    return left.id < right.id;
 }
 
 // A channel shows its own state only while its device is online.
@@ -49,22 +68,24 @@ bool DeviceManager::Apply(const std::optional<std::vector<DeviceSpec>> &devices)
     m_channels.clear();
     for (const DeviceSpec &spec : *devices) {
         m_objects.push_back(std::make_unique<DeviceObject>(spec, m_counter));
-        DeviceObject *object = m_objects.back().get();
-        m_devices[spec.id] = Device{object, spec.online};
+        m_devices.push_back(Device{spec.id, m_objects.back().get(), spec.type, spec.online});
         for (size_t i = 0; i < spec.channels.size(); ++i)
-            m_channels[spec.channels[i].id] = ChannelKey{spec.id, i};
+            m_channels.push_back(ChannelKey{spec.channels[i].id, spec.id, i});
     }
+    // The fixture lists every id once.
+    std::sort(m_devices.begin(), m_devices.end(), byId<Device>);
+    std::sort(m_channels.begin(), m_channels.end(), byId<ChannelKey>);
     return true;
 }
 
 bool DeviceManager::SetDeviceOnline(int64_t deviceId, bool online)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_devices.find(deviceId);
-    if (found == m_devices.end())
+    Device *device = FindDevice(deviceId);
+    if (!device)
         return false;
-    if (found->second.online != online) {
-        found->second.online = online;
+    if (device->online != online) {
+        device->online = online;
         LogicMessage message;
         message.iMsgType = kLogicMsgDeviceOnlineChanged;
         message.iDeviceId = deviceId;
@@ -77,12 +98,15 @@ bool DeviceManager::SetDeviceOnline(int64_t deviceId, bool online)
 bool DeviceManager::DeleteDevice(int64_t deviceId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_devices.find(deviceId);
-    const bool known = found != m_devices.end();
+    const Device *device = FindDevice(deviceId);
+    const bool known = device != nullptr;
     if (known) {
-        for (const ChannelSpec &channel : found->second.object->Spec().channels)
-            m_channels.erase(channel.id);
-        m_devices.erase(found);
+        m_channels.erase(std::remove_if(m_channels.begin(), m_channels.end(),
+                                        [deviceId](const ChannelKey &channel) {
+                                            return channel.deviceId == deviceId;
+                                        }),
+                         m_channels.end());
+        m_devices.erase(m_devices.begin() + (device - m_devices.data()));
     }
     LogicMessage message;
     message.iMsgType = kLogicMsgDeviceDeleted;
@@ -167,7 +191,7 @@ int DeviceManager::GetDeviceType(int64_t deviceId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const Device *device = FindDevice(deviceId);
-    return device ? device->object->Spec().type : 0;
+    return device ? device->type : 0;
 }
 
 bool DeviceManager::IsDeviceOnline(int64_t deviceId)
@@ -203,23 +227,22 @@ int DeviceManager::GetAllDeviceIds(std::vector<int64_t> &ids)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     ids.clear();
-    for (const auto &entry : m_devices)
-        ids.push_back(entry.first);
-    std::sort(ids.begin(), ids.end());
+    for (const Device &device : m_devices)
+        ids.push_back(device.id);
     return static_cast<int>(ids.size());
 }
 
 int DeviceManager::GetChannelInfo(int64_t channelId, ChannelInfo &info)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_channels.find(channelId);
-    if (found == m_channels.end())
+    const ChannelKey *key = FindChannel(channelId);
+    if (!key)
         return -1;
-    const Device *device = FindDevice(found->second.deviceId);
-    const ChannelSpec &channel = device->object->Spec().channels[found->second.index];
+    const Device *device = FindDevice(key->deviceId);
+    const ChannelSpec &channel = device->object->Spec().channels[key->index];
     info = ChannelInfo();
     info.iChannelId = channel.id;
-    info.iDeviceId = found->second.deviceId;
+    info.iDeviceId = key->deviceId;
     info.iChannelNo = channel.number;
     info.iUnitType = channel.unitType;
     info.iState = channelState(device->online, channel);
@@ -230,8 +253,17 @@ int DeviceManager::GetChannelInfo(int64_t channelId, ChannelInfo &info)
 
 const DeviceManager::Device *DeviceManager::FindDevice(int64_t deviceId) const
 {
-    const auto found = m_devices.find(deviceId);
-    return found == m_devices.end() ? nullptr : &found->second;
+    return findById(m_devices, deviceId);
+}
+
+DeviceManager::Device *DeviceManager::FindDevice(int64_t deviceId)
+{
+    return findById(m_devices, deviceId);
+}
+
+const DeviceManager::ChannelKey *DeviceManager::FindChannel(int64_t channelId) const
+{
+    return findById(m_channels, channelId);
 }
 
 } // namespace KelvoLogic

@@ -12,7 +12,6 @@
 
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 namespace KelvoLogic {
@@ -72,11 +71,14 @@ public:
 private:
     struct Device
     {
+        int64_t id = 0;
         DeviceObject *object = nullptr; // owned by m_objects
+        int type = 0;                   // the object's, kept beside it for the lookups by type
         bool online = false;
     };
     struct ChannelKey
     {
+        int64_t id = 0; // the channel's
         int64_t deviceId = 0;
         size_t index = 0; // in the device's channel list
     };
@@ -85,14 +87,19 @@ private:
     // Hands the message to every observer on the delivery thread, one callback at a time; an
     // observer removed while the message makes its round is skipped from then on.
     void Deliver(bool response, const LogicMessage &message);
-    const Device *FindDevice(int64_t deviceId) const; // m_mutex held
+    // m_mutex held; null for an unknown id.
+    const Device *FindDevice(int64_t deviceId) const;
+    Device *FindDevice(int64_t deviceId);
+    const ChannelKey *FindChannel(int64_t channelId) const;
 
     AccessCounter m_counter; // first: device objects refer to it
     mutable std::mutex m_mutex;
     std::vector<std::unique_ptr<DeviceObject>> m_objects; // every object ever made
-    // Hashed: a site's tree asks for every device and channel several times over.
-    std::unordered_map<int64_t, Device> m_devices;
-    std::unordered_map<int64_t, ChannelKey> m_channels; // by channel id
+    // In ascending id order, found by binary search: a site's tree asks for every device and
+    // channel several times over, mostly in id order, and one compact array stays in the cache
+    // where a node per entry does not.
+    std::vector<Device> m_devices;
+    std::vector<ChannelKey> m_channels;
     std::vector<ChannelAlarmCall> m_alarmCalls;
     StandinSupport::ListenerSet<IKelvoLogicObserver> m_observers; // borrowed
     // Last: its thread stops before the rest goes; messages not yet delivered are dropped.

@@ -85,6 +85,11 @@ private:
     enum class Walk { All, Shown };
     // Below from (the model's root when null), from itself included.
     QList<QStandardItem *> Collect(Walk walk, QStandardItem *from = nullptr) const;
+    // Calls visit(node, row, parent's index) for each node below parent, in tree order; with
+    // Walk::Shown a hidden node is left out with everything below it.
+    template <typename Visit>
+    void ForEachBelow(Walk walk, QStandardItem *parent, const QModelIndex &parentIndex,
+                      const Visit &visit) const;
     void CarryDown(QStandardItem *item, bool check);
     // The node's own rules, whatever its ancestors.
     bool IsShown(QStandardItem *item) const;
@@ -95,7 +100,12 @@ private:
     // takes them in one pass, at its first use or show, however many setters ran.
     void RulesChanged();
     void EnsureRules() const;
-    void ApplyRules();
+    // With shown, the nodes shown after the pass are appended to it in tree order.
+    void ApplyRules(QList<QStandardItem *> *shown = nullptr);
+    void ApplyRulesBelow(QStandardItem *parent, const QModelIndex &parentIndex,
+                         QList<QStandardItem *> *shown);
+    // Whether the node is shown by its own rules.
+    bool ApplyRulesTo(QStandardItem *item, int row, const QModelIndex &parentIndex);
     void SetState(QStandardItem *item, Qt::CheckState state);
     // What the control changes in its model while hidden reaches no view, so it is changed
     // with the model's signals held back (a tree of thousands of nodes is set up without a

@@ -40,6 +40,7 @@ private slots:
     void parserTakesOnlyWhatTheModelMade();
     void visibleItemsOfANode_data();
     void visibleItemsOfANode();
+    void theTopLevelIsOpenWhenShown();
 
 private:
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
@@ -129,6 +130,26 @@ void tst_GroupTree::visibleItemsOfANode()
     QStandardItem *device = deviceId ? m_model->GetItem(KelvoModel::kNodeDevice, deviceId)
                                      : nullptr;
     QCOMPARE(names(tree.GetVisibleItem(device)), visible);
+}
+
+// Set up while hidden, as a drop-down's tree is: once shown, the root group stands open with
+// its devices laid out, and the devices stay closed.
+void tst_GroupTree::theTopLevelIsOpenWhenShown()
+{
+    KelvoComponent::GroupTreeCtrl tree;
+    tree.SetDeviceManager(m_devices.get());
+    tree.SetModel(m_model.get());
+    tree.EnableCheckBox(true);
+    tree.resize(300, 400);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    const QModelIndex root = m_model->index(0, 0);
+    QVERIFY(tree.isExpanded(root));
+    QStandardItem *device = m_model->GetItem(KelvoModel::kNodeDevice, kGateNvr);
+    QVERIFY(device);
+    QVERIFY(tree.visualRect(device->index()).isValid());
+    QVERIFY(!tree.isExpanded(device->index()));
+    QVERIFY(!tree.visualRect(device->child(0)->index()).isValid());
 }
 
 QTEST_MAIN(tst_GroupTree)
