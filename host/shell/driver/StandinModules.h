@@ -71,9 +71,10 @@ private:
     void SeedHistory(int days);
 
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
+    // Before the streams: their thread, which writes the recordings, ends first.
+    Rkm::Standin::LocalRecordModule m_localRecords;
     std::unique_ptr<Rkm::Standin::RealStreamComponent> m_streams; // after m_devices: it asks them
     KelvoModel::Standin::UserDataManager m_userData;
-    Rkm::Standin::LocalRecordModule m_localRecords;
     QSharedPointer<SystemCommon::Standin::AlarmSchemeManagerStandin> m_schemes;
     AlarmEventDBManager *m_database;   // owned by m_events
     AlarmEventStatusManager *m_status; // owned by m_events

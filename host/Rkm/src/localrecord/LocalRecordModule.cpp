@@ -1,7 +1,9 @@
 #include "localrecord/LocalRecordModule.h"
 
+#include "localrecord/LocalRecording.h"
 #include "recordfile/RecordFile.h"
 
+#include <Rkm/IRecordAccessListen.h>
 #include <support/SourceId.h>
 
 #include <QDateTime>
@@ -47,7 +49,28 @@ QString folderSafe(const QString &name)
     return safe;
 }
 
+QString fileName(qint64 channel, qint64 startMs)
+{
+    return QStringLiteral("ch%1_%2%3")
+        .arg(channel)
+        .arg(QDateTime::fromMSecsSinceEpoch(startMs).toString(QLatin1String(kStartFormat)),
+             QLatin1String(kFileSuffix));
+}
+
 } // namespace
+
+LocalRecordModule::LocalRecordModule() = default;
+
+LocalRecordModule::~LocalRecordModule()
+{
+    std::map<int, Open> open;
+    {
+        QMutexLocker lock(&m_mutex);
+        open.swap(m_open);
+    }
+    for (auto &entry : open)
+        entry.second.recording->Close();
+}
 
 void LocalRecordModule::SetRecordFolder(const QString &folder)
 {
@@ -67,11 +90,10 @@ QString LocalRecordModule::RecordingPath(const QString &baseFolder, const QStrin
     if (baseFolder.isEmpty())
         return QString();
     const QDateTime start = QDateTime::fromMSecsSinceEpoch(startMs);
-    return QStringLiteral("%1/%2_%3@%4/ch%5_%6%7")
-        .arg(baseFolder, folderSafe(deviceName), start.toString(QStringLiteral("yyyyMMdd")))
-        .arg(deviceId)
-        .arg(channel)
-        .arg(start.toString(QLatin1String(kStartFormat)), QLatin1String(kFileSuffix));
+    return QStringLiteral("%1/%2_%3@%4/")
+               .arg(baseFolder, folderSafe(deviceName), start.toString(QStringLiteral("yyyyMMdd")))
+               .arg(deviceId)
+           + fileName(channel, startMs);
 }
 
 int LocalRecordModule::QueryLocalRecords(int64_t alarmTime, int /*alarmType*/,
@@ -131,35 +153,146 @@ int LocalRecordModule::QueryLocalRecords(int64_t alarmTime, int /*alarmType*/,
     return int(found.size());
 }
 
-namespace {
-void dropFrame(int, const char *, int, int64_t, void *) {}
-} // namespace
+void LocalRecordModule::FailNextRecordAt(int frame, int code)
+{
+    QMutexLocker lock(&m_mutex);
+    m_faultFrame = frame < 0 ? -1 : frame;
+    m_faultCode = code;
+}
+
+int LocalRecordModule::OpenRecordCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_open.size());
+}
 
 RealStreamSink LocalRecordModule::GetRecordSink()
 {
-    return &dropFrame;
+    return &LocalRecordModule::RecordSink;
 }
 
-int LocalRecordModule::OpenRecord(int, const std::string &, int, const std::string &,
-                                  const std::string &, const std::string &, IRecordAccessListen *,
-                                  int)
+void LocalRecordModule::RecordSink(int streamHandle, const char *data, int size, int64_t timeMs,
+                                   void *sinkUser)
 {
-    return -1;
+    // The caller hands this module over as its interface; the cast goes back the same way.
+    auto *module = static_cast<LocalRecordModule *>(static_cast<ILocalRecordModule *>(sinkUser));
+    if (module)
+        module->WriteFrame(streamHandle, data, size, timeMs);
 }
 
-int LocalRecordModule::StartRecord(int)
+void LocalRecordModule::WriteFrame(int streamHandle, const char *data, int size, int64_t timeMs)
 {
-    return -1;
+    std::shared_ptr<LocalRecording> recording;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto found = std::find_if(m_open.begin(), m_open.end(), [&](const auto &entry) {
+            return entry.second.streamHandle == streamHandle;
+        });
+        if (found == m_open.end())
+            return;
+        recording = found->second.recording;
+    }
+    const int failure = recording->Write(data, size, timeMs);
+    if (failure == 0)
+        return;
+    if (IRecordAccessListen *listener = recording->Listener())
+        listener->OnRecordAccessEvent1(recording->Handle(), failure);
+    recording->EndReport();
+}
+
+int LocalRecordModule::OpenRecord(int streamHandle, const std::string &cameraId, int streamType,
+                                  const std::string &folder, const std::string & /*deviceName*/,
+                                  const std::string & /*channelName*/,
+                                  IRecordAccessListen *listener, int /*recordKind*/)
+{
+    int64_t deviceId = 0;
+    int channel = 0;
+    if (streamHandle < 0 || folder.empty()
+        || !SourceId::DeviceAndChannelNo(QByteArray::fromStdString(cameraId), deviceId, channel)
+        || deviceId < 0 || channel < 0 || streamType < RealStream_StreamType_Main
+        || streamType > RealStream_StreamType_Assist2)
+        return -1;
+    QMutexLocker lock(&m_mutex);
+    for (const auto &entry : m_open) {
+        if (entry.second.streamHandle == streamHandle)
+            return -1;
+    }
+    LocalRecording::Setup setup;
+    setup.handle = m_nextHandle++;
+    setup.cameraId = cameraId;
+    setup.streamType = streamType;
+    setup.folder = QDir::cleanPath(QString::fromStdString(folder));
+    setup.channel = channel;
+    setup.listener = listener;
+    Open open;
+    open.streamHandle = streamHandle;
+    open.recording = std::make_shared<LocalRecording>(setup);
+    m_open.emplace(setup.handle, open);
+    return setup.handle;
+}
+
+int LocalRecordModule::StartRecord(int recordHandle)
+{
+    std::shared_ptr<LocalRecording> recording;
+    QString path;
+    int faultFrame = LocalRecording::kNoFault;
+    int faultCode = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto found = m_open.find(recordHandle);
+        if (found == m_open.end() || !found->second.path.isEmpty())
+            return -1;
+        recording = found->second.recording;
+        path = FreeFilePath(recording->Folder(), recording->Channel());
+        found->second.path = path;
+        std::swap(faultFrame, m_faultFrame);
+        faultCode = m_faultCode;
+    }
+    return recording->Start(path, faultFrame, faultCode) ? 0 : -1;
 }
 
 int LocalRecordModule::CloseRecord(int recordHandle)
 {
-    return recordHandle < 0 ? 0 : -1;
+    if (recordHandle < 0)
+        return 0;
+    std::shared_ptr<LocalRecording> recording;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto found = m_open.find(recordHandle);
+        if (found == m_open.end())
+            return -1;
+        recording = found->second.recording;
+        m_open.erase(found);
+    }
+    recording->Close();
+    return 0;
 }
 
-std::string LocalRecordModule::GetRecordPath(int)
+std::string LocalRecordModule::GetRecordPath(int recordHandle)
 {
-    return std::string();
+    const std::shared_ptr<LocalRecording> recording = Find(recordHandle);
+    return recording ? recording->Path().toStdString() : std::string();
+}
+
+std::shared_ptr<LocalRecording> LocalRecordModule::Find(int recordHandle) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_open.find(recordHandle);
+    return found == m_open.end() ? nullptr : found->second.recording;
+}
+
+QString LocalRecordModule::FreeFilePath(const QString &folder, int channel) const
+{
+    const QDir dir(folder);
+    for (qint64 startMs = QDateTime::currentMSecsSinceEpoch();; ++startMs) {
+        const QString path = dir.filePath(fileName(channel, startMs));
+        const bool taken = QFile::exists(path)
+                           || std::any_of(m_open.begin(), m_open.end(), [&](const auto &entry) {
+                                  return entry.second.path == path;
+                              });
+        if (!taken)
+            return path;
+    }
 }
 
 } // namespace Rkm::Standin

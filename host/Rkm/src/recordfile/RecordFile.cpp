@@ -112,6 +112,25 @@ bool RecordFileWriter::WriteImage(qint64 timeMs, const QImage &picture, int qual
     return WriteFrame(timeMs, jpeg);
 }
 
+bool RecordFileWriter::Flush()
+{
+    return m_file.isOpen() && m_file.flush();
+}
+
+bool RecordFileWriter::SetPictureFormat(const QSize &pictureSize, int frameRate)
+{
+    if (!m_file.isOpen() || !sideInRange(pictureSize.width())
+        || !sideInRange(pictureSize.height()) || !rateInRange(frameRate))
+        return false;
+    const qint64 end = m_file.pos();
+    const bool written = m_file.seek(0)
+                         && m_file.write(headerBytes(pictureSize, frameRate)) == Format::kHeaderSize;
+    if (!m_file.seek(end) || !written)
+        return false;
+    m_pictureSize = pictureSize;
+    return true;
+}
+
 bool RecordFileWriter::Close()
 {
     if (!m_file.isOpen())

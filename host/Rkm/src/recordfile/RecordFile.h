@@ -69,11 +69,18 @@ public:
     // Encodes the picture as JPEG (scaled to the file's picture size when it differs) and
     // appends it as WriteFrame does.
     bool WriteImage(qint64 timeMs, const QImage &picture, int quality = 80);
+    // Hands what was written to the system; false when that failed (a full disk).
+    bool Flush();
+    // Rewrites the header's picture size and frame rate (once they are known better than at
+    // Open) and goes on at the end. False for values out of range, a closed writer or a failed
+    // write.
+    bool SetPictureFormat(const QSize &pictureSize, int frameRate);
     // Flushes and closes; false when the last writes did not reach the disk.
     bool Close();
 
     bool IsOpen() const { return m_file.isOpen(); }
     int FrameCount() const { return m_frameCount; }
+    QSize PictureSize() const { return m_pictureSize; }
 
 private:
     QFile m_file;

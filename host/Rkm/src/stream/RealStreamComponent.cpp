@@ -221,10 +221,13 @@ void RealStreamComponent::Run()
             ReportOpen(lock, handle);
             continue;
         }
-        if (std::chrono::steady_clock::now() >= nextFrame) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= nextFrame) {
             DeliverFrames(lock);
-            nextFrame = std::chrono::steady_clock::now()
-                        + std::chrono::milliseconds(m_frameIntervalMs);
+            // A steady rate whatever drawing and writing the frames took; a thread held up for
+            // longer than one interval goes on from now instead of sending a burst.
+            const auto interval = std::chrono::milliseconds(m_frameIntervalMs);
+            nextFrame = std::max(nextFrame + interval, now);
             continue;
         }
         m_wake.wait_until(lock, nextFrame, [&] { return m_stopping || !m_pendingOpens.empty(); });

@@ -45,15 +45,15 @@ public:
     ~QPicAccessCtrl() override;
 
     // A snapshot the operator asked for: the frame of the window with that port showing
-    // devInfo.strCameraId. streamType is the window's (kept in the file name). bShowPreview:
-    // the host would show the picture in this controller's window (this host does not).
-    // frameTime: the time the picture is of; null: now. bAlarmPicture: the picture belongs to
-    // an alarm (this host files it like any other).
+    // devInfo.strCameraId, as it is now. streamType is the window's (kept in the file name).
+    // bShowPreview: the host would show the picture in this controller's window (this host does
+    // not). frameTime: the time the file is named after; null: now. bAlarmPicture: the picture
+    // belongs to an alarm (this host files it like any other).
     int CaptureSingle(const CapPicDevInfo &devInfo, int port, int picFormat, int streamType,
                       bool bShowPreview, const QDateTime &frameTime, bool bAlarmPicture);
     // The picture of a local recording that has just started: the frame of the window with
-    // that port showing cameraId. remark: kept in the file name's place of a device name when
-    // not empty. bSilent: true from every caller (no notification here either way).
+    // that port showing cameraId (its file name ends in "_record"). remark and bSilent are the
+    // host's own (an empty remark and true from every caller; this host uses neither).
     int CapturePicForRecord(int port, const std::string &cameraId, int streamType, int picFormat,
                             const QString &remark, bool bSilent);
 

@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QString>
 
 #include <algorithm>
 
@@ -39,9 +40,10 @@ ClientLogCtrl *ClientLogCtrl::GetInstance()
 int ClientLogCtrl::WriteClientOperateLog(int code, int64_t deviceId, int channel,
                                          const std::string &text)
 {
-    qCInfo(lcClientOperateLog).nospace()
-        << "operation " << code << " device " << deviceId << " channel " << channel
-        << (text.empty() ? "" : " ") << QString::fromStdString(text);
+    QString line = QStringLiteral("operation %1 device %2 channel %3").arg(code).arg(deviceId).arg(channel);
+    if (!text.empty())
+        line += QLatin1Char(' ') + QString::fromStdString(text); // appended: never read as a pattern
+    qCInfo(lcClientOperateLog).noquote() << line;
     Written &log = written();
     QMutexLocker lock(&log.mutex);
     if (log.entries.size() >= kKeptEntries)

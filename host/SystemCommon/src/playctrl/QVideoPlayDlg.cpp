@@ -1,6 +1,7 @@
 #include <SystemCommon/QVideoPlayDlg.h>
 
 #include "playctrl/PlayCallLog.h"
+#include "playctrl/PlayFrames.h"
 #include "playctrl/SplitLayouts.h"
 #include "playctrl/VideoPlayDlgPrivate.h"
 #include "playctrl/VideoWndOps.h"
@@ -42,6 +43,12 @@ QVideoPlayDlg::Private::Private(QVideoPlayDlg *q, bool hideBtnBar, bool extraMes
         wnds[wnd].record.iWndIndex = wnd;
     frameTimer->setInterval(kFrameMs);
     QObject::connect(frameTimer, &QTimer::timeout, q, [this] { OnFrame(); });
+    PlayFrames::Add(this);
+}
+
+QVideoPlayDlg::Private::~Private()
+{
+    PlayFrames::Remove(this);
 }
 
 const std::vector<int> &QVideoPlayDlg::Private::DefaultButtons()

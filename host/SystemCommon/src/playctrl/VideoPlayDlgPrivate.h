@@ -19,7 +19,9 @@ class QTimer;
 class QVideoPlayDlg::Private : public VideoPaneOwner
 {
 public:
+    // Registered with PlayFrames for its lifetime.
     Private(QVideoPlayDlg *q, bool hideBtnBar, bool extraMessageInfo);
+    ~Private() override;
 
     static bool ValidWnd(int wnd) { return wnd >= 0 && wnd < kMaxWnd; }
     // Every button, in the bar's order.

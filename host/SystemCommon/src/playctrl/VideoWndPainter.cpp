@@ -20,6 +20,9 @@ const QColor kRecordTag(0xff, 0x40, 0x40);
 // One bar width per this many milliseconds: the pattern crosses the picture in 7 seconds.
 constexpr qint64 kMsPerBar = 1000;
 
+// The largest frame side a camera sends.
+constexpr int kMaxFrameSide = 8192;
+
 QString streamText(int streamType)
 {
     switch (streamType) {
@@ -72,6 +75,18 @@ void paintLabel(QPainter &painter, const QRect &picture, const QStringList &line
     painter.fillRect(box, QColor(0, 0, 0, 200));
     painter.setPen(Qt::white);
     painter.drawText(box, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
+}
+
+// What the camera sends: the bars and the label with the camera, stream and time.
+void paintPicture(QPainter &painter, const QRect &picture, const VideoWndState &state,
+                  qint64 nowMs)
+{
+    paintBars(painter, picture, state, nowMs);
+    paintLabel(painter, picture,
+               {QString::fromStdString(state.record.strCameraId),
+                streamText(state.record.iStreamType),
+                QDateTime::fromMSecsSinceEpoch(nowMs).toString(
+                    QStringLiteral("yyyy-MM-dd hh:mm:ss"))});
 }
 
 QStringList stateTags(const Play_Wnd_Info &record, const VideoWndState &state)
@@ -147,12 +162,7 @@ void Paint(QPainter &painter, const QRect &window, const VideoWndState &state,
     const Play_Wnd_Info &record = state.record;
     painter.fillRect(window, kBackground);
     if (state.IsPlaying()) {
-        const QRect picture = PictureRect(state, window);
-        paintBars(painter, picture, state, options.nowMs);
-        paintLabel(painter, picture,
-                   {QString::fromStdString(record.strCameraId), streamText(record.iStreamType),
-                    QDateTime::fromMSecsSinceEpoch(options.nowMs)
-                        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))});
+        paintPicture(painter, PictureRect(state, window), state, options.nowMs);
         paintTags(painter, window, stateTags(record, state));
     } else if (state.HasCamera()) {
         paintCentredText(painter, window,
@@ -173,6 +183,21 @@ void Paint(QPainter &painter, const QRect &window, const VideoWndState &state,
         paintFrame(painter, window, kAlarmFrame, 2);
     if (options.selected)
         paintFrame(painter, window, kSelectedFrame, 0);
+}
+
+QImage Frame(const VideoWndState &state, qint64 nowMs)
+{
+    const int width = state.record.iPicWidth;
+    const int height = state.record.iPicHeight;
+    if (!state.IsPlaying() || width < 1 || height < 1 || width > kMaxFrameSide
+        || height > kMaxFrameSide)
+        return QImage();
+    QImage frame(width, height, QImage::Format_RGB32);
+    QPainter painter(&frame);
+    VideoWndState whole = state; // the camera's frame: a zoom is the window's, not the camera's
+    whole.zoom = QRectF();
+    paintPicture(painter, frame.rect(), whole, nowMs);
+    return frame;
 }
 
 } // namespace VideoWndPainter

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QVector>
 
@@ -27,5 +28,10 @@ QRect PictureRect(const VideoWndState &state, const QRect &window);
 
 void Paint(QPainter &painter, const QRect &window, const VideoWndState &state,
            const Options &options);
+
+// The whole frame a playing window shows at nowMs, at its picture size (iPicWidth x
+// iPicHeight), without what the window draws over it; null when the window does not play or its
+// picture size is not one a frame can have.
+QImage Frame(const VideoWndState &state, qint64 nowMs);
 
 } // namespace VideoWndPainter

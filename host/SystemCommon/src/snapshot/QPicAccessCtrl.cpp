@@ -1,8 +1,78 @@
 #include <SystemCommon/QPicAccessCtrl.h>
 
+#include "playctrl/PlayFrames.h"
+#include "snapshot/QPicAccessCtrlStandin.h"
+
+#include <SystemCommon/QSystem.h>
+
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+// A shell runs for a whole shift: the oldest paths go first beyond this many.
+constexpr int kKeptPaths = 1000;
+
+// The picture's file, named by numbers only: the camera's device and channel fields, the stream
+// type and the time, so that no outside text becomes part of a path.
+QString pictureName(const std::string &cameraId, int streamType, const QDateTime &time,
+                    const char *kind, const char *suffix)
+{
+    const QStringList fields = QString::fromStdString(cameraId).split(QLatin1Char('$'));
+    bool deviceOk = false;
+    bool channelOk = false;
+    const qint64 device = fields.value(0).toLongLong(&deviceOk);
+    const qint64 channel = fields.size() > 1 ? fields.last().toLongLong(&channelOk) : 0;
+    return QStringLiteral("%1_%2_s%3_%4%5.%6")
+        .arg(deviceOk ? device : 0)
+        .arg(channelOk ? channel : 0)
+        .arg(streamType)
+        .arg(time.toString(QStringLiteral("yyyyMMddhhmmsszzz")), QLatin1String(kind),
+             QLatin1String(suffix));
+}
+
+} // namespace
+
 struct QPicAccessCtrl::Private
 {
+    QStringList written; // the pictures written, oldest first
+
+    // Writes the frame of the window; the file's path, empty when nothing was written.
+    QString Write(int port, const std::string &cameraId, int streamType, int picFormat,
+                  const QDateTime &time, const char *kind);
 };
+
+QString QPicAccessCtrl::Private::Write(int port, const std::string &cameraId, int streamType,
+                                       int picFormat, const QDateTime &time, const char *kind)
+{
+    if (picFormat != PicFormat_Jpeg && picFormat != PicFormat_Bmp)
+        return QString();
+    const QImage frame = PlayFrames::CurrentFrame(port, cameraId);
+    const QDir folder(QSystem::GetInstance()->GetSnapshotPath());
+    if (frame.isNull() || !QDir().mkpath(folder.absolutePath()))
+        return QString();
+    const bool jpeg = picFormat == PicFormat_Jpeg;
+    QDateTime when = time.isValid() ? time : QDateTime::currentDateTime();
+    QString path;
+    do { // two pictures within one millisecond keep both
+        path = folder.absoluteFilePath(
+            pictureName(cameraId, streamType, when, kind, jpeg ? "jpg" : "bmp"));
+        when = when.addMSecs(1);
+    } while (QFile::exists(path));
+    QImageWriter writer(path, jpeg ? "JPEG" : "BMP");
+    if (jpeg)
+        writer.setQuality(kJpegQuality);
+    if (!writer.write(frame)) {
+        QFile::remove(path);
+        return QString();
+    }
+    if (written.size() >= kKeptPaths)
+        written.removeFirst();
+    written.append(path);
+    return path;
+}
 
 QPicAccessCtrl::QPicAccessCtrl(QWidget *parent)
     : QWidget(parent)
@@ -12,13 +82,28 @@ QPicAccessCtrl::QPicAccessCtrl(QWidget *parent)
 
 QPicAccessCtrl::~QPicAccessCtrl() = default;
 
-int QPicAccessCtrl::CaptureSingle(const CapPicDevInfo &, int, int, int, bool, const QDateTime &,
-                                  bool)
+int QPicAccessCtrl::CaptureSingle(const CapPicDevInfo &devInfo, int port, int picFormat,
+                                  int streamType, bool /*bShowPreview*/,
+                                  const QDateTime &frameTime, bool /*bAlarmPicture*/)
 {
-    return -1;
+    return d->Write(port, devInfo.strCameraId, streamType, picFormat, frameTime, "").isEmpty()
+               ? -1
+               : 0;
 }
 
-int QPicAccessCtrl::CapturePicForRecord(int, const std::string &, int, int, const QString &, bool)
+int QPicAccessCtrl::CapturePicForRecord(int port, const std::string &cameraId, int streamType,
+                                        int picFormat, const QString & /*remark*/,
+                                        bool /*bSilent*/)
 {
-    return -1;
+    return d->Write(port, cameraId, streamType, picFormat, QDateTime(), "_record").isEmpty() ? -1
+                                                                                            : 0;
 }
+
+namespace SystemCommon::Standin {
+
+QStringList QPicAccessCtrlStandin::Written(const QPicAccessCtrl &ctrl)
+{
+    return ctrl.d->written;
+}
+
+} // namespace SystemCommon::Standin

@@ -10,6 +10,10 @@
 #include "DeviceManager.h"
 #include "devices/QCommonStandin.h"
 #include "devices/QSystemStandin.h"
+#include "clientlog/ClientLogStandin.h"
+
+#include <Rkm/RkmDef.h>
+#include <SystemCommon/ClientLogCtrl.h>
 
 #include <QFile>
 #include <QSet>
@@ -64,6 +68,7 @@ private slots:
 
     void systemSettingsPersist();
     void systemSettingsUnwritable();
+    void operateLogWritesEachEntryAndCountsThem();
 
 private:
     KelvoLogic::DeviceManager m_devices;
@@ -450,6 +455,7 @@ void tst_HostCommon::systemSettingsPersist()
     QSystemStandin::SetIVSShowEnabled(true);
     QSystemStandin::SetLocalRecordPath(QStringLiteral("D:\\Records\\"));
     QSystemStandin::SetSnapshotFormat(QSystem::SnapshotBmp);
+    QSystemStandin::SetSnapshotPath(QStringLiteral("/srv/snapshots"));
     QVERIFY(system->WriteVarnelConfig());
 
     QSystemStandin::SetDataFolder(QString());
@@ -460,6 +466,7 @@ void tst_HostCommon::systemSettingsPersist()
     QVERIFY(system->IsIVSShowEnabled());
     QCOMPARE(system->GetLocalRecordPath(), QStringLiteral("D:\\Records\\"));
     QCOMPARE(system->GetSnapshotFormat(), QSystem::SnapshotBmp);
+    QCOMPARE(system->GetSnapshotPath(), QStringLiteral("/srv/snapshots"));
 }
 
 void tst_HostCommon::systemSettingsUnwritable()
@@ -480,4 +487,27 @@ void tst_HostCommon::systemSettingsUnwritable()
 }
 
 QTEST_MAIN(tst_HostCommon)
+void tst_HostCommon::operateLogWritesEachEntryAndCountsThem()
+{
+    using SystemCommon::Standin::ClientLogStandin;
+    ClientLogStandin::Clear();
+    ClientLogCtrl *log = ClientLogCtrl::GetInstance();
+    QTest::ignoreMessage(QtInfoMsg, "operation 5 device 5000000001 channel 2");
+    QCOMPARE(log->WriteClientOperateLog(Rkm::clientlog_localrecord_start, 5000000001, 2, ""), 0);
+    // Outside text is logged as it is, never read as a format.
+    QTest::ignoreMessage(QtInfoMsg, "operation 6 device 5000000001 channel 2 %s%n");
+    log->WriteClientOperateLog(Rkm::clientlog_localrecord_stop, 5000000001, 2, "%s%n");
+    QTest::ignoreMessage(QtInfoMsg, "operation 5 device 7 channel 0");
+    log->WriteClientOperateLog(Rkm::clientlog_localrecord_start, 7, 0, "");
+
+    QCOMPARE(ClientLogStandin::Count(Rkm::clientlog_localrecord_start), 2);
+    QCOMPARE(ClientLogStandin::Count(Rkm::clientlog_localrecord_stop), 1);
+    const ClientLogStandin::Entry stop = ClientLogStandin::Entries().at(1);
+    QCOMPARE(stop.deviceId, int64_t(5000000001));
+    QCOMPARE(stop.channel, 2);
+    QCOMPARE(stop.text, std::string("%s%n"));
+    ClientLogStandin::Clear();
+    QVERIFY(ClientLogStandin::Entries().isEmpty());
+}
+
 #include "tst_hostcommon.moc"

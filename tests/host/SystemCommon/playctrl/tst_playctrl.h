@@ -68,6 +68,11 @@ private slots:
     void gridShowsPatternOnlyInPlayingWindows();
     void patternMovesWithTime();
 
+    void snapshotIsTheWindowsWholeFrame_data();
+    void snapshotIsTheWindowsWholeFrame();
+    void snapshotWithoutItsPlayingWindowWritesNothing_data();
+    void snapshotWithoutItsPlayingWindowWritesNothing();
+
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
