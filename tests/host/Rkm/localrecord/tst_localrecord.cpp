@@ -75,14 +75,45 @@ struct CountingSink
     std::atomic<int> delivered{0};
 };
 
-// The folder the live view names for a device: "<base>/<name>_<yyyyMMdd>@<device id>/".
-std::string deviceFolder(const QTemporaryDir &base)
+// A stream of kCamera recorded by a module into the device's folder of the day below a folder
+// of the test's own, which is the module's record folder too.
+struct RecordingRig
 {
-    return QStringLiteral("%1/Gate_%2@%3/")
-        .arg(base.path(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))
-        .arg(kDevice)
-        .toStdString();
-}
+    explicit RecordingRig(int frameIntervalMs)
+    {
+        module.SetRecordFolder(base.path());
+        streams.SetFrameInterval(frameIntervalMs);
+    }
+
+    // Opens the stream into the module's sink through the counter and starts its recording;
+    // the record handle, -1 when something did not start.
+    int Start(AccessListener *listener = nullptr)
+    {
+        counter.delivered = 0;
+        counter.module = &module;
+        counter.forward = module.GetRecordSink();
+        stream = streams.OpenStream(kCamera, 1, &CountingSink::Take, &counter, nullptr, -1, -1);
+        const int record = stream < 0 ? -1
+                                      : module.OpenRecord(stream, kCamera, 1, Folder(), "Gate",
+                                                          "Door", listener, 1);
+        return record >= 0 && module.StartRecord(record) == 0 ? record : -1;
+    }
+
+    // The folder the live view names for the device: "<base>/<name>_<yyyyMMdd>@<device id>/".
+    std::string Folder() const
+    {
+        return QStringLiteral("%1/Gate_%2@%3/")
+            .arg(base.path(), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))
+            .arg(kDevice)
+            .toStdString();
+    }
+
+    QTemporaryDir base;
+    LocalRecordModule module;
+    RealStreamComponent streams; // after the module: its thread, which feeds the module, ends first
+    CountingSink counter;
+    int stream = -1;
+};
 
 // Every frame of the file, read back; fails the test when the file does not read whole.
 QVector<RecordFrame> readWhole(const QString &path)
@@ -121,47 +152,21 @@ private slots:
     void closeWhileWritingLeavesAWholeFile();
     void handlesStartAtZeroAndNoneIsMinusOne();
 
-private:
-    // Opens a stream of kCamera into the module's sink through counter, and a recording of it
-    // into the folder; returns the record handle.
-    int StartRecording(RealStreamComponent &streams, LocalRecordModule &module,
-                       CountingSink &counter, const std::string &folder,
-                       AccessListener *listener, int &streamHandle);
 };
-
-int tst_LocalRecord::StartRecording(RealStreamComponent &streams, LocalRecordModule &module,
-                                    CountingSink &counter, const std::string &folder,
-                                    AccessListener *listener, int &streamHandle)
-{
-    counter.module = &module;
-    counter.forward = module.GetRecordSink();
-    streamHandle = streams.OpenStream(kCamera, 1, &CountingSink::Take, &counter, nullptr, -1, -1);
-    if (streamHandle < 0)
-        return -1;
-    const int record = module.OpenRecord(streamHandle, kCamera, 1, folder, "Gate", "Door", listener, 1);
-    if (record < 0 || module.StartRecord(record) != 0)
-        return -1;
-    return record;
-}
 
 void tst_LocalRecord::tenSecondsAt25FramesPerSecondPlayBackWhole()
 {
-    QTemporaryDir base;
-    LocalRecordModule module;
-    RealStreamComponent streams;
-    streams.SetFrameInterval(40);
-    CountingSink counter;
-    int stream = -1;
-    const int record = StartRecording(streams, module, counter, deviceFolder(base), nullptr, stream);
+    RecordingRig rig(40);
+    const int record = rig.Start();
     QVERIFY(record >= 0);
     QTest::qWait(10000);
-    streams.CloseStream(stream); // no frame is being written once it returns
-    const QString path = QString::fromStdString(module.GetRecordPath(record));
+    rig.streams.CloseStream(rig.stream); // no frame is being written once it returns
+    const QString path = QString::fromStdString(rig.module.GetRecordPath(record));
     QVERIFY(!path.isEmpty());
-    QCOMPARE(module.CloseRecord(record), 0);
+    QCOMPARE(rig.module.CloseRecord(record), 0);
 
     const QVector<RecordFrame> frames = readWhole(path);
-    QCOMPARE(frames.size(), counter.delivered.load()); // not one frame dropped
+    QCOMPARE(frames.size(), rig.counter.delivered.load()); // not one frame dropped
     QVERIFY2(frames.size() >= 225, qPrintable(QString::number(frames.size())));
     RecordFileReader reader;
     QVERIFY(reader.Open(path));
@@ -177,19 +182,14 @@ void tst_LocalRecord::tenSecondsAt25FramesPerSecondPlayBackWhole()
 
 void tst_LocalRecord::queryFindsARecordingJustWritten()
 {
-    QTemporaryDir base;
-    LocalRecordModule module;
-    module.SetRecordFolder(base.path());
-    RealStreamComponent streams;
-    streams.SetFrameInterval(10);
-    CountingSink counter;
-    int stream = -1;
-    const int record = StartRecording(streams, module, counter, deviceFolder(base), nullptr, stream);
+    RecordingRig rig(10);
+    LocalRecordModule &module = rig.module;
+    const int record = rig.Start();
     QVERIFY(record >= 0);
-    QVERIFY(streams.WaitForFrames(stream, 5));
+    QVERIFY(rig.streams.WaitForFrames(rig.stream, 5));
     const std::string path = module.GetRecordPath(record);
     module.CloseRecord(record);
-    streams.CloseStream(stream);
+    rig.streams.CloseStream(rig.stream);
 
     std::list<Rkm::LocalRecordEntry> found;
     QCOMPARE(module.QueryLocalRecords(QDateTime::currentSecsSinceEpoch(), 1, kCamera, found), 1);
@@ -218,22 +218,17 @@ void tst_LocalRecord::writeFailureIsReportedOnceAndClaimsOnlyWhatIsOnDisk()
     QFETCH(int, failAt);
     QFETCH(int, code);
     QFETCH(bool, listenerCloses);
-    QTemporaryDir base;
-    LocalRecordModule module;
-    module.SetRecordFolder(base.path());
+    RecordingRig rig(10);
+    LocalRecordModule &module = rig.module;
     module.FailNextRecordAt(failAt, code);
     AccessListener listener;
     listener.closeFrom = listenerCloses ? &module : nullptr;
-    RealStreamComponent streams;
-    streams.SetFrameInterval(10);
-    CountingSink counter;
-    int stream = -1;
-    const int record = StartRecording(streams, module, counter, deviceFolder(base), &listener, stream);
+    const int record = rig.Start(&listener);
     QVERIFY(record >= 0);
     // Well past the failure: the frames after it are not written.
-    QVERIFY(streams.WaitForFrames(stream, uint64_t(failAt) + 10));
+    QVERIFY(rig.streams.WaitForFrames(rig.stream, uint64_t(failAt) + 10));
     const std::string path = module.GetRecordPath(record);
-    streams.CloseStream(stream);
+    rig.streams.CloseStream(rig.stream);
 
     const std::vector<Report> reports = listener.Reports();
     QCOMPARE(int(reports.size()), 1);
@@ -245,7 +240,7 @@ void tst_LocalRecord::writeFailureIsReportedOnceAndClaimsOnlyWhatIsOnDisk()
 
     std::list<Rkm::LocalRecordEntry> found;
     module.QueryLocalRecords(QDateTime::currentSecsSinceEpoch(), 1, kCamera, found);
-    const QDir folder(QString::fromStdString(deviceFolder(base)));
+    const QDir folder(QString::fromStdString(rig.Folder()));
     const QStringList files = folder.entryList(QDir::Files);
     // A closed handle names no file; an open one names the file while it holds a frame.
     QCOMPARE(path.empty(), listenerCloses || failAt == 0);
@@ -279,22 +274,16 @@ void tst_LocalRecord::folderThatCannotBeMadeFailsTheStart()
 
 void tst_LocalRecord::closeWhileWritingLeavesAWholeFile()
 {
-    QTemporaryDir base;
-    LocalRecordModule module;
-    RealStreamComponent streams;
-    streams.SetFrameInterval(10);
+    RecordingRig rig(10);
     for (int round = 0; round < 20; ++round) {
-        CountingSink counter;
-        int stream = -1;
-        const int record = StartRecording(streams, module, counter, deviceFolder(base), nullptr,
-                                          stream);
+        const int record = rig.Start();
         QVERIFY(record >= 0);
-        QVERIFY(streams.WaitForFrames(stream, uint64_t(1 + round % 4)));
-        const QString path = QString::fromStdString(module.GetRecordPath(record));
-        QCOMPARE(module.CloseRecord(record), 0); // while the stream goes on delivering
+        QVERIFY(rig.streams.WaitForFrames(rig.stream, uint64_t(1 + round % 4)));
+        const QString path = QString::fromStdString(rig.module.GetRecordPath(record));
+        QCOMPARE(rig.module.CloseRecord(record), 0); // while the stream goes on delivering
         const qint64 size = QFileInfo(path).size();
-        QVERIFY(streams.WaitForFrames(stream, counter.delivered.load() + 2));
-        streams.CloseStream(stream);
+        QVERIFY(rig.streams.WaitForFrames(rig.stream, rig.counter.delivered.load() + 2));
+        rig.streams.CloseStream(rig.stream);
         QCOMPARE(QFileInfo(path).size(), size); // nothing written after the close
         const QVector<RecordFrame> frames = readWhole(path);
         QVERIFY(!frames.isEmpty());
@@ -305,9 +294,9 @@ void tst_LocalRecord::closeWhileWritingLeavesAWholeFile()
 
 void tst_LocalRecord::handlesStartAtZeroAndNoneIsMinusOne()
 {
-    QTemporaryDir base;
-    LocalRecordModule module;
-    const std::string folder = deviceFolder(base);
+    RecordingRig rig(10);
+    LocalRecordModule &module = rig.module;
+    const std::string folder = rig.Folder();
     QCOMPARE(module.OpenRecord(0, kCamera, 1, folder, "", "", nullptr, 1), 0);
     QCOMPARE(module.OpenRecord(0, kCamera, 1, folder, "", "", nullptr, 1), -1); // one per stream
     QCOMPARE(module.OpenRecord(-1, kCamera, 1, folder, "", "", nullptr, 1), -1);
