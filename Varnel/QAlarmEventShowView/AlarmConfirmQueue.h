@@ -14,13 +14,14 @@ namespace VarnelUI {
 // goes, in the order queued, in one write.
 //
 // A write that fails keeps its results queued, ahead of the younger ones, and the operator is
-// told once until a write succeeds again. The listener hears of every result whose write has
-// failed for the first time (held back, or refused and dropped) and of every such result written
-// at last, so that the events can show unhandled meanwhile. The next tick tries them again in one write; when
+// told once until a write succeeds again. The next tick tries them again in one write; when
 // that fails too, the batch is split in halves, and halves of halves, so that one record the
 // database refuses cannot hold the others back: a record that fails on its own while another
 // write of the same tick succeeds is dropped, with a log line naming its event. While no write
-// succeeds at all (the database is away) nothing is dropped. Nothing is written twice.
+// succeeds at all (the database is away) nothing is dropped. Nothing is written twice. The
+// listener hears of every result whose write has failed for the first time (held back, or
+// refused and dropped) and of every such result written at last, so that its event can show
+// unhandled meanwhile.
 //
 // A result of event id 0 (an event the database could not store) is refused: it has no row. A
 // result in state 16 never takes the place of a queued result in state 2 of the same event; a
