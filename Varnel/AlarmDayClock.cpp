@@ -15,7 +15,7 @@ QMutex clockMutex;
 std::optional<int64_t> fixedMsecs; // guarded by clockMutex; none: the real clock
 std::optional<Day> cachedDay;      // guarded by clockMutex
 
-std::optional<int64_t> FixedMsecs()
+std::optional<int64_t> readFixedMsecs()
 {
     QMutexLocker lock(&clockMutex);
     return fixedMsecs;
@@ -34,13 +34,13 @@ Day dayOf(const QDate &date)
 
 QDateTime CurrentDateTime()
 {
-    const std::optional<int64_t> fixed = FixedMsecs();
+    const std::optional<int64_t> fixed = readFixedMsecs();
     return fixed ? QDateTime::fromMSecsSinceEpoch(*fixed) : QDateTime::currentDateTime();
 }
 
 int64_t CurrentSecsSinceEpoch()
 {
-    const std::optional<int64_t> fixed = FixedMsecs();
+    const std::optional<int64_t> fixed = readFixedMsecs();
     return fixed ? *fixed / 1000 : QDateTime::currentSecsSinceEpoch();
 }
 

@@ -112,7 +112,7 @@ private:
     QString &m_problem;
 };
 
-bool IsObject(const QJsonValue &value, const QString &where, QString &problem)
+bool isJsonObject(const QJsonValue &value, const QString &where, QString &problem)
 {
     return value.isObject() || failAt(problem, where, QStringLiteral("must be an object"));
 }
@@ -129,7 +129,7 @@ public:
     {
         for (int i = 0; i < array.size(); ++i) {
             const QString where = QStringLiteral("devices[%1]").arg(i);
-            if (!IsObject(array.at(i), where, m_problem))
+            if (!isJsonObject(array.at(i), where, m_problem))
                 return false;
             DeviceSpec device;
             if (!Device(array.at(i).toObject(), where, device))
@@ -157,7 +157,7 @@ private:
         std::set<std::pair<int, int>> units;
         for (int i = 0; i < channels.size(); ++i) {
             const QString channelWhere = where + QStringLiteral(".channels[%1]").arg(i);
-            if (!IsObject(channels.at(i), channelWhere, m_problem))
+            if (!isJsonObject(channels.at(i), channelWhere, m_problem))
                 return false;
             ChannelSpec channel;
             if (!Channel(channels.at(i).toObject(), channelWhere, channel))

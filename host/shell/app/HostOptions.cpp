@@ -11,6 +11,8 @@ ParseOutcome ParseHostOptions(const QStringList &arguments, const QString &clien
 {
     ShellOptionParser parser(QStringLiteral(
         "Stand-in host client: loads the alarm-centre plug-in and shows its tab.\n"
+        "The module's record player for an alarm of the history is a program of its own,\n"
+        "varnel-player (tools/run-shell.sh --play-alarm N runs it).\n"
         "Exit codes: 0 done, 1 the plug-in could not be loaded, 2 bad command line,\n"
         "3 the plug-in refused to start or gave no tab, 4 the screenshot could not be written,\n"
         "5 the host could not be set up (fixture or data folder)."));
