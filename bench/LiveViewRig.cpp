@@ -59,6 +59,16 @@ SystemCommon::Standin::AlarmEventManagerStandin &LiveViewRig::Alarms()
     return m_host->Services().Modules().AlarmEvents();
 }
 
+Rkm::Standin::RealStreamComponent &LiveViewRig::Streams()
+{
+    return m_host->Services().Modules().Streams();
+}
+
+Rkm::Standin::LocalRecordModule &LiveViewRig::LocalRecords()
+{
+    return m_host->Services().Modules().LocalRecords();
+}
+
 int64_t LiveViewRig::DeviceOf(int wnd)
 {
     return kFirstDevice + wnd / kCamerasPerDevice;

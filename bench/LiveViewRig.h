@@ -19,6 +19,10 @@ class QRealPlayEventInfo;
 namespace SystemCommon::Standin {
 class AlarmEventManagerStandin;
 }
+namespace Rkm::Standin {
+class LocalRecordModule;
+class RealStreamComponent;
+}
 
 // The live-view area over 64 bound windows, for its benchmarks: eight recorders of eight
 // cameras each, window w bound to channel w % 8 + 1 of recorder w / 8, the area shown.
@@ -36,6 +40,8 @@ public:
     QRealPlayCtrl &Ctrl() { return *m_ctrl; }
     KelvoLogic::DeviceManager &Devices();
     SystemCommon::Standin::AlarmEventManagerStandin &Alarms();
+    Rkm::Standin::RealStreamComponent &Streams();
+    Rkm::Standin::LocalRecordModule &LocalRecords();
 
     static int64_t DeviceOf(int wnd);
     static QString CameraOf(int wnd);

@@ -3,6 +3,7 @@
 #include "ui_QRealPlayEventInfo.h"
 
 #include "DeviceTree.h"
+#include "GuiTaskQueue.h"
 #include "ModuleTable.h"
 #include "SkinStyle.h"
 #include "VarnelConfig.h"
@@ -131,6 +132,7 @@ void QRealPlayEventInfo::InitRealPlay()
     m_ui->btnSetting->setToolTip(QStringLiteral("Setting"));
 
     m_videoOpenManager = new VideoOpenManager(this);
+    m_followUps = new GuiTaskQueue(this);
     m_picAccessCtrl = ModuleTable::PicAccessCtrl();
     if (Rkm::IRealStreamComponent *streams = ModuleTable::RealStreamModule())
         streams->AddListener(this, this);
@@ -434,10 +436,6 @@ int QRealPlayEventInfo::OnRealStreamEvent7(int, int)
     return 0;
 }
 int QRealPlayEventInfo::OnRealStreamEvent8(int, int)
-{
-    return 0;
-}
-int QRealPlayEventInfo::OnRecordAccessEvent1(int, int)
 {
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PixmapButtonEx;
@@ -30,6 +31,7 @@ class VideoOpenManager;
 namespace VarnelUI {
 
 class DeviceTree;
+class GuiTaskQueue;
 class VarnelConfig;
 
 // The alarm overlay widgets of one window; children of the window's extra-message container.
@@ -131,7 +133,9 @@ public:
     int OnRealStreamEvent7(int streamHandle, int code) override;
     int OnRealStreamEvent8(int streamHandle, int code) override;
 
-    // Rkm::IRecordAccessListen: called on the host's record thread.
+    // Rkm::IRecordAccessListen: called on the thread that writes the recording. A write
+    // failure (event 1) ended a window's recording: its stream and writer are closed, and the
+    // failure text and the play control's mark go to the GUI thread, queued.
     int OnRecordAccessEvent1(int recordHandle, int code) override;
     int OnRecordAccessEvent2(int recordHandle, int code) override;
 
@@ -206,12 +210,14 @@ private:
     LocalRecordInfo TakeLocalRecord(int wndIndex);
     struct RecordFollowUp;
     // The open result of a recording stream: the stream thread's work (also the GUI thread's,
-    // for a result that came before OpenStream returned). Fills what the GUI thread is to do.
-    int HandleStreamOpenResult(int error, int streamHandle, std::vector<RecordFollowUp> &followUps);
+    // for a result that came before OpenStream returned). The callback's result and what the
+    // GUI thread is to do.
+    std::pair<int, std::vector<RecordFollowUp>> HandleStreamOpenResult(int error, int streamHandle);
     // Frees the window's slot when it still holds the stream; any thread.
     bool ReleaseIfHolding(int wndIndex, int streamHandle);
-    // GUI thread: the failure texts, and for a writer still running its mark and picture.
-    void RunFollowUps(const std::vector<RecordFollowUp> &followUps);
+    // Any thread: each follow-up runs on the GUI thread, one per turn of its loop.
+    void PostFollowUps(const std::vector<RecordFollowUp> &followUps);
+    void RunFollowUp(const RecordFollowUp &followUp);
     QString RecordFailedText(int wndIndex);
     // The snapshot button: a picture of the window's frame, when it plays.
     void CapturePicture(int wndIndex);
@@ -251,7 +257,8 @@ private:
     // meanwhile for handles no slot held (stream handle -> error).
     int m_startsInFlight = 0;
     std::map<int, int> m_earlyResults;
-    VarnelConfig *m_config = nullptr; // owned, a Qt child
+    GuiTaskQueue *m_followUps = nullptr; // owned, a Qt child
+    VarnelConfig *m_config = nullptr;    // owned, a Qt child
     bool m_firstShow = false;
 };
 

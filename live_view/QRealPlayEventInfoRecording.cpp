@@ -9,6 +9,7 @@
 #include "QRealPlayEventInfo.h"
 
 #include "AlarmDayClock.h"
+#include "GuiTaskQueue.h"
 #include "LocalRecordFolder.h"
 #include "ModuleTable.h"
 #include "QRealPlayCtrlWithEventInfo.h"
@@ -24,16 +25,19 @@
 #include <SystemCommon/QPicAccessCtrl.h>
 #include <SystemCommon/QSystem.h>
 
-#include <QMetaObject>
-
 namespace VarnelUI {
 
-// What the stream thread leaves to the GUI thread for one window.
+// What a host thread leaves to the GUI thread for one window.
 struct QRealPlayEventInfo::RecordFollowUp
 {
+    enum Kind {
+        Started, // the writer runs: the play control's mark and the recording's first picture
+        Failed,  // the stream or the writer did not start: the failure text
+        Ended,   // the writer failed while recording: the failure text, the mark taken off
+    };
+    Kind kind = Failed;
     int wndIndex = -1;
     int streamHandle = -1;
-    bool started = false; // the writer runs: show it and take the picture; else the failure text
     int port = -1;
     std::string cameraId;
     int streamType = 0;
@@ -153,28 +157,23 @@ void QRealPlayEventInfo::SwitchLocalRecord(int wndIndex)
                                tr("Window%1 local record start.").arg(wndIndex + 1),
                                kTextNotification);
     // The stream reported before its handle was known here: the result is handled now.
-    if (early) {
-        std::vector<RecordFollowUp> followUps;
-        HandleStreamOpenResult(earlyError, streamHandle, followUps);
-        RunFollowUps(followUps);
-    }
+    if (early)
+        PostFollowUps(HandleStreamOpenResult(earlyError, streamHandle).second);
 }
 
 int QRealPlayEventInfo::OnStreamOpenResult(int error, int streamHandle)
 {
     if (!m_realPlayCtrl)
         return -1;
-    std::vector<RecordFollowUp> followUps;
-    const int result = HandleStreamOpenResult(error, streamHandle, followUps);
-    if (!followUps.empty())
-        QMetaObject::invokeMethod(
-            this, [this, followUps] { RunFollowUps(followUps); }, Qt::QueuedConnection);
+    const auto [result, followUps] = HandleStreamOpenResult(error, streamHandle);
+    PostFollowUps(followUps);
     return result;
 }
 
-int QRealPlayEventInfo::HandleStreamOpenResult(int error, int streamHandle,
-                                               std::vector<RecordFollowUp> &followUps)
+std::pair<int, std::vector<QRealPlayEventInfo::RecordFollowUp>>
+QRealPlayEventInfo::HandleStreamOpenResult(int error, int streamHandle)
 {
+    std::vector<RecordFollowUp> followUps;
     std::vector<std::pair<int, LocalRecordInfo>> waiting;
     {
         tql::VkMutexGuard guard(m_recordLock);
@@ -186,13 +185,13 @@ int QRealPlayEventInfo::HandleStreamOpenResult(int error, int streamHandle,
             m_earlyResults[streamHandle] = error;
     }
     for (const auto &[wnd, slot] : waiting) {
-        RecordFollowUp followUp{wnd,       streamHandle,  false,
-                                slot.port, slot.cameraId, slot.streamType};
+        RecordFollowUp followUp{RecordFollowUp::Failed, wnd, streamHandle, slot.port, slot.cameraId,
+                                slot.streamType};
         if (error != 0) {
             if (ReleaseIfHolding(wnd, streamHandle))
                 closeRecording(-1, streamHandle);
             followUps.push_back(followUp);
-            return 0;
+            return {0, followUps};
         }
         int64_t deviceId = 0;
         int channel = 0;
@@ -201,7 +200,7 @@ int QRealPlayEventInfo::HandleStreamOpenResult(int error, int streamHandle,
             if (ReleaseIfHolding(wnd, streamHandle))
                 closeRecording(-1, streamHandle);
             followUps.push_back(followUp);
-            return -1;
+            return {-1, followUps};
         }
         Rkm::ILocalRecordModule *records = ModuleTable::LocalRecordModule();
         const int recordHandle = records
@@ -212,13 +211,13 @@ int QRealPlayEventInfo::HandleStreamOpenResult(int error, int streamHandle,
                                                                                    kUnitVideo, -1),
                                                            this, kRecordKindOperator)
                                      : -1;
-        followUp.started = recordHandle >= 0 && records->StartRecord(recordHandle) != -1;
+        const bool started = recordHandle >= 0 && records->StartRecord(recordHandle) != -1;
         bool holding = false;
         {
             tql::VkMutexGuard guard(m_recordLock);
             LocalRecordInfo &now = m_localRecords[wnd];
             holding = now.streamHandle == streamHandle && now.recordHandle < 0;
-            if (holding && followUp.started)
+            if (holding && started)
                 now.recordHandle = recordHandle;
             else if (holding)
                 now = LocalRecordInfo();
@@ -226,14 +225,15 @@ int QRealPlayEventInfo::HandleStreamOpenResult(int error, int streamHandle,
         if (!holding) {
             // Stopped meanwhile: the stop closed the stream; the new writer goes too.
             closeRecording(recordHandle, -1);
-        } else if (!followUp.started) {
-            closeRecording(recordHandle, streamHandle);
-            followUps.push_back(followUp);
-        } else {
-            followUps.push_back(followUp);
+            continue;
         }
+        if (started)
+            followUp.kind = RecordFollowUp::Started;
+        else
+            closeRecording(recordHandle, streamHandle);
+        followUps.push_back(followUp);
     }
-    return 0;
+    return {0, followUps};
 }
 
 bool QRealPlayEventInfo::ReleaseIfHolding(int wndIndex, int streamHandle)
@@ -246,29 +246,60 @@ bool QRealPlayEventInfo::ReleaseIfHolding(int wndIndex, int streamHandle)
     return true;
 }
 
-void QRealPlayEventInfo::RunFollowUps(const std::vector<RecordFollowUp> &followUps)
+void QRealPlayEventInfo::PostFollowUps(const std::vector<RecordFollowUp> &followUps)
 {
-    for (const RecordFollowUp &followUp : followUps) {
-        if (!followUp.started) {
-            ModuleTable::NotifyMessage(QObject::tr("Prompt"), RecordFailedText(followUp.wndIndex),
-                                       kTextNotification);
-            continue;
-        }
-        bool recording = false;
-        {
-            tql::VkMutexGuard guard(m_recordLock);
-            const LocalRecordInfo &slot = m_localRecords[followUp.wndIndex];
-            recording = slot.streamHandle == followUp.streamHandle && slot.recordHandle >= 0;
-        }
-        // Stopped before the GUI thread got here: the play control is not told it records.
-        if (!recording)
-            continue;
-        emit SignalStartRecord(followUp.wndIndex);
-        if (m_picAccessCtrl)
-            m_picAccessCtrl->CapturePicForRecord(followUp.port, followUp.cameraId,
-                                                 followUp.streamType, PicFormat_Jpeg, QString(),
-                                                 true);
+    for (const RecordFollowUp &followUp : followUps)
+        m_followUps->Post([this, followUp] { RunFollowUp(followUp); });
+}
+
+void QRealPlayEventInfo::RunFollowUp(const RecordFollowUp &followUp)
+{
+    const int wnd = followUp.wndIndex;
+    if (followUp.kind != RecordFollowUp::Started) {
+        ModuleTable::NotifyMessage(QObject::tr("Prompt"), RecordFailedText(wnd), kTextNotification);
+        Play_Wnd_Info record;
+        if (followUp.kind == RecordFollowUp::Ended && m_realPlayCtrl
+            && m_realPlayCtrl->GetWndInfoByIndex(wnd, record) == 0 && record.iRecording != 0)
+            emit SignalStopRecord(wnd);
+        return;
     }
+    bool recording = false;
+    {
+        tql::VkMutexGuard guard(m_recordLock);
+        const LocalRecordInfo &slot = m_localRecords[wnd];
+        recording = slot.streamHandle == followUp.streamHandle && slot.recordHandle >= 0;
+    }
+    // Stopped before the GUI thread got here: the play control is not told it records.
+    if (!recording)
+        return;
+    emit SignalStartRecord(wnd);
+    if (m_picAccessCtrl)
+        m_picAccessCtrl->CapturePicForRecord(followUp.port, followUp.cameraId, followUp.streamType,
+                                             PicFormat_Jpeg, QString(), true);
+}
+
+int QRealPlayEventInfo::OnRecordAccessEvent1(int recordHandle, int)
+{
+    int wndIndex = -1;
+    LocalRecordInfo slot;
+    {
+        tql::VkMutexGuard guard(m_recordLock);
+        for (int wnd = 0; wnd < kWndCount && recordHandle >= 0; ++wnd) {
+            if (m_localRecords[wnd].recordHandle == recordHandle) {
+                wndIndex = wnd;
+                slot = m_localRecords[wnd];
+                m_localRecords[wnd] = LocalRecordInfo();
+                break;
+            }
+        }
+    }
+    if (wndIndex < 0)
+        return 0;
+    // The writer has ended: the window no longer claims a recording.
+    closeRecording(slot.recordHandle, slot.streamHandle);
+    PostFollowUps({RecordFollowUp{RecordFollowUp::Ended, wndIndex, slot.streamHandle, slot.port,
+                                  slot.cameraId, slot.streamType}});
+    return 0;
 }
 
 void QRealPlayEventInfo::StopLocalRecord(int wndIndex)

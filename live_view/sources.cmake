@@ -1,6 +1,7 @@
 # The live view's widgets and the record player, one source per line.
 list(APPEND VARNEL_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DeviceTree.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GuiTaskQueue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LocalRecordFolder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmDevRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QAlarmEventPlayer.cpp

@@ -39,6 +39,7 @@ public:
     void Build();
     // Destroys the area as its owner would.
     void Drop();
+    bool Built() const { return m_area != nullptr; }
 
     // "camera@window/stream" of every stored binding, in store order.
     QStringList Bindings();

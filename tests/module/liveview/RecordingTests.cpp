@@ -1,11 +1,12 @@
-// The live view's local recording and snapshot: the record button's start and stop, the stream's
-// open result on the stream thread, the recording ending with its window or its area, the record
-// folder of outside device names, the snapshot button, and starts and stops racing the stream
-// thread.
+// The live view's local recording and snapshot: the record button's start and
+// stop, the stream's open result on the stream thread, the recording ending
+// with its window or its area, the record folder of outside device names, the
+// snapshot button, and starts and stops racing the stream thread.
 #include "tst_liveview.h"
 
 #include "LiveViewFixture.h"
 
+#include <GuiTaskQueue.h>
 #include <LocalRecordFolder.h>
 #include <ModuleTable.h>
 #include <clientlog/ClientLogStandin.h>
@@ -13,6 +14,8 @@
 #include <playctrl/PlayCallLog.h>
 #include <stream/RealStreamComponent.h>
 
+#include <Rkm/IRealStreamListener.h>
+#include <Rkm/IRecordAccessListen.h>
 #include <Rkm/RkmDef.h>
 #include <SystemCommon/PlayWndInfo.h>
 #include <SystemCommon/QRealPlayCtrl.h>
@@ -23,7 +26,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
 #include <random>
+#include <thread>
 
 using namespace Fixture;
 using Rkm::Standin::RealStreamComponent;
@@ -39,8 +45,8 @@ constexpr int kWnd = 3; // "Window4" in the texts
 const QDate kDay(2024, 1, 1);
 const QString kGateFolder = QStringLiteral("/Main Gate NVR_20240101@5000000001/");
 
-// The host settings' record and snapshot folders in a temporary folder, the module's day fixed
-// to kDay, the client log empty; all given back at the end.
+// The host settings' record and snapshot folders in a temporary folder, the
+// module's day fixed to kDay, the client log empty; all given back at the end.
 class RecordingHost
 {
 public:
@@ -81,6 +87,11 @@ RealStreamComponent &streams(LiveViewFixture &view)
     return view.Services().Modules().Streams();
 }
 
+int openRecords(LiveViewFixture &view)
+{
+    return view.Services().Modules().LocalRecords().OpenRecordCount();
+}
+
 bool recording(LiveViewFixture &view, int wnd)
 {
     Play_Wnd_Info info;
@@ -93,15 +104,271 @@ void press(LiveViewFixture &view, int wnd, int button = kRecordButton)
     view.Area().OnBtnClick(wnd, button, &view.Ctrl());
 }
 
-// Every open result reported, and its follow-ups run on the GUI thread.
+// Every open result reported, and its follow-ups run on the GUI thread (the area gone: none
+// run).
 void settle(LiveViewFixture &view)
 {
     QVERIFY(streams(view).WaitForResults());
     QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    auto *followUps = view.Built() ? view.Area().findChild<VarnelUI::GuiTaskQueue *>() : nullptr;
+    while (followUps && !followUps->IsIdle())
+        QCoreApplication::processEvents();
 }
 
+// Holds the stream thread in every open result, ahead of the listeners added after it, until
+// released: the streams opened meanwhile stay opening for them.
+class HeldResults : public Rkm::IRealStreamListener
+{
+public:
+    explicit HeldResults(RealStreamComponent &streams)
+        : m_streams(streams)
+    {
+        m_streams.AddListener(this, nullptr);
+    }
+    ~HeldResults() override
+    {
+        Release();
+        m_streams.RemoveListener(this, nullptr);
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held = false;
+        m_released.notify_all();
+    }
+
+    int OnStreamOpenResult(int, int) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_released.wait(lock, [this] { return !m_held; });
+        return 0;
+    }
+    int OnRealStreamEvent1(int, int) override { return 0; }
+    int OnRealStreamEvent2(int, int) override { return 0; }
+    int OnRealStreamEvent3(int, int) override { return 0; }
+    int OnRealStreamEvent4(int, int) override { return 0; }
+    int OnRealStreamEvent6(int, int) override { return 0; }
+    int OnRealStreamEvent7(int, int) override { return 0; }
+    int OnRealStreamEvent8(int, int) override { return 0; }
+
+private:
+    RealStreamComponent &m_streams;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = true;
+};
+
+// The one recording stream writes two more frames (the frames counted so far may have come
+// before the writer started).
+void writeFrames(LiveViewFixture &view)
+{
+    const std::vector<RealStreamComponent::StreamState> open = streams(view).Streams();
+    QCOMPARE(open.size(), size_t(1));
+    QVERIFY(streams(view).WaitForFrames(open.front().handle, open.front().frames + 2));
+}
+
+QStringList logEntries()
+{
+    QStringList lines;
+    for (const ClientLogStandin::Entry &entry : ClientLogStandin::Entries())
+        lines << QStringLiteral("%1 %2 %3").arg(entry.code).arg(entry.deviceId).arg(entry.channel);
+    return lines;
+}
+
+// The camera plays in kWnd.
+void play(LiveViewFixture &view, const QString &camera = kGateEntryCamera)
+{
+    view.Build();
+    view.Area().OpenVideoInWnd(camera.toStdString(), kWnd, 2, true);
+    QTRY_COMPARE(view.Playing(kWnd), camera);
+}
+
+const QString kStarted = QStringLiteral("Window4 local record start.");
+const QString kFailed = QStringLiteral("Window4 local record failed.");
+
 } // namespace
+
+void tst_LiveView::theRecordButtonStartsAndStopsARecording()
+{
+    RecordingHost host;
+    LiveViewFixture view;
+    play(view);
+    press(view, kWnd);
+    QCOMPARE(view.Notes(), QStringList{kStarted});
+    QCOMPARE(logEntries(), QStringList{"5 5000000001 1"});
+    settle(view);
+    QVERIFY(recording(view, kWnd));
+    // The recording's first picture.
+    QTRY_COMPARE(RecordingHost::FilesBelow(host.SnapshotFolder()).size(), 1);
+    const std::vector<RealStreamComponent::StreamState> open = streams(view).Streams();
+    QCOMPARE(open.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(open.front().cameraId), kGateEntryCamera);
+    QCOMPARE(open.front().streamType, 2);
+    writeFrames(view);
+
+    press(view, kWnd);
+    QVERIFY(!recording(view, kWnd));
+    const QVector<TqGUI::TqMessageNotify::Entry> shown
+        = TqGUI::TqSingleton<TqGUI::TqMessageNotify>::Instance()->Shown();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last().kind, TqGUI::TqMessageNotify::Record);
+    QCOMPARE(shown.last().title, QStringLiteral("Stop Record"));
+    const QString path = shown.last().text;
+    QVERIFY2(path.startsWith(host.RecordFolder() + kGateFolder), qPrintable(path));
+    QVERIFY(QFileInfo(path).size() > 0);
+    QCOMPARE(logEntries(), (QStringList{"5 5000000001 1", "6 5000000001 1"}));
+    QVERIFY(streams(view).Streams().empty());
+    QCOMPARE(openRecords(view), 0);
+    QCOMPARE(RecordingHost::FilesBelow(host.RecordFolder()),
+             QStringList{QDir(host.RecordFolder()).relativeFilePath(path)});
+}
+
+void tst_LiveView::aStreamOpenResultFromTheStreamThread_data()
+{
+    QTest::addColumn<bool>("beforeReturn");
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QStringList>("notes");
+
+    const QStringList started{kStarted};
+    const QStringList failed{kStarted, kFailed};
+    QTest::newRow("opened") << false << 0 << kGateEntryCamera << true << started;
+    QTest::newRow("failed") << false << 1 << kGateEntryCamera << false << failed;
+    QTest::newRow("opened before OpenStream returned")
+        << true << 0 << kGateEntryCamera << true << started;
+    QTest::newRow("failed before OpenStream returned")
+        << true << 1 << kGateEntryCamera << false << failed;
+    QTest::newRow("a camera id of no channel number")
+        << false << 0 << QStringLiteral("5000000001$1$0$-1") << false << failed;
+}
+
+void tst_LiveView::aStreamOpenResultFromTheStreamThread()
+{
+    QFETCH(bool, beforeReturn);
+    QFETCH(int, failures);
+    QFETCH(QString, camera);
+    QFETCH(bool, recorded);
+    QFETCH(QStringList, notes);
+
+    RecordingHost host;
+    LiveViewFixture view;
+    play(view, camera);
+    streams(view).SetResultTiming(beforeReturn ? RealStreamComponent::ResultTiming::BeforeReturn
+                                               : RealStreamComponent::ResultTiming::Free);
+    streams(view).FailNextOpens(failures);
+    const int opens = streams(view).OpenCount();
+    press(view, kWnd);
+    settle(view);
+    QCOMPARE(recording(view, kWnd), recorded);
+    QCOMPARE(view.Notes(), notes);
+    QCOMPARE(streams(view).Streams().size(), size_t(recorded ? 1 : 0));
+    QCOMPARE(streams(view).OpenCount(), opens + 1);
+    if (recorded)
+        return;
+    // The slot is free again: the next press opens a new stream.
+    press(view, kWnd);
+    settle(view);
+    QCOMPARE(streams(view).OpenCount(), opens + 2);
+    QCOMPARE(recording(view, kWnd), camera == kGateEntryCamera);
+}
+
+void tst_LiveView::aStartWhileTheStreamOpensOpensNoSecondStream()
+{
+    RecordingHost host;
+    LiveViewFixture view;
+    HeldResults held(streams(view));
+    play(view);
+    const int opens = streams(view).OpenCount();
+    press(view, kWnd);
+    press(view, kWnd);
+    held.Release();
+    settle(view);
+    QCOMPARE(streams(view).OpenCount(), opens + 1);
+    QVERIFY(recording(view, kWnd));
+    // A result for a stream no window records changes nothing.
+    int result = -2;
+    std::thread stray([&] { result = view.Area().OnStreamOpenResult(0, 987654); });
+    stray.join();
+    QCOMPARE(result, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(recording(view, kWnd));
+    QCOMPARE(view.Notes(), QStringList{kStarted});
+}
+
+void tst_LiveView::aWriteFailureEndsTheRecording()
+{
+    RecordingHost host;
+    LiveViewFixture view;
+    play(view);
+    view.Services().Modules().LocalRecords().FailNextRecordAt(2, Rkm::RecordAccess_DiskFull);
+    press(view, kWnd);
+    settle(view);
+    QTRY_VERIFY(streams(view).Streams().empty());
+    QTRY_COMPARE(view.Notes(), (QStringList{kStarted, kFailed}));
+    QVERIFY(!recording(view, kWnd));
+    QCOMPARE(openRecords(view), 0);
+    // The frames before the failure stay a recording.
+    QCOMPARE(RecordingHost::FilesBelow(host.RecordFolder()).size(), 1);
+    // A press starts anew instead of stopping what has ended.
+    press(view, kWnd);
+    settle(view);
+    QVERIFY(recording(view, kWnd));
+}
+
+void tst_LiveView::aRecordingEndsWithItsWindowOrArea_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("unbound");
+    QTest::newRow("close button") << "close" << true;
+    QTest::newRow("stream type change") << "menu" << false;
+    QTest::newRow("the area goes") << "drop" << false;
+    QTest::newRow("the area goes while the stream opens") << "drop early" << false;
+}
+
+void tst_LiveView::aRecordingEndsWithItsWindowOrArea()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, unbound);
+
+    RecordingHost host;
+    LiveViewFixture view;
+    play(view);
+    press(view, kWnd);
+    const bool opened = how != QLatin1String("drop early");
+    if (opened) {
+        settle(view);
+        writeFrames(view);
+    }
+    PlayCallLog::Of(&view.Ctrl())->Clear();
+    ClientLogStandin::Clear();
+    const int closes = streams(view).CloseCount();
+    if (how == QLatin1String("close")) {
+        press(view, kWnd, 6);
+    } else if (how == QLatin1String("menu")) {
+        view.Area().DealMenuAction(kWnd, 8);
+    } else {
+        view.Drop();
+        settle(view);
+        QVERIFY(streams(view).Streams().empty());
+        QCOMPARE(openRecords(view), 0);
+        QCOMPARE(RecordingHost::FilesBelow(host.RecordFolder()).size(), opened ? 1 : 0);
+        return;
+    }
+    QCOMPARE(streams(view).CloseCount(), closes + 1);
+    QVERIFY(streams(view).Streams().empty());
+    QCOMPARE(openRecords(view), 0);
+    QVERIFY(!recording(view, kWnd));
+    QCOMPARE(PlayCallLog::Of(&view.Ctrl())->Calls(QStringLiteral("UpdateLocalRecState")).size(), 1);
+    QCOMPARE(view.Bindings().isEmpty(), unbound);
+    QCOMPARE(view.Notes(), QStringList{kStarted});  // no stop text
+    QVERIFY(ClientLogStandin::Entries().isEmpty()); // no stop entry
+    QCOMPARE(RecordingHost::FilesBelow(host.RecordFolder()).size(), 1);
+    // Pressed again, the window records anew.
+    press(view, kWnd);
+    settle(view);
+    QCOMPARE(recording(view, kWnd), !unbound);
+}
 
 void tst_LiveView::theRecordFolderOfADeviceName_data()
 {
@@ -185,11 +452,45 @@ void tst_LiveView::aRecordingThatCannotStartOpensNothing()
     QVERIFY(!recording(view, kWnd));
 }
 
+void tst_LiveView::theSnapshotButtonWritesAPicture_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("JPEG") << true << int(QSystem::SnapshotJpeg) << QByteArray("jpeg");
+    QTest::newRow("BMP") << true << int(QSystem::SnapshotBmp) << QByteArray("bmp");
+    QTest::newRow("a window that does not play")
+        << false << int(QSystem::SnapshotJpeg) << QByteArray();
+}
+
+void tst_LiveView::theSnapshotButtonWritesAPicture()
+{
+    QFETCH(bool, playing);
+    QFETCH(int, format);
+    QFETCH(QByteArray, kind);
+
+    RecordingHost host;
+    QSystemStandin::SetSnapshotFormat(QSystem::SnapshotFormat(format));
+    LiveViewFixture view;
+    view.Build();
+    if (playing)
+        play(view);
+    press(view, kWnd, kSnapshotButton);
+    const QStringList files = RecordingHost::FilesBelow(host.SnapshotFolder());
+    QCOMPARE(files.size(), playing ? 1 : 0);
+    if (files.isEmpty())
+        return;
+    QImageReader picture(host.SnapshotFolder() + QLatin1Char('/') + files.first());
+    QCOMPARE(picture.format(), kind);
+    QVERIFY(!picture.read().isNull());
+    QCOMPARE(view.Notes(), QStringList());
+}
+
 void tst_LiveView::startsAndStopsRaceTheStreamThread()
 {
-    // Four windows of the gate's cameras; the stream thread reports openings and failures
-    // while the GUI thread presses and switches stream types, in a random order that is the
-    // same in every run.
+    // Four windows of the gate's cameras; the stream thread reports openings and
+    // failures while the GUI thread presses and switches stream types, in a
+    // random order that is the same in every run.
     RecordingHost host;
     LiveViewFixture view;
     view.Build();
@@ -212,7 +513,7 @@ void tst_LiveView::startsAndStopsRaceTheStreamThread()
         }
     }
     streams(view).FailNextOpens(0);
-    // Whatever still records stops by its button; the area then goes with nothing left open.
+    // Whatever still records stops by its button, with nothing left open.
     settle(view);
     for (int wnd = 0; wnd < kWnds; ++wnd) {
         if (recording(view, wnd))
@@ -220,4 +521,12 @@ void tst_LiveView::startsAndStopsRaceTheStreamThread()
         QVERIFY(!recording(view, wnd));
     }
     QVERIFY(streams(view).Streams().empty());
+    QCOMPARE(openRecords(view), 0);
+    // Every window starts and the area goes while the results come in.
+    for (int wnd = 0; wnd < kWnds; ++wnd)
+        press(view, wnd);
+    view.Drop();
+    settle(view);
+    QVERIFY(streams(view).Streams().empty());
+    QCOMPARE(openRecords(view), 0);
 }

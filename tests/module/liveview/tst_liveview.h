@@ -57,9 +57,18 @@ private slots:
     void theSettingsButtonTogglesItsPopup();
 
     // Local recording and snapshot (RecordingTests.cpp)
+    void theRecordButtonStartsAndStopsARecording();
+    void aStreamOpenResultFromTheStreamThread_data();
+    void aStreamOpenResultFromTheStreamThread();
+    void aStartWhileTheStreamOpensOpensNoSecondStream();
+    void aWriteFailureEndsTheRecording();
+    void aRecordingEndsWithItsWindowOrArea_data();
+    void aRecordingEndsWithItsWindowOrArea();
     void theRecordFolderOfADeviceName_data();
     void theRecordFolderOfADeviceName();
     void aRecordingThatCannotStartOpensNothing_data();
     void aRecordingThatCannotStartOpensNothing();
+    void theSnapshotButtonWritesAPicture_data();
+    void theSnapshotButtonWritesAPicture();
     void startsAndStopsRaceTheStreamThread();
 };
