@@ -127,16 +127,10 @@ void BM_AlarmStorm(benchmark::State &state)
               .arg(stray ? QStringLiteral(", %1 strips NOT on their last alarm").arg(stray)
                          : QString());
     BenchResults::Add({QStringLiteral("alarm storm, worst probe"),
-                       QStringLiteral("%1: %2 ms (idle: %3 ms)")
-                           .arg(run)
-                           .arg(probe.Max(), 0, 'f', 1)
-                           .arg(idleMax, 0, 'f', 1),
+                       BenchResults::BesideIdle(run, probe.Max(), idleMax, 1),
                        stray ? 1e9 : probe.Max(), 50.0, true});
     BenchResults::Add({QStringLiteral("alarm storm, 99th probe"),
-                       QStringLiteral("%1: %2 ms (idle: %3 ms)")
-                           .arg(run)
-                           .arg(probe.Percentile(0.99), 0, 'f', 2)
-                           .arg(idleP99, 0, 'f', 2),
+                       BenchResults::BesideIdle(run, probe.Percentile(0.99), idleP99, 2),
                        stray ? 1e9 : probe.Percentile(0.99), 16.0, true});
 }
 

@@ -18,6 +18,14 @@ void Add(const Result &result)
     results.append(result);
 }
 
+QString BesideIdle(const QString &run, double ms, double idleMs, int decimals)
+{
+    return QStringLiteral("%1: %2 ms (idle: %3 ms)")
+        .arg(run)
+        .arg(ms, 0, 'f', decimals)
+        .arg(idleMs, 0, 'f', decimals);
+}
+
 void AddFigure(const QString &name, const QString &figure)
 {
     figures.append({name, figure});

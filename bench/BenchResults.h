@@ -18,6 +18,8 @@ struct Result
 };
 
 void Add(const Result &result);
+// "<run>: <ms> ms (idle: <idleMs> ms)": a probe's figure beside the same probe over an idle loop.
+QString BesideIdle(const QString &run, double ms, double idleMs, int decimals);
 // A figure that has no target: printed with the others, never missed.
 void AddFigure(const QString &name, const QString &figure);
 // Prints every result; the number of targets missed.

@@ -90,10 +90,7 @@ void BM_RecordStart(benchmark::State &state)
               .arg(leftOpen ? QStringLiteral(", %1 streams or records LEFT OPEN").arg(leftOpen)
                             : QString());
     BenchResults::Add({QStringLiteral("64 recordings, worst probe"),
-                       QStringLiteral("%1: %2 ms (idle: %3 ms)")
-                           .arg(run)
-                           .arg(probe.Max(), 0, 'f', 1)
-                           .arg(idleMax, 0, 'f', 1),
+                       BenchResults::BesideIdle(run, probe.Max(), idleMax, 1),
                        leftOpen ? 1e9 : probe.Max(), 50.0, true});
 }
 
