@@ -22,6 +22,7 @@
 #include <vector>
 
 class PixmapButtonEx;
+struct Play_Wnd_Info;
 class QLabel;
 class QRealPlayCtrlWithEventInfo;
 class QPicAccessCtrl;
@@ -202,6 +203,10 @@ private:
     // into the device's folder of the day once it opens) or stops it, by what the play control
     // shows. A start while the window's stream still opens does nothing.
     void SwitchLocalRecord(int wndIndex);
+    // The button's two halves; the window's device is known, and the host modules are there.
+    void StopLocalRecordByButton(int wndIndex, int64_t deviceId, int channel);
+    void StartLocalRecord(const Play_Wnd_Info &record, const KelvoLogic::DeviceInfo &device,
+                          int channel);
     // Stops the window's recording without texts or log.
     void StopLocalRecord(int wndIndex);
     // Closes every window's recording stream and writer (the area goes).

@@ -95,18 +95,31 @@ void QRealPlayEventInfo::SwitchLocalRecord(int wndIndex)
         || devices->GetDeviceInfo(deviceId, device) != 0)
         return;
 
-    if (record.iRecording != 0) {
-        const LocalRecordInfo slot = TakeLocalRecord(wndIndex);
-        const std::string path = records->GetRecordPath(slot.recordHandle);
-        if (!path.empty())
-            ModuleTable::NotifyMessage(QObject::tr("Stop Record"), QString::fromStdString(path),
-                                       kRecordNotification);
-        writeClientLog(Rkm::clientlog_localrecord_stop, deviceId, channel);
-        closeRecording(slot.recordHandle, slot.streamHandle);
-        emit SignalStopRecord(wndIndex);
-        return;
-    }
+    if (record.iRecording != 0)
+        StopLocalRecordByButton(wndIndex, deviceId, channel);
+    else
+        StartLocalRecord(record, device, channel);
+}
 
+void QRealPlayEventInfo::StopLocalRecordByButton(int wndIndex, int64_t deviceId, int channel)
+{
+    const LocalRecordInfo slot = TakeLocalRecord(wndIndex);
+    const std::string path = ModuleTable::LocalRecordModule()->GetRecordPath(slot.recordHandle);
+    if (!path.empty())
+        ModuleTable::NotifyMessage(QObject::tr("Stop Record"), QString::fromStdString(path),
+                                   kRecordNotification);
+    writeClientLog(Rkm::clientlog_localrecord_stop, deviceId, channel);
+    closeRecording(slot.recordHandle, slot.streamHandle);
+    emit SignalStopRecord(wndIndex);
+}
+
+void QRealPlayEventInfo::StartLocalRecord(const Play_Wnd_Info &record,
+                                          const KelvoLogic::DeviceInfo &device, int channel)
+{
+    const int wndIndex = record.iWndIndex;
+    const int64_t deviceId = device.iDeviceId;
+    Rkm::ILocalRecordModule *records = ModuleTable::LocalRecordModule();
+    Rkm::IRealStreamComponent *streams = ModuleTable::RealStreamModule();
     const QString folder = localRecordFolder(QSystem::GetInstance()->GetLocalRecordPath(),
                                              QString::fromStdString(device.Name()),
                                              AlarmDayClock::CurrentDate(), deviceId);
