@@ -1,16 +1,20 @@
 // The whole tab in an alarm storm: 1,000 alarms a second for 10 s over the 16 bound cameras,
 // each with its snapshot, raised by the host's alarm event manager on a thread of the host's;
-// how late a 1-ms timer on the GUI thread fires, beside the same probe over the idle tab.
+// how late a 1-ms timer on the GUI thread fires, beside the same probe over the idle tab; and
+// whether the list ends on the last alarm and every strip on its camera's last.
 #include "BenchResults.h"
 #include "LatenessProbe.h"
 #include "TabRig.h"
 
 #include <alarmevents/AlarmEventManagerStandin.h>
 
+#include <SystemCommon/AlarmSchemeCommon.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -20,6 +24,25 @@
 namespace {
 
 constexpr int kPerSecond = 1000;
+
+// Bound windows whose strip is hidden or names another alarm than the last one of its camera
+// (the events' window is their id modulo 16; one window's alarms follow each other in type).
+int strayStrips(TabRig &rig, const QVector<AlarmEvent_t> &events)
+{
+    QVector<int> lastType(TabRig::kBoundWnds, -1);
+    for (const AlarmEvent_t &event : events)
+        lastType[event.iEventId % TabRig::kBoundWnds] = event.iAlarmType;
+    int stray = 0;
+    for (int wnd = 0; wnd < TabRig::kBoundWnds; ++wnd) {
+        QWidget &strip = rig.Strip(wnd);
+        const auto *name = strip.findChild<QLabel *>(QStringLiteral("EventName"));
+        const bool shown = !strip.isHidden() && name
+                           && name->text()
+                                  == AlarmSchemeCommon::GetAlarmNameByType(lastType[wnd], false, 0);
+        stray += shown ? 0 : 1;
+    }
+    return stray;
+}
 
 // Runs the event loop for the time, letting go of the stand-in's call logs as it goes.
 void runFor(TabRig &rig, qint64 ms, const std::atomic<bool> &hostDone)
@@ -51,6 +74,7 @@ void BM_TabStorm(benchmark::State &state)
     LatenessProbe idle;
     LatenessProbe probe;
     bool listed = false;
+    int stray = 0;
     for (auto _ : state) {
         const std::atomic<bool> always{true};
         runFor(rig, 1000, always); // the videos' first frames are drawn
@@ -67,6 +91,7 @@ void BM_TabStorm(benchmark::State &state)
                     start + std::chrono::microseconds(1000000LL * i / kPerSecond));
                 rig.Manager().RaiseAlarmEvent(events[i]);
             }
+            rig.Manager().Flush();
             done = true;
         });
         QElapsedTimer clock;
@@ -78,26 +103,31 @@ void BM_TabStorm(benchmark::State &state)
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         const QVector<int> cards = rig.CardIds();
         listed = !cards.isEmpty() && cards.first() == events.last().iEventId;
+        stray = strayStrips(rig, events);
     }
     state.counters["max_ms"] = probe.Max();
     state.counters["p99_ms"] = probe.Percentile(0.99);
-    const QString run = QStringLiteral("%1 s at %2 alarms/s, %3 probes%4")
-                            .arg(seconds)
-                            .arg(kPerSecond)
-                            .arg(probe.Count())
-                            .arg(listed ? QString() : QStringLiteral(", last alarm NOT listed"));
+    const bool whole = listed && stray == 0;
+    const QString run
+        = QStringLiteral("%1 s at %2 alarms/s, %3 probes%4%5")
+              .arg(seconds)
+              .arg(kPerSecond)
+              .arg(probe.Count())
+              .arg(listed ? QString() : QStringLiteral(", last alarm NOT listed"))
+              .arg(stray ? QStringLiteral(", %1 strips NOT on their last alarm").arg(stray)
+                         : QString());
     BenchResults::Add({QStringLiteral("tab storm, worst probe"),
                        QStringLiteral("%1: %2 ms (idle tab %3 ms)")
                            .arg(run)
                            .arg(probe.Max(), 0, 'f', 1)
                            .arg(idle.Max(), 0, 'f', 1),
-                       listed ? probe.Max() : 1e9, 50.0, true});
+                       whole ? probe.Max() : 1e9, 50.0, true});
     BenchResults::Add({QStringLiteral("tab storm, 99th probe"),
                        QStringLiteral("%1: %2 ms (idle tab %3 ms)")
                            .arg(run)
                            .arg(probe.Percentile(0.99), 0, 'f', 2)
                            .arg(idle.Percentile(0.99), 0, 'f', 2),
-                       listed ? probe.Percentile(0.99) : 1e9, 16.0, true});
+                       whole ? probe.Percentile(0.99) : 1e9, 16.0, true});
 }
 
 BENCHMARK(BM_TabStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
