@@ -1,4 +1,5 @@
 #include "IntakeRig.h"
+#include "ProcessFigures.h"
 #include "RunUntil.h"
 
 #include <ModuleFixture.h>
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 
 #include <atomic>
-#include <ctime>
 #include <thread>
 
 using SystemCommon::Standin::AlarmEventManagerStandin;
@@ -78,7 +78,7 @@ QVector<AlarmEvent_t> IntakeRig::Events(int first, int count, const QString &pic
 double IntakeRig::RaiseUntilListed(const QVector<AlarmEvent_t> &events, double *guiCpuSeconds)
 {
     const int lastId = events.last().iEventId;
-    const double cpuStart = ThreadCpuSeconds();
+    const double cpuStart = threadCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     std::thread host([this, &events] {
@@ -93,7 +93,7 @@ double IntakeRig::RaiseUntilListed(const QVector<AlarmEvent_t> &events, double *
         60000, kNotListed);
     const double seconds = clock.nsecsElapsed() / 1e9;
     if (guiCpuSeconds)
-        *guiCpuSeconds = ThreadCpuSeconds() - cpuStart;
+        *guiCpuSeconds = threadCpuSeconds() - cpuStart;
     host.join();
     return seconds;
 }
@@ -120,13 +120,6 @@ double IntakeRig::BareQueuedSignal(const QVector<AlarmEvent_t> &events)
 VarnelUI::QAlarmEventListsView &IntakeRig::List()
 {
     return *m_window->findChild<VarnelUI::QAlarmEventListsView *>(QStringLiteral("wgtAlarmList"));
-}
-
-double IntakeRig::ThreadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
 }
 
 #include "IntakeRig.moc"

@@ -42,9 +42,6 @@ public:
     // The host's alarm event manager, through which the host raises events on any thread.
     SystemCommon::Standin::AlarmEventManagerStandin &Manager() { return *m_manager; }
 
-    // Processor seconds of the calling thread.
-    static double ThreadCpuSeconds();
-
 private:
     std::unique_ptr<VarnelTest::ModuleFixture> m_host;
     QSharedPointer<SystemCommon::Standin::AlarmEventManagerStandin> m_manager;

@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
@@ -153,13 +152,12 @@ void BM_TabAlarmToView(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         QElapsedTimer after;
-        while (!done || !times->AllSeen()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        rig.Run(0, [&] {
             if (done && !after.isValid())
                 after.start();
-            if (after.isValid() && after.elapsed() > 5000)
-                break; // what has not shown by now is counted as never shown
-        }
+            // What has not shown 5 s after the last alarm is counted as never shown.
+            return (done && times->AllSeen()) || (after.isValid() && after.elapsed() > 5000);
+        });
         host.join();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     }

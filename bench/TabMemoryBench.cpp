@@ -2,14 +2,13 @@
 // the first 1,000. The alarms come over the 16 bound cameras with their snapshots, raised by the
 // host on a thread of its own at a pace the tab keeps up with, into the alarm database on disk.
 #include "BenchResults.h"
-#include "ResidentMemory.h"
+#include "ProcessFigures.h"
 #include "TabRig.h"
 
 #include <alarmevents/AlarmEventManagerStandin.h>
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -39,20 +38,17 @@ void raiseAll(TabRig &rig, const QString &snapshots, int first, int last)
     });
     QElapsedTimer clock;
     clock.start();
-    qint64 forgotten = 0;
     QElapsedTimer listed;
-    while (!listed.isValid() || listed.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (clock.elapsed() - forgotten > 100) {
-            rig.ForgetCallLogs();
-            forgotten = clock.elapsed();
-            const QVector<int> cards = rig.CardIds();
-            if (done && !listed.isValid() && !cards.isEmpty() && cards.first() == last - 1)
-                listed.start();
-        }
+    rig.Run(0, [&] {
         if (clock.elapsed() > 1000LL * (last - first) / kPerSecond + 60000)
             qFatal("the list did not take in the alarms within a minute of the last");
-    }
+        if (!listed.isValid() && done) {
+            const QVector<int> cards = rig.CardIds();
+            if (!cards.isEmpty() && cards.first() == last - 1)
+                listed.start();
+        }
+        return listed.isValid() && listed.elapsed() >= 2000;
+    });
     host.join();
 }
 

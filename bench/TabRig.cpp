@@ -17,12 +17,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -122,6 +125,26 @@ TabRig::~TabRig()
     m_host->Quit();
     m_page.reset();
     m_host.reset();
+}
+
+void TabRig::Run(qint64 minMs, const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 forgotten = 0;
+    QTimer beat;
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
+        if (clock.elapsed() - forgotten >= 100) {
+            ForgetCallLogs();
+            forgotten = clock.elapsed();
+        }
+        if (clock.elapsed() >= minMs && done())
+            loop.quit();
+    });
+    beat.start();
+    loop.exec();
 }
 
 QVector<int> TabRig::CardIds()

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QRealPlayCtrl;
@@ -48,6 +49,11 @@ public:
     QRealPlayCtrl &PlayCtrl() { return *m_ctrl; }
     // The list's card view: its cards carry their AlarmEventHandleInfo_t.
     SystemCommon::CustomItemViewWidget &Cards() { return *m_cards; }
+    // Runs the GUI thread's event loop, waiting for events as a client does rather than polling,
+    // for at least minMs and then until done() holds (asked every 5 ms); forgets the call logs
+    // every 100 ms meanwhile.
+    void Run(
+        qint64 minMs, const std::function<bool()> &done = [] { return true; });
     // The event ids of the cards on show, first card first.
     QVector<int> CardIds();
     // The overlay strip of a window (the play control's extra message widget).

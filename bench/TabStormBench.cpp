@@ -4,6 +4,7 @@
 // whether the list ends on the last alarm and every strip on its camera's last.
 #include "BenchResults.h"
 #include "LatenessProbe.h"
+#include "ProcessFigures.h"
 #include "TabRig.h"
 
 #include <alarmevents/AlarmEventManagerStandin.h>
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -44,21 +44,6 @@ int strayStrips(TabRig &rig, const QVector<AlarmEvent_t> &events)
     return stray;
 }
 
-// Runs the event loop for the time, letting go of the stand-in's call logs as it goes.
-void runFor(TabRig &rig, qint64 ms, const std::atomic<bool> &hostDone)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 forgotten = 0;
-    while (!hostDone || clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (clock.elapsed() - forgotten > 100) {
-            rig.ForgetCallLogs();
-            forgotten = clock.elapsed();
-        }
-    }
-}
-
 void BM_TabStorm(benchmark::State &state)
 {
     const int seconds = BenchResults::Count(10, 1);
@@ -75,11 +60,14 @@ void BM_TabStorm(benchmark::State &state)
     LatenessProbe probe;
     bool listed = false;
     int stray = 0;
+    double busy = 0; // the GUI thread's share of processor time over the storm
+    double idleBusy = 0;
     for (auto _ : state) {
-        const std::atomic<bool> always{true};
-        runFor(rig, 1000, always); // the videos' first frames are drawn
+        rig.Run(1000); // the videos' first frames are drawn
         idle.Start();
-        runFor(rig, 1000, always);
+        const double idleCpuStart = threadCpuSeconds();
+        rig.Run(1000);
+        idleBusy = threadCpuSeconds() - idleCpuStart;
         idle.Stop();
 
         std::atomic<bool> done{false};
@@ -96,9 +84,11 @@ void BM_TabStorm(benchmark::State &state)
         });
         QElapsedTimer clock;
         clock.start();
+        const double cpuStart = threadCpuSeconds();
         // The storm and one second more, so that the list's redraw after the last alarm counts.
-        runFor(rig, (seconds + 1) * 1000, done);
+        rig.Run((seconds + 1) * 1000, [&] { return done.load(); });
         probe.Stop();
+        busy = (threadCpuSeconds() - cpuStart) / (clock.nsecsElapsed() / 1e9);
         host.join();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         const QVector<int> cards = rig.CardIds();
@@ -109,13 +99,15 @@ void BM_TabStorm(benchmark::State &state)
     state.counters["p99_ms"] = probe.Percentile(0.99);
     const bool whole = listed && stray == 0;
     const QString run
-        = QStringLiteral("%1 s at %2 alarms/s, %3 probes%4%5")
+        = QStringLiteral("%1 s at %2 alarms/s, GUI thread %6% busy (idle %7%), %3 probes%4%5")
               .arg(seconds)
               .arg(kPerSecond)
               .arg(probe.Count())
               .arg(listed ? QString() : QStringLiteral(", last alarm NOT listed"))
               .arg(stray ? QStringLiteral(", %1 strips NOT on their last alarm").arg(stray)
-                         : QString());
+                         : QString())
+              .arg(busy * 100, 0, 'f', 0)
+              .arg(idleBusy * 100, 0, 'f', 0);
     BenchResults::Add({QStringLiteral("tab storm, worst probe"),
                        QStringLiteral("%1: %2 ms (idle tab %3 ms)")
                            .arg(run)

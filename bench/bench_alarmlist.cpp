@@ -4,7 +4,7 @@
 #include "BenchMain.h"
 #include "BenchResults.h"
 #include "IntakeRig.h"
-#include "ResidentMemory.h"
+#include "ProcessFigures.h"
 #include "SnapshotJpeg.h"
 #include "StatisticsRig.h"
 

@@ -1,8 +1,10 @@
-#include "ResidentMemory.h"
+#include "ProcessFigures.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+
+#include <ctime>
 
 #include <unistd.h>
 
@@ -13,4 +15,11 @@ qint64 residentBytes()
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
 }
