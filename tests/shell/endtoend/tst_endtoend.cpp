@@ -55,6 +55,11 @@ const char kHandlingDialog[] = "VarnelUI::HandleAlarmEventDlg";
 const char kPopupPanel[] = "UICommonMdl::CFloatDialog";
 const QString kOperator = QStringLiteral("Night Shift");
 
+QString fenceAlarmName()
+{
+    return AlarmSchemeCommon::GetAlarmNameByType(kFenceAlarmType, false, 0);
+}
+
 // One alarm event as the host's database file holds it.
 struct StoredEvent
 {
@@ -135,12 +140,15 @@ QRegularExpression stampedRemark(const QString &remark)
             .arg(QRegularExpression::escape(remark)));
 }
 
-// The operator's result in a handling dialog: a remark, then "Handled" and Confirm.
-void handleWithRemark(QWidget *dialog, const QString &remark)
+// The operator's result in a handling dialog: a remark, then "Handled" and Confirm. Returns the
+// alarm the dialog showed.
+QString handleWithRemark(QWidget *dialog, const QString &remark)
 {
+    auto *alarm = dialog->findChild<QLabel *>(QStringLiteral("lbAlarmName"));
     if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtRemark")))
         edit->setText(remark);
     VarnelTest::ConfirmHandled(dialog);
+    return alarm ? alarm->text() : QString();
 }
 
 // The shell's set-up for one test: the host over a data folder of its own (the alarm database a
@@ -268,8 +276,7 @@ void tst_EndToEnd::RaiseAndSee(ShellRig &rig, StoredEvent &event, QWidget *&stri
     strip = rig.AlarmStrip(event.sourceId);
     QVERIFY2(strip, qPrintable(event.sourceId + QStringLiteral(" is bound to no window")));
     QTRY_VERIFY(strip->isVisible());
-    QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("EventName"))->text(),
-             AlarmSchemeCommon::GetAlarmNameByType(kFenceAlarmType, false, 0));
+    QCOMPARE(strip->findChild<QLabel *>(QStringLiteral("EventName"))->text(), fenceAlarmName());
     QTRY_COMPARE(ringCounts(ring), QStringLiteral("0 of 1"));
 }
 
@@ -295,13 +302,15 @@ void tst_EndToEnd::alarmHandledFromTheWindowStrip()
 
     PixmapButtonEx *handle = stripHandleButton(strip);
     QVERIFY(handle && handle->isVisible());
-    ModalStep handling(kHandlingDialog, [](QWidget *dialog) {
-        handleWithRemark(dialog, QStringLiteral("Fence checked from the window"));
+    QString shownAlarm;
+    ModalStep handling(kHandlingDialog, [&shownAlarm](QWidget *dialog) {
+        shownAlarm = handleWithRemark(dialog, QStringLiteral("Fence checked from the window"));
     });
     // The click returns once the handling dialog it opens has closed.
     QTest::mouseClick(handle, Qt::LeftButton);
     QVERIFY2(handling.Ran(), "the strip's handle button opens no handling dialog");
     QVERIFY(!handling.TimedOut());
+    QVERIFY2(shownAlarm.contains(fenceAlarmName()), qPrintable(shownAlarm));
 
     SeeHandled(rig, event.eventId, strip);
     QTRY_COMPARE_WITH_TIMEOUT(storedEvent(rig.DatabaseFile(), event.eventId).handleState, kHandled,
@@ -331,6 +340,8 @@ void tst_EndToEnd::alarmHandledFromTheRingsPopupList()
     QString titleAfter;
     int cardsAfter = -1;
     QString problem;
+    QString shownAlarm;
+    QList<int> popupCards;
     QPointer<QWidget> panelShown;
     ModalStep popup(kPopupPanel, [&](QWidget *panel) {
         panelShown = panel;
@@ -341,8 +352,10 @@ void tst_EndToEnd::alarmHandledFromTheRingsPopupList()
         }
         auto *dialog = static_cast<TqGUI::TqDialog *>(panel);
         titleBefore = dialog->GetTitle();
-        ModalStep handling(kHandlingDialog, [](QWidget *handlingDialog) {
-            handleWithRemark(handlingDialog, QStringLiteral("Fence checked from the list"));
+        popupCards = VarnelTest::CardEventIds(*view, view->GetGraphicsItems());
+        ModalStep handling(kHandlingDialog, [&shownAlarm](QWidget *handlingDialog) {
+            shownAlarm = handleWithRemark(handlingDialog,
+                                          QStringLiteral("Fence checked from the list"));
         });
         // Returns once the handling dialog, and the write it starts, are done.
         if (!VarnelTest::ClickCardButton(*view, view->GetGraphicsItems().first(), kCardHandleButton)
@@ -363,6 +376,8 @@ void tst_EndToEnd::alarmHandledFromTheRingsPopupList()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(!popup.TimedOut(), "the pop-up list did not close on Cancel");
     QCOMPARE(titleBefore, QStringLiteral("Unhandled event (1)"));
+    QCOMPARE(popupCards, QList<int>{event.eventId});
+    QVERIFY2(shownAlarm.contains(fenceAlarmName()), qPrintable(shownAlarm));
     // The pop-up writes at once, before its handling dialog has closed.
     const StoredEvent written = storedEvent(rig.DatabaseFile(), event.eventId);
     QCOMPARE(written.handleState, kHandled);
