@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -66,6 +67,13 @@ public:
         Redraw();
         for (QGraphicsItem *card : View().GetGraphicsItems())
             m_contents.push_back(Content(card));
+        // The events open the list's handling dialog. Its live video repaints as its frames
+        // come, which is no part of drawing the page: it is put out of sight, not closed, so
+        // the events stay as they are.
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != &m_list && window->isVisible())
+                window->hide();
+        }
     }
 
     SystemCommon::CustomItemViewWidget &View()

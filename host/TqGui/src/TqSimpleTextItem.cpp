@@ -14,6 +14,30 @@ namespace {
 constexpr int kMaxLines = 1024;
 const char kLinesName[] = "TqSimpleTextItemLines";
 
+// What a layout depends on. Compared and hashed field by field: a key made as one string
+// (QFont::key and the numbers as text) costs more than the lookup it serves.
+struct LineKey
+{
+    QString text;
+    QFont font;
+    qreal wrapWidth = -1;
+    int dpi = 0;
+
+    bool operator==(const LineKey &other) const
+    {
+        return wrapWidth == other.wrapWidth && dpi == other.dpi && text == other.text
+               && font == other.font;
+    }
+};
+
+uint qHash(const LineKey &key, uint seed = 0)
+{
+    for (const uint part :
+         {::qHash(key.text), ::qHash(key.font), ::qHash(key.wrapWidth), ::qHash(key.dpi)})
+        seed ^= part + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+    return seed;
+}
+
 // Items are made anew with every page of cards while their texts repeat: the layouts are kept
 // by text, font, wrap width and resolution, for every item of a scene, so that a line is shaped
 // once. The scene owns them, so they go before the fonts they were laid out in.
@@ -25,7 +49,7 @@ public:
     {
         setObjectName(QLatin1String(kLinesName));
     }
-    QHash<QString, QStaticText> lines;
+    QHash<LineKey, QStaticText> lines;
 };
 
 SceneLines *linesOf(QGraphicsScene *scene)
@@ -53,10 +77,7 @@ QStaticText laidOut(QGraphicsScene *scene, const QPainter &painter, const QStrin
     if (!cache)
         return layOut(painter, text, wrapWidth);
     const QPaintDevice *device = painter.device();
-    const QString key = painter.font().key() + QLatin1Char('\x1f') + QString::number(wrapWidth)
-                        + QLatin1Char('\x1f')
-                        + QString::number(device ? device->logicalDpiY() : 0)
-                        + QLatin1Char('\x1f') + text;
+    const LineKey key{text, painter.font(), wrapWidth, device ? device->logicalDpiY() : 0};
     auto found = cache->lines.find(key);
     if (found == cache->lines.end()) {
         if (cache->lines.size() >= kMaxLines)
