@@ -7,8 +7,6 @@
 #include <QSignalBlocker>
 #include <QStandardItem>
 
-#include <vector>
-
 namespace KelvoComponent {
 
 namespace {
