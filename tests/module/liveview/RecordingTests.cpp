@@ -11,6 +11,7 @@
 #include <ModuleTable.h>
 #include <clientlog/ClientLogStandin.h>
 #include <devices/QSystemStandin.h>
+#include <localrecord/LocalRecordModule.h>
 #include <playctrl/PlayCallLog.h>
 #include <stream/RealStreamComponent.h>
 
@@ -221,6 +222,18 @@ void tst_LiveView::theRecordButtonStartsAndStopsARecording()
     QCOMPARE(openRecords(view), 0);
     QCOMPARE(RecordingHost::FilesBelow(host.RecordFolder()),
              QStringList{QDir(host.RecordFolder()).relativeFilePath(path)});
+    // The record players find it where the module put it, by the camera.
+    Rkm::Standin::LocalRecordModule &records = view.Services().Modules().LocalRecords();
+    records.SetRecordFolder(host.RecordFolder());
+    std::list<Rkm::LocalRecordEntry> found;
+    QCOMPARE(records.QueryLocalRecords(QDateTime::currentSecsSinceEpoch(), 0,
+                                       kGateEntryCamera.toStdString(), found),
+             1);
+    const Rkm::LocalRecordEntry &entry = found.front();
+    QCOMPARE(QString::fromUtf8(entry.szFolder, int(qstrnlen(entry.szFolder, sizeof entry.szFolder)))
+                 + QString::fromUtf8(entry.szFileName,
+                                     int(qstrnlen(entry.szFileName, sizeof entry.szFileName))),
+             path);
 }
 
 void tst_LiveView::aStreamOpenResultFromTheStreamThread_data()
