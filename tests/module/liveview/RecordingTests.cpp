@@ -236,6 +236,26 @@ void tst_LiveView::theRecordButtonStartsAndStopsARecording()
              path);
 }
 
+void tst_LiveView::aStopBeforeAnyFrameNamesNoFile()
+{
+    RecordingHost host;
+    LiveViewFixture view;
+    play(view);
+    // No frame comes once the tick due at the old interval (200 ms) has passed.
+    streams(view).SetFrameInterval(600000);
+    QTest::qWait(300);
+    press(view, kWnd);
+    settle(view);
+    QVERIFY(recording(view, kWnd));
+    press(view, kWnd);
+    QVERIFY(!recording(view, kWnd));
+    QCOMPARE(view.Notes(), QStringList{kStarted}); // no stop notification without a file
+    QCOMPARE(logEntries(), (QStringList{"5 5000000001 1", "6 5000000001 1"}));
+    QVERIFY(streams(view).Streams().empty());
+    QCOMPARE(openRecords(view), 0);
+    QCOMPARE(RecordingHost::FilesBelow(host.RecordFolder()), QStringList());
+}
+
 void tst_LiveView::aStreamOpenResultFromTheStreamThread_data()
 {
     QTest::addColumn<bool>("beforeReturn");

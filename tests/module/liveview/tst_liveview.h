@@ -58,6 +58,7 @@ private slots:
 
     // Local recording and snapshot (RecordingTests.cpp)
     void theRecordButtonStartsAndStopsARecording();
+    void aStopBeforeAnyFrameNamesNoFile();
     void aStreamOpenResultFromTheStreamThread_data();
     void aStreamOpenResultFromTheStreamThread();
     void aStartWhileTheStreamOpensOpensNoSecondStream();
