@@ -57,8 +57,8 @@ public:
 
     // Prepares the recording of an opened (or opening) stream: cameraId ("device$x$y$channel")
     // and streamType (1 to 3) of the stream, folder (UTF-8, the folder the files go to, made
-    // when missing; a trailing "/" is optional), deviceName and channelName (UTF-8, display
-    // names kept with the recording), listener (borrowed; hears the recording's access events;
+    // when missing; a trailing "/" is optional), deviceName and channelName (UTF-8 display
+    // names; this host names a recording by its folder and does not keep them), listener (borrowed; hears the recording's access events;
     // may be null; must stay valid until CloseRecord returns) and recordKind (1: a recording
     // the operator started; the only kind this host knows). Returns the record handle (0 or
     // more), or -1 for a negative stream handle, a stream that has a recording already, an
@@ -78,7 +78,8 @@ public:
     // Ends the recording and frees the handle: once it returns, the file is finished (it plays
     // back whole) and the sink writes nothing more for it; a file without a frame is removed.
     // 0; -1 for a handle (0 or more) that is not open; a negative handle: nothing to do, 0.
-    // Waits while the sink writes a frame of the recording (unless called on the sink's thread).
+    // Waits while the sink writes a frame of the recording or tells its listener of a failure
+    // (unless called on that thread): the listener must not wait for the thread calling this.
     virtual int CloseRecord(int recordHandle) = 0;
     // The recording's file (UTF-8 path) once at least one frame of it is on disk; empty before
     // that, after a failure that left no frame, and for a handle that is not open.
