@@ -18,11 +18,23 @@ void copyName(char (&field)[kNameSize], const std::string &name)
     tql::VkStr::strncpy_x(field, kNameSize, name.data(), name.size());
 }
 
-// The entry with that id in entries sorted by id, or null.
+// The entry with that id in entries sorted by id (each id once), or null. Sites number their
+// devices and channels in steps, so the place the id would have if the ids were evenly spread
+// is tried first; the binary search is left for the ids that are not.
 template <typename Entries>
 auto findById(Entries &entries, int64_t id) -> decltype(entries.data())
 {
     using Entry = typename std::remove_reference_t<Entries>::value_type;
+    if (entries.empty() || id < entries.front().id || id > entries.back().id)
+        return nullptr;
+    const double span = double(entries.back().id) - double(entries.front().id);
+    if (span > 0) {
+        const double share = (double(id) - double(entries.front().id)) / span;
+        const size_t guess = std::min(entries.size() - 1,
+                                      static_cast<size_t>(share * double(entries.size() - 1) + 0.5));
+        if (entries[guess].id == id)
+            return &entries[guess];
+    }
     const auto found = std::lower_bound(entries.begin(), entries.end(), id,
                                         [](const Entry &entry, int64_t key) {
                                             return entry.id < key;

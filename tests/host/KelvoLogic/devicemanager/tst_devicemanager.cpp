@@ -193,6 +193,61 @@ void tst_DeviceManager::unknownIdsLeaveRecordsAlone()
     QCOMPARE(manager.GetAccessCounts().deviceObjects, 0);
 }
 
+// Ids in even steps with one left out, where a lookup that guesses an id's place from the
+// spread lands next to the id: only the id itself may answer.
+void tst_DeviceManager::lookupsFindOnlyTheirOwnId_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("deviceName"); // empty: no such device
+    QTest::addColumn<QString>("channelName"); // of the channel id id * 10; empty: none
+
+    QTest::newRow("first") << qint64(10) << "D10" << "C10";
+    QTest::newRow("middle") << qint64(30) << "D30" << "C30";
+    QTest::newRow("after the gap") << qint64(60) << "D60" << "C60";
+    QTest::newRow("last") << qint64(70) << "D70" << "C70";
+    QTest::newRow("the gap") << qint64(50) << QString() << QString();
+    QTest::newRow("between steps") << qint64(35) << QString() << QString();
+    QTest::newRow("below the first") << qint64(9) << QString() << QString();
+    QTest::newRow("above the last") << qint64(71) << QString() << QString();
+}
+
+void tst_DeviceManager::lookupsFindOnlyTheirOwnId()
+{
+    QFETCH(qint64, id);
+    QFETCH(QString, deviceName);
+    QFETCH(QString, channelName);
+
+    QByteArray json("{\"devices\": [");
+    for (int device : {10, 20, 30, 40, 60, 70}) {
+        json += QStringLiteral("%1{\"id\": %2, \"name\": \"D%2\", \"type\": 20, \"channels\": "
+                               "[{\"id\": %3, \"number\": 1, \"name\": \"C%2\"}]}")
+                    .arg(device == 10 ? "" : ",")
+                    .arg(device)
+                    .arg(device * 10)
+                    .toUtf8();
+    }
+    json += "]}";
+    DeviceManager manager;
+    QString error;
+    QVERIFY2(manager.LoadFixture(WriteFile(m_dir, "steps.json", json), &error), qPrintable(error));
+
+    DeviceInfo device;
+    const bool deviceFound = manager.GetDeviceInfo(id, device) == 0;
+    QCOMPARE(deviceFound, !deviceName.isEmpty());
+    QCOMPARE(manager.GetDeviceType(id), deviceFound ? 20 : 0);
+    if (deviceFound) {
+        QCOMPARE(device.iDeviceId, id);
+        QCOMPARE(QString::fromStdString(device.Name()), deviceName);
+    }
+    ChannelInfo channel;
+    const bool channelFound = manager.GetChannelInfo(id * 10, channel) == 0;
+    QCOMPARE(channelFound, !channelName.isEmpty());
+    if (channelFound) {
+        QCOMPARE(channel.iDeviceId, id);
+        QCOMPARE(QString::fromStdString(channel.Name()), channelName);
+    }
+}
+
 void tst_DeviceManager::channelState_data()
 {
     QTest::addColumn<qint64>("deviceId");

@@ -45,6 +45,8 @@ private slots:
     void loadFixture();
     void fixtureRecordsAreReadWhole();
     void unknownIdsLeaveRecordsAlone();
+    void lookupsFindOnlyTheirOwnId_data();
+    void lookupsFindOnlyTheirOwnId();
     void channelState_data();
     void channelState();
     void deviceObjectChannels_data();
