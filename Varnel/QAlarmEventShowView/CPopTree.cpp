@@ -35,17 +35,39 @@ void CPopTree::Init(ResourceManagerList *context)
     m_pTree->DefaultCheck();
 }
 
-QStringList CPopTree::GetDeviceChannelNames() const
+template <typename Visit>
+void CPopTree::ForEachName(const Visit &visit) const
 {
     AlarmSchemeCommon schemeCommon;
+    for (const QPair<int64_t, int> &pair : m_selected) {
+        visit(QString::fromStdString(schemeCommon.GetDeviceName(pair.first)),
+              QString::fromStdString(schemeCommon.GetChannelName(pair.first, pair.second, 1)));
+    }
+}
+
+QStringList CPopTree::GetDeviceChannelNames() const
+{
     QStringList names;
     names.reserve(m_selected.size());
-    for (const QPair<int64_t, int> &pair : m_selected) {
-        names.append(
-            QString::fromStdString(schemeCommon.GetDeviceName(pair.first)) % QLatin1Char(':')
-            % QString::fromStdString(schemeCommon.GetChannelName(pair.first, pair.second, 1)));
-    }
+    ForEachName([&names](const QString &device, const QString &channel) {
+        names.append(device % QLatin1Char(':') % channel);
+    });
     return names;
+}
+
+QString CPopTree::JoinedDeviceChannelNames(QChar separator) const
+{
+    QString text;
+    ForEachName([&text, separator](const QString &device, const QString &channel) {
+        // Appended piece by piece: the text grows geometrically, where a reserve per name
+        // would copy it whole at every name.
+        if (!text.isEmpty())
+            text.append(separator);
+        text.append(device);
+        text.append(QLatin1Char(':'));
+        text.append(channel);
+    });
+    return text;
 }
 
 int CPopTree::WidthNeeded() const

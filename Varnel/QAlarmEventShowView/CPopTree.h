@@ -30,6 +30,9 @@ public:
     // "device name:channel name" for each pair of the selection, in the set's order; a whole
     // device names no channel.
     QStringList GetDeviceChannelNames() const;
+    // The same names, with the separator before each name but the first, made as one text
+    // without a list of thousands of names in between.
+    QString JoinedDeviceChannelNames(QChar separator) const;
 
     const QSet<QPair<int64_t, int>> &Selected() const { return m_selected; }
     void ClearSelected() { m_selected.clear(); }
@@ -56,6 +59,11 @@ private slots:
     void OnGetDevChannl(const QSet<QPair<int64_t, int>> &devChnList);
 
 private:
+    // Calls visit(device name, channel name) for each pair of the selection, in the set's
+    // order, with one host naming object for the whole walk.
+    template <typename Visit>
+    void ForEachName(const Visit &visit) const;
+
     QAlarmEventSearchTree *m_pTree = nullptr; // child of the popup, made by Init; ReleaseTree
                                               // deletes it early, else it goes with the popup
     QSet<QPair<int64_t, int>> m_selected;

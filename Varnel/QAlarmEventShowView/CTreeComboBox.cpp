@@ -101,9 +101,7 @@ void CTreeComboBox::OnBtnOkClicked()
 {
     if (!m_pPopTree)
         return;
-    // Every name holds at least its ':', so joining puts a ',' exactly where one goes between
-    // names; join sizes the text once.
-    const QString text = m_pPopTree->GetDeviceChannelNames().join(QLatin1Char(','));
+    const QString text = m_pPopTree->JoinedDeviceChannelNames(QLatin1Char(','));
     ShowText(text);
     m_selected = m_pPopTree->Selected();
     // A copy: a listener may run "OK" again and replace the set while this emit is on the stack.
