@@ -52,6 +52,7 @@ StandinModules::StandinModules()
     if (!m_devices->LoadDefaultFixture(&error) || !m_schemes->LoadDefaultFixture(&error)
         || !m_userData.LoadDefaultFixture(&error))
         qFatal("the stand-in host's built-in fixture does not load: %s", qPrintable(error));
+    m_schemes->SetSchemeChanged(false); // the schemes the host starts with
     if (!m_database->OpenInMemory())
         qFatal("the stand-in host's alarm database does not open in memory");
     QCommonStandin::SetDeviceManager(m_devices.get());
@@ -78,6 +79,8 @@ bool StandinModules::Configure(const StandinModulesSetup &setup, QString *error)
             || !m_schemes->LoadFixture(setup.fixturePath, error)
             || !m_userData.LoadFixture(setup.fixturePath, error)))
         return false;
+    if (!setup.fixturePath.isEmpty())
+        m_schemes->SetSchemeChanged(false); // still the host's start: the plug-in has read nothing
     if (!setup.dataFolder.isEmpty() && !OpenDataFolder(setup.dataFolder, error))
         return false;
     if (!setup.skinName.isEmpty())

@@ -40,8 +40,10 @@ struct StandinModulesSetup
 // managers. Construction sets them up with
 // the built-in devices and schemes over a database in memory and makes them the host's (the
 // device lookups of the common library, AlarmEventManager::Instance() and
-// AlarmSchemeManager::Instance()); destruction takes them back and frees them. One at a time
-// per process, destroyed before the application object. GUI thread only.
+// AlarmSchemeManager::Instance()); destruction takes them back and frees them. The schemes the
+// host starts with (built in, or a fixture's through Configure) are no change to them: the
+// scheme manager's change flag stays clear until they are edited. One at a time per process,
+// destroyed before the application object. GUI thread only.
 class StandinModules
 {
 public:

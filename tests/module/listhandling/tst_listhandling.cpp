@@ -7,7 +7,6 @@
 
 #include <DeviceManager.h>
 #include <SystemCommon/AlarmEventDBManager.h>
-#include <SystemCommon/AlarmSchemeManager.h>
 #include <SystemCommon/AlarmInfoText.h>
 
 #include <QAbstractItemModel>
@@ -349,9 +348,6 @@ void tst_ListHandling::failingDatabaseKeepsEventsUnhandledUntilWritten()
     const AlarmEventHandleInfo_t late = events.takeLast();
     for (const AlarmEventHandleInfo_t &event : qAsConst(events))
         f.Result(handledCopy(event), false);
-    // The fixture's schemes count as changed, which would reload the statistics at the first
-    // tick from a database that is away.
-    AlarmSchemeManager::Instance()->SetSchemeChanged(false);
     f.Host().Database().Close();
     const auto cardsIn = [&f](const QList<AlarmEventHandleInfo_t> &of, int state) {
         const QMap<int, int> cards = f.CardStates();
@@ -413,7 +409,6 @@ void tst_ListHandling::disappearanceWhileTheResultIsHeldBack()
     QCOMPARE(f.ShownDialogs().size(), 1);
     VarnelTest::ConfirmHandled(f.ShownDialogs().first());
     QTRY_COMPARE(f.List().ConfirmQueueSize(), 1);
-    AlarmSchemeManager::Instance()->SetSchemeChanged(false);
     f.Host().Database().Close();
     f.TickAt(at(12, 0, 5));
     QTRY_COMPARE(f.CardStates().value(event.iEventId), 16);
@@ -485,10 +480,8 @@ void tst_ListHandling::batchHandlesEveryCheckedRecord()
     }
     const int shown = typeFiltered ? 10 : 18;
     QTRY_COMPARE(f.CardStates().size(), shown);
-    if (databaseAway) {
-        AlarmSchemeManager::Instance()->SetSchemeChanged(false);
+    if (databaseAway)
         f.Host().Database().Close();
-    }
     QVERIFY(QMetaObject::invokeMethod(&f.List(), "OnChkAllStateChanged", Q_ARG(int, Qt::Checked)));
     QTimer::singleShot(0, &f.List(), [&f] {
         QWidget *batch = nullptr;

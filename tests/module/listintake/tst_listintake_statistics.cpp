@@ -76,6 +76,28 @@ void tst_ListIntake::statisticsAddSourcesOfOneType()
                               2000);
 }
 
+// The schemes the host starts with are those the list counted when it was made: no reload. An
+// edit on the host reloads today's statistics over the new schemes on the first page, once.
+void tst_ListIntake::schemeEditReloadsStatistics()
+{
+    QVector<AlarmEventHandleInfo_t> events = countedDay(IntakeFixture::Day);
+    m_fixture->Host().Store(events);
+    m_fixture->Published().clear();
+    QVERIFY(QMetaObject::invokeMethod(&m_fixture->List(), "OnUpdateAlarmDB"));
+    QCOMPARE(m_fixture->Published().count(), 0);
+
+    AlarmSchemeRecord record;
+    record.bEnable = true;
+    m_fixture->Host().Services().Modules().AlarmSchemes().SetScheme(
+        {QStringLiteral("12$1$0$3"), 999}, record);
+    QVERIFY(QMetaObject::invokeMethod(&m_fixture->List(), "OnUpdateAlarmDB"));
+    QCOMPARE(m_fixture->Published().count(), 1);
+    QCOMPARE(m_fixture->LastPublished(),
+             QStringLiteral("5:1/0 302:2/2 303:1/0 999:1/0|refresh|reset page"));
+    QVERIFY(QMetaObject::invokeMethod(&m_fixture->List(), "OnUpdateAlarmDB"));
+    QCOMPARE(m_fixture->Published().count(), 1);
+}
+
 void tst_ListIntake::largeCountRequeryFromLimitOn_data()
 {
     QTest::addColumn<int>("stored");
@@ -156,11 +178,7 @@ void tst_ListIntake::failedRequeryKeepsCountsAndTriesAgain()
     m_fixture->Published().clear();
     QCOMPARE(ThreadTimerStandin::TickNow(kRequeryMs), 1);
     QCoreApplication::processEvents();
-    // The list's one-second refresh may publish meanwhile on a slow machine; whatever it
-    // publishes must still be the counts from before the failed query.
-    for (const QList<QVariant> &published : qAsConst(m_fixture->Published()))
-        QCOMPARE(VarnelTest::CountsText(published.at(0).value<QMap<int, QPair<int, int>>>()),
-                 QStringLiteral("302:100000/0"));
+    QCOMPARE(m_fixture->Published().count(), 0);
     m_fixture->List().RefreshAlarmStatisticData();
     QCOMPARE(m_fixture->LastPublished(), QStringLiteral("302:100000/0|no refresh|same page"));
 
