@@ -62,6 +62,9 @@ AlarmSource::~AlarmSource()
 {
     m_rateTimer.stop();
     m_pruneTimer.stop();
+    for (auto it = m_lateSnapshots.cbegin(); it != m_lateSnapshots.cend(); ++it)
+        StartSnapshotWrite(it.key(), it.value());
+    m_lateSnapshots.clear();
     m_painters.waitForDone();
 }
 
@@ -185,18 +188,27 @@ void AlarmSource::WriteSnapshot(const QString &path, const SchemeSource &source,
     scene.alarmName = AlarmSchemeCommon::GetAlarmNameByType(event.iAlarmType, false, 0);
     scene.alarmType = event.iAlarmType;
     scene.sourceHash = qHash(source.schemeKey);
-    const auto write = [this, path, scene] {
-        m_painters.start([this, path, scene] {
-            VarnelHost::WriteSnapshot(path, scene);
-            --m_pendingSnapshots;
-        });
-    };
     if (static_cast<int>(m_random.bounded(100)) >= kLateSnapshotPercent) {
-        write();
+        StartSnapshotWrite(path, scene);
         return;
     }
+    m_lateSnapshots.insert(path, scene);
     QTimer::singleShot(static_cast<int>(m_random.bounded(std::max(1, m_timing.lateSnapshotMaxMs))),
-                       this, write);
+                       this, [this, path] {
+                           const auto late = m_lateSnapshots.constFind(path);
+                           if (late == m_lateSnapshots.cend())
+                               return;
+                           StartSnapshotWrite(path, late.value());
+                           m_lateSnapshots.erase(late);
+                       });
+}
+
+void AlarmSource::StartSnapshotWrite(const QString &path, const SnapshotScene &scene)
+{
+    m_painters.start([this, path, scene] {
+        VarnelHost::WriteSnapshot(path, scene);
+        --m_pendingSnapshots;
+    });
 }
 
 // The recording runs from two seconds before the alarm; nothing is kept without a record folder.

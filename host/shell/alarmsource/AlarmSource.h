@@ -1,8 +1,10 @@
 #pragma once
 #include "SchemeSources.h"
+#include "SnapshotPainter.h"
 
 #include <SystemCommon/AlarmEventDef.h>
 
+#include <QHash>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QString>
@@ -50,8 +52,8 @@ public:
                 const AlarmSourceTiming &timing = AlarmSourceTiming(),
                 quint32 randomSeed = QRandomGenerator::global()->generate(),
                 QObject *parent = nullptr);
-    // Stops, and waits for the snapshots being written; events and snapshots still due are
-    // dropped.
+    // Stops, writes the late snapshots that raised events name, and waits for the snapshots
+    // being written; events still due (and their snapshots) are dropped.
     ~AlarmSource() override;
 
     // Events per second (at most 1000); 0 raises none.
@@ -74,6 +76,8 @@ private:
     // A path for the next snapshot, or none when the painters are too far behind.
     QString TakeSnapshotPath();
     void WriteSnapshot(const QString &path, const SchemeSource &source, const AlarmEvent_t &event);
+    // Paints and writes the snapshot on a painter thread.
+    void StartSnapshotWrite(const QString &path, const SnapshotScene &scene);
     // Some occurrences of a camera get a few seconds of local recording around their time.
     void MaybeWriteRecording(const SchemeSource &source, const AlarmEvent_t &event);
 
@@ -84,6 +88,9 @@ private:
     quint64 m_serial = 0;
     QTimer m_rateTimer;
     QTimer m_pruneTimer;
+    // Late snapshots by path: their events are out already, so each is written, at the latest
+    // when the source ends.
+    QHash<QString, SnapshotScene> m_lateSnapshots;
     std::atomic<bool> m_pruning{false};
     std::atomic<int> m_pendingSnapshots{0};  // taken on, not yet written; painters count down
     std::atomic<int> m_pendingRecordings{0}; // the same for recordings

@@ -137,6 +137,7 @@ private slots:
     void hostAlarmReachesTheTab();
     void sourceRaisesConfiguredAlarmsOfOnlineDevices();
     void accessControlEventsCarryMarksAndNameTheirDoor();
+    void busyPaintersDropSnapshotsRatherThanQueueThem_data();
     void busyPaintersDropSnapshotsRatherThanQueueThem();
     void snapshotsKeptForStoredDaysWithinTheCap();
     void snapshotOfAnyAlarmTypePaints_data();
@@ -307,18 +308,29 @@ void tst_AlarmSource::accessControlEventsCarryMarksAndNameTheirDoor()
     QVERIFY(doors > 0);
 }
 
+// Every picture an event names is on disk once the source has ended, late ones included: the
+// list would wait for a picture that never comes.
+void tst_AlarmSource::busyPaintersDropSnapshotsRatherThanQueueThem_data()
+{
+    QTest::addColumn<int>("lateSnapshotMaxMs");
+    QTest::newRow("late snapshots due while the source runs") << quickTiming().lateSnapshotMaxMs;
+    QTest::newRow("late snapshots still due when the source ends") << 600000;
+}
+
 void tst_AlarmSource::busyPaintersDropSnapshotsRatherThanQueueThem()
 {
+    QFETCH(int, lateSnapshotMaxMs);
     QTemporaryDir data;
     StandinModules modules;
     AlarmEventRecorder recorder;
     ListeningScope listening(modules.AlarmEvents(), recorder);
     AlarmSourceTiming busy = quickTiming();
     busy.maxPendingSnapshots = 4;
+    busy.lateSnapshotMaxMs = lateSnapshotMaxMs;
     {
         AlarmSource source(modules, data.filePath(QStringLiteral("snapshots")), busy, 7);
         QCOMPARE(source.RaiseBurst(200), 200);
-        QTest::qWait(60); // the late snapshots and the disappearances follow
+        QTest::qWait(60); // the disappearances follow, and late snapshots due by then
         modules.AlarmEvents().Flush();
     } // waits for the painters
     int withPicture = 0;
