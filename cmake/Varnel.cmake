@@ -26,10 +26,11 @@ set(VARNEL_SANITIZER_ENVIRONMENT
 
 # varnel_add_test(<name> SOURCES ... LIBS ...)
 # One Qt Test executable, run by CTest under the offscreen platform from the client's folder,
-# where the relative "./Skin/..." paths resolve.
+# where the relative "./Skin/..." paths resolve. Its exit waits for its other threads to be gone
+# (tests/kit/ThreadsAtExit.cpp).
 function(varnel_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    add_executable(${name} ${ARG_SOURCES} $<TARGET_OBJECTS:KitThreadsAtExit>)
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VARNEL_BIN_DIR})
