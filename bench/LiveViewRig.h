@@ -22,7 +22,7 @@ class AlarmEventManagerStandin;
 namespace Rkm::Standin {
 class LocalRecordModule;
 class RealStreamComponent;
-}
+} // namespace Rkm::Standin
 
 // The live-view area over 64 bound windows, for its benchmarks: eight recorders of eight
 // cameras each, window w bound to channel w % 8 + 1 of recorder w / 8, the area shown.

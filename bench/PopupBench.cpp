@@ -57,7 +57,8 @@ public:
         for (int done = 0; done < events;) {
             QVector<AlarmEventHandleInfo_t> chunk;
             for (int i = 0; i < 10000 && done < events; ++i, ++done)
-                chunk << VarnelTest::MakeAlarmEvent(12, 1, 302, first + qint64(done) * 43200 / events);
+                chunk << VarnelTest::MakeAlarmEvent(12, 1, 302,
+                                                    first + qint64(done) * 43200 / events);
             m_host->Store(chunk);
         }
         m_dataManage.reset(new VarnelUI::QAlarmEventDataManage);
@@ -94,8 +95,9 @@ public:
         count.next();
         QSqlQuery page(m_bare);
         page.setForwardOnly(true);
-        page.prepare(QStringLiteral("SELECT * FROM alarm_event") + where
-                     + QStringLiteral(" ORDER BY alarm_time DESC, event_id DESC LIMIT %1").arg(pageSize));
+        page.prepare(
+            QStringLiteral("SELECT * FROM alarm_event") + where
+            + QStringLiteral(" ORDER BY alarm_time DESC, event_id DESC LIMIT %1").arg(pageSize));
         Bind(page);
         page.exec();
         while (page.next()) {
@@ -231,8 +233,8 @@ void BM_PopupHandleAll(benchmark::State &state)
         floor = clock.nsecsElapsed() / 1e9;
         rig.ResetToUnhandled();
         probe.Start();
-        TqGUI::TqSingleton<TqGUI::TqWaitDialogWatcher>::Instance()->RunWithWaitDialog(
-            &job, &WriteJob::Write, all, nullptr, nullptr);
+        TqGUI::TqSingleton<TqGUI::TqWaitDialogWatcher>::Instance()
+            ->RunWithWaitDialog(&job, &WriteJob::Write, all, nullptr, nullptr);
         probe.Stop();
         state.SetIterationTime(job.seconds);
     }
@@ -282,13 +284,14 @@ void BM_ConfirmationTicks(benchmark::State &state)
         rig.Query().All(302, left);
         unhandledLeft = left.size() + queue.Size();
     }
-    BenchResults::Add({QStringLiteral("confirmations, calls per tick"),
-                       QStringLiteral("%1 results queued over a minute: at most %2 database call(s) "
-                                      "a tick, %3 calls in all")
-                           .arg(events.size())
-                           .arg(maxCalls)
-                           .arg(calls),
-                       double(maxCalls), 1, true});
+    BenchResults::Add(
+        {QStringLiteral("confirmations, calls per tick"),
+         QStringLiteral("%1 results queued over a minute: at most %2 database call(s) "
+                        "a tick, %3 calls in all")
+             .arg(events.size())
+             .arg(maxCalls)
+             .arg(calls),
+         double(maxCalls), 1, true});
     BenchResults::Add({QStringLiteral("confirmations, results not written"),
                        QStringLiteral("after the last tick: %1 of %2 still unhandled")
                            .arg(unhandledLeft)

@@ -120,16 +120,16 @@ void BM_SelectorBuild(benchmark::State &state)
     const bool complete = chosen == 2 * online;
     state.counters["module_ms"] = module * 1e3;
     state.counters["floor_ms"] = floor * 1e3;
-    BenchResults::Add({QStringLiteral("device selector"),
-                       QStringLiteral("%1 cameras built: %2 ms, the tree model alone %3 ms: "
-                                      "ratio %4%5")
-                           .arg(cameras)
-                           .arg(module * 1e3, 0, 'f', 1)
-                           .arg(floor * 1e3, 0, 'f', 1)
-                           .arg(module / floor, 0, 'f', 2)
-                           .arg(complete ? QString()
-                                         : QStringLiteral(" (default choice NOT complete)")),
-                       complete ? module / floor : 1e9, 2.0, true});
+    BenchResults::Add(
+        {QStringLiteral("device selector"),
+         QStringLiteral("%1 cameras built: %2 ms, the tree model alone %3 ms: "
+                        "ratio %4%5")
+             .arg(cameras)
+             .arg(module * 1e3, 0, 'f', 1)
+             .arg(floor * 1e3, 0, 'f', 1)
+             .arg(module / floor, 0, 'f', 2)
+             .arg(complete ? QString() : QStringLiteral(" (default choice NOT complete)")),
+         complete ? module / floor : 1e9, 2.0, true});
 }
 
 BENCHMARK(BM_SelectorBuild)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -185,7 +185,9 @@ void BM_StripSecondUpdate(benchmark::State &state)
         }
         state.SetIterationTime(BenchResults::Median(updates) / 1e3);
     }
-    const double ratio = BenchResults::Median(floors) > 0 ? BenchResults::Median(updates) / BenchResults::Median(floors) : 0;
+    const double ratio = BenchResults::Median(floors) > 0
+                             ? BenchResults::Median(updates) / BenchResults::Median(floors)
+                             : 0;
     BenchResults::Add(
         {QStringLiteral("second update, 50 types"),
          QStringLiteral("%1 bars drawn, update and repaint %2 ms, bare QPainter %3 ms: %4x")

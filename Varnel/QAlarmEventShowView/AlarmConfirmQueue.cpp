@@ -60,8 +60,8 @@ AlarmConfirmQueue::Taken AlarmConfirmQueue::Append(const QDateTime &queuedAt,
         const bool handledQueued = std::any_of(m_queue.cbegin(), m_queue.cend(),
                                                [eventId](const Entry &entry) {
                                                    return entry.info.iEventId == eventId
-                                                       && entry.info.iHandleState
-                                                              == kHandleStateHandled;
+                                                          && entry.info.iHandleState
+                                                                 == kHandleStateHandled;
                                                });
         if (handledQueued)
             return Taken::Covered;
@@ -166,8 +166,7 @@ void AlarmConfirmQueue::Write(const QList<int> &positions)
     Tell(outcome);
 }
 
-void AlarmConfirmQueue::WriteSplit(const QList<int> &part, QList<int> &written,
-                                   QList<int> &refused)
+void AlarmConfirmQueue::WriteSplit(const QList<int> &part, QList<int> &written, QList<int> &refused)
 {
     if (part.size() == 1) {
         refused.append(part);
@@ -192,7 +191,7 @@ QList<AlarmEventHandleInfo_t> AlarmConfirmQueue::Records(const QList<int> &posit
 }
 
 QList<AlarmEventHandleInfo_t> AlarmConfirmQueue::RecordsHeld(const QList<int> &positions,
-                                                            bool held) const
+                                                             bool held) const
 {
     QList<AlarmEventHandleInfo_t> records;
     for (int i : positions) {

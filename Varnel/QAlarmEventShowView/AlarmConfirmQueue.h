@@ -64,7 +64,7 @@ private:
     {
         QDateTime queuedAt;
         AlarmEventHandleInfo_t info;
-        bool failed = false;            // its last write failed: due at once
+        bool failed = false; // its last write failed: due at once
     };
 
     // What a write did to results held back, for the listener.
@@ -96,7 +96,7 @@ private:
     Writer m_writer;
     Notifier m_notifier;
     Listener m_listener;
-    QList<Entry> m_queue;               // in the order queued
+    QList<Entry> m_queue; // in the order queued
     bool m_failureReported = false;
 };
 

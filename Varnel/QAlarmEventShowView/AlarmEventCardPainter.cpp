@@ -89,8 +89,8 @@ AlarmCardColours AlarmCardColours::ForSkin(const QString &skinVersion)
 }
 
 AlarmEventCardPainter::AlarmEventCardPainter(SystemCommon::CustomItemViewWidget *view,
-                                               const QAlarmCommon *texts,
-                                               const QString &skinVersion, CardKind kind)
+                                             const QAlarmCommon *texts, const QString &skinVersion,
+                                             CardKind kind)
     : m_view(view)
     , m_texts(texts)
     , m_kind(kind)
@@ -204,8 +204,8 @@ void AlarmEventCardPainter::Paint(QPainter *painter, QGraphicsItem *card,
     const bool popup = m_kind == PopupCard;
     const int lift = popup ? 2 : 0;
     painter->setPen(m_colours.badgeText);
-    DrawItemText(painter, card, x1 + 12, 66 - lift - textHeight, 1, cutName.width + 10, cutName.text,
-                 name);
+    DrawItemText(painter, card, x1 + 12, 66 - lift - textHeight, 1, cutName.width + 10,
+                 cutName.text, name);
     painter->fillRect(QRect(x1 + 2, 64 - lift - textHeight, cutName.width + 15, textHeight + 8),
                       m_colours.badge);
 

@@ -64,7 +64,7 @@ public:
     // view and texts are borrowed and must outlive the painter. The skin images are read here,
     // once; the skin version also chooses the colours.
     AlarmEventCardPainter(SystemCommon::CustomItemViewWidget *view, const QAlarmCommon *texts,
-                           const QString &skinVersion, CardKind kind = ListCard);
+                          const QString &skinVersion, CardKind kind = ListCard);
 
     const AlarmCardColours &Colours() const { return m_colours; }
 
@@ -108,7 +108,7 @@ private:
     std::vector<QPixmap> m_handleImages; // normal, hover, pressed, disabled
     // What a paint measures and lays out, kept from paint to paint; it changes no result.
     mutable CardTextCache m_textCache;
-    QPixmap m_waitingPicture;            // a pop-up card's until its snapshot is loaded
+    QPixmap m_waitingPicture; // a pop-up card's until its snapshot is loaded
 };
 
 } // namespace VarnelUI

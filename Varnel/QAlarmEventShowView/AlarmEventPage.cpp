@@ -192,7 +192,7 @@ bool AlarmEventPage::TakeBackResult(int eventId)
 }
 
 void AlarmEventPage::TakePicture(QGraphicsItem *card, AlarmEventHandleInfo_t &info,
-                                  const QPixmap &thumbnail)
+                                 const QPixmap &thumbnail)
 {
     info.pixPicture = thumbnail;
     info.bPicLoaded = true;

@@ -60,20 +60,19 @@ QList<ListedAlarm> AlarmEventRecordList::MatchingPage(const AlarmEventFilter &fi
 int AlarmEventRecordList::CountMatching(const AlarmEventFilter &filter) const
 {
     QMutexLocker lock(&m_mutex);
-    return static_cast<int>(std::count_if(m_records.cbegin(), m_records.cend(),
-                                          [&filter](const ListedAlarm &listed) {
-                                              return filter.Matches(listed.info);
-                                          }));
+    return static_cast<int>(
+        std::count_if(m_records.cbegin(), m_records.cend(), [&filter](const ListedAlarm &listed) {
+            return filter.Matches(listed.info);
+        }));
 }
 
 int AlarmEventRecordList::CountUnhandled() const
 {
     QMutexLocker lock(&m_mutex);
-    return static_cast<int>(std::count_if(m_records.cbegin(), m_records.cend(),
-                                          [](const ListedAlarm &listed) {
-                                              return listed.info.iHandleState
-                                                     == kHandleStateUnhandled;
-                                          }));
+    return static_cast<int>(
+        std::count_if(m_records.cbegin(), m_records.cend(), [](const ListedAlarm &listed) {
+            return listed.info.iHandleState == kHandleStateUnhandled;
+        }));
 }
 
 bool AlarmEventRecordList::LoadedPicture(qint64 key, QPixmap &thumbnail) const
@@ -101,8 +100,7 @@ QList<QPair<qint64, QString>> AlarmEventRecordList::PicturesWaiting() const
     return waiting;
 }
 
-bool AlarmEventRecordList::TakeThumbnail(qint64 key, const QString &path,
-                                         const QPixmap &thumbnail)
+bool AlarmEventRecordList::TakeThumbnail(qint64 key, const QString &path, const QPixmap &thumbnail)
 {
     QMutexLocker lock(&m_mutex);
     for (ListedAlarm &listed : m_records) {
@@ -132,7 +130,7 @@ bool AlarmEventRecordList::StateOf(int eventId, int &state) const
 }
 
 bool AlarmEventRecordList::TakeResult(const AlarmEventHandleInfo_t &result,
-                                       AlarmEventHandleInfo_t &merged)
+                                      AlarmEventHandleInfo_t &merged)
 {
     if (result.iEventId == 0)
         return false;

@@ -71,7 +71,6 @@ public:
     // Removes every record of the device (the first field of its source id); returns their keys.
     QList<qint64> RemoveDevice(int64_t deviceId);
 
-
     // The selection of the record.
     void SetChecked(qint64 key, bool checked);
     // true selects every unhandled record; false clears the selection of every record.

@@ -34,7 +34,7 @@ namespace {
 bool hasExtraInfoText(int type)
 {
     return type == AlarmType::kSpeeding || type == AlarmType::kFaceAccess
-        || type == AlarmType::kTemperature;
+           || type == AlarmType::kTemperature;
 }
 
 void notify(const QString &text)
@@ -66,8 +66,8 @@ AlarmListDetailDlg::AlarmListDetailDlg(QWidget *parent)
     m_dayQuery.reset(new QAlarmEventDayQuery(m_dataManage));
     m_query.reset(new UnhandledEventQuery(m_dayQuery.get(), m_dataManage));
     m_painter.reset(new AlarmEventCardPainter(form->wgtAlarmList, m_alarmCommon,
-                                               TqGUI::GetSkinVersion(),
-                                               AlarmEventCardPainter::PopupCard));
+                                              TqGUI::GetSkinVersion(),
+                                              AlarmEventCardPainter::PopupCard));
     const AlarmCardColours &colours = m_painter->Colours();
     m_bgColor = colours.background;
     m_hoverColor = colours.hover;
@@ -283,7 +283,8 @@ QList<QGraphicsItem *> AlarmListDetailDlg::GetUnhandledGraphicsItems() const
     return cards;
 }
 
-void AlarmListDetailDlg::OnItemCheckStateChanged(const AlarmEventHandleInfo_t &stuAlarmEventHandleInfo)
+void AlarmListDetailDlg::OnItemCheckStateChanged(
+    const AlarmEventHandleInfo_t &stuAlarmEventHandleInfo)
 {
     if (stuAlarmEventHandleInfo.iHandleState == kHandleStateHandled)
         return;
@@ -335,7 +336,8 @@ void AlarmListDetailDlg::OnCheckAll()
         form->chkAll->setCheckState(Qt::Checked);
 }
 
-void AlarmListDetailDlg::OnUpdateAlarmInfo(const AlarmEventHandleInfo_t &info, const QString &userName)
+void AlarmListDetailDlg::OnUpdateAlarmInfo(const AlarmEventHandleInfo_t &info,
+                                           const QString &userName)
 {
     emit SignalUpdateAlarmInfo(info, userName);
 }
@@ -389,8 +391,8 @@ void AlarmListDetailDlg::OnBtnHandleClick()
     const QPointer<BatchHandleAlarmEventDlg> dialog = new BatchHandleAlarmEventDlg(this);
     const bool all = form->chkAll->checkState() == Qt::Checked;
     m_batchInput = BatchInput{all, m_alarmType, m_pageList};
-    TqGUI::TqSingleton<TqGUI::TqWaitDialogWatcher>::Instance()->RunWithWaitDialog(
-        this, &AlarmListDetailDlg::BtnHandleAlarmInfo, this);
+    TqGUI::TqSingleton<TqGUI::TqWaitDialogWatcher>::Instance()
+        ->RunWithWaitDialog(this, &AlarmListDetailDlg::BtnHandleAlarmInfo, this);
     if (!self)
         return;
     if (all)
@@ -443,8 +445,8 @@ bool AlarmListDetailDlg::WriteResults(const QList<AlarmEventHandleInfo_t> &list)
     const QPointer<AlarmListDetailDlg> self(this);
     const int content = m_contentGeneration;
     m_writeResult = -1;
-    TqGUI::TqSingleton<TqGUI::TqWaitDialogWatcher>::Instance()->RunWithWaitDialog(
-        this, &AlarmListDetailDlg::BatchHandleFinish, list, nullptr, this);
+    TqGUI::TqSingleton<TqGUI::TqWaitDialogWatcher>::Instance()
+        ->RunWithWaitDialog(this, &AlarmListDetailDlg::BatchHandleFinish, list, nullptr, this);
     if (!self)
         return false;
     if (m_writeResult != 0 && m_writeResult != QAlarmEventDataManage::kNoDatabase) {

@@ -13,7 +13,9 @@
 class QGraphicsItem;
 class QPainter;
 class Ui_AlarmListDetailDlg;
-namespace UICommonMdl { class CFloatDialog; }
+namespace UICommonMdl {
+class CFloatDialog;
+}
 
 namespace VarnelUI {
 
@@ -113,14 +115,14 @@ private:
     bool WriteResults(const QList<AlarmEventHandleInfo_t> &list);
     void ApplyHandledEntryRule(const QList<AlarmEventHandleInfo_t> &list);
 
-    Ui_AlarmListDetailDlg *form = nullptr;              // owned; freed by the destructor
+    Ui_AlarmListDetailDlg *form = nullptr; // owned; freed by the destructor
     // On the same parent, deleted by the destructor; weak, as the parent may take it first.
     QPointer<UICommonMdl::CFloatDialog> m_pFloatDlg;
-    QAlarmEventDataManage *m_dataManage = nullptr;      // Qt child; deleted by the destructor
-    QAlarmCommon *m_alarmCommon = nullptr;              // Qt child
-    int m_showState = 0;                                // 0 closed or closing, -1 open
-    QList<AlarmEventHandleInfo_t> m_pageList;           // the page on show, in display order
-    QList<AlarmEventHandleInfo_t> m_selectedList;       // written by BtnHandleAlarmInfo
+    QAlarmEventDataManage *m_dataManage = nullptr; // Qt child; deleted by the destructor
+    QAlarmCommon *m_alarmCommon = nullptr;         // Qt child
+    int m_showState = 0;                           // 0 closed or closing, -1 open
+    QList<AlarmEventHandleInfo_t> m_pageList;      // the page on show, in display order
+    QList<AlarmEventHandleInfo_t> m_selectedList;  // written by BtnHandleAlarmInfo
     QString m_userName;
     int m_pageIndex = 0;
     int m_totalNum = 0;
@@ -146,7 +148,7 @@ private:
     };
     BatchInput m_batchInput;
     int m_writeResult = -1;
-    int m_contentGeneration = 0;                        // counts the SetAlarmList calls
+    int m_contentGeneration = 0; // counts the SetAlarmList calls
 };
 
 } // namespace VarnelUI

@@ -83,10 +83,10 @@ private:
     void StartWaiting();
     void OnDecoded(const Job &job, const Decoded &decoded);
 
-    QList<Job> m_waiting;                   // oldest first
-    QSet<qint64> m_pending;                 // records waiting or running, not forgotten
-    QHash<qint64, FileStamp> m_unfinished;  // the file as the last attempt found it
-    QHash<qint64, FileStamp> m_givenUp;     // the file as it was given up
+    QList<Job> m_waiting;                  // oldest first
+    QSet<qint64> m_pending;                // records waiting or running, not forgotten
+    QHash<qint64, FileStamp> m_unfinished; // the file as the last attempt found it
+    QHash<qint64, FileStamp> m_givenUp;    // the file as it was given up
     int m_running = 0;
     QThreadPool m_pool; // last: waited for before the rest goes
 };

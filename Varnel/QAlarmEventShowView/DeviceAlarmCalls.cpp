@@ -28,7 +28,7 @@ void onChannel(const QString &sourceKey, Call call)
     int64_t channelId = 0;
     if (!splitSourceKey(sourceKey, deviceId, channelId))
         return;
-    auto *deviceManager = ModuleTable::DeviceManager();    // borrowed from the host
+    auto *deviceManager = ModuleTable::DeviceManager(); // borrowed from the host
     if (!deviceManager)
         return;
     KelvoLogic::IDeviceObject *device = deviceManager->GetDeviceObject(deviceId);
@@ -46,22 +46,22 @@ void onChannel(const QString &sourceKey, Call call)
 
 void EndDeviceAlarm(const QString &sourceKey, int type)
 {
-    onChannel(sourceKey, [type](KelvoLogic::IDeviceManager &manager, int64_t deviceId,
-                                int channelNo) {
-        if (type == kAlarmInputType)
-            manager.ChannelAlarmControl(deviceId, channelNo, 0, 0, false);
-    });
+    onChannel(sourceKey,
+              [type](KelvoLogic::IDeviceManager &manager, int64_t deviceId, int channelNo) {
+                  if (type == kAlarmInputType)
+                      manager.ChannelAlarmControl(deviceId, channelNo, 0, 0, false);
+              });
 }
 
 void RemoveDeviceAlarm(const QString &sourceKey, int type)
 {
-    onChannel(sourceKey, [type](KelvoLogic::IDeviceManager &manager, int64_t deviceId,
-                                int channelNo) {
-        if (type == kAlarmInputType)
-            manager.ChannelAlarmControl(deviceId, channelNo, 0, 2, true);
-        else if (type == kVideoMotionType)
-            manager.ChannelAlarmControl(deviceId, channelNo, -1, 0, true);
-    });
+    onChannel(sourceKey,
+              [type](KelvoLogic::IDeviceManager &manager, int64_t deviceId, int channelNo) {
+                  if (type == kAlarmInputType)
+                      manager.ChannelAlarmControl(deviceId, channelNo, 0, 2, true);
+                  else if (type == kVideoMotionType)
+                      manager.ChannelAlarmControl(deviceId, channelNo, -1, 0, true);
+              });
 }
 
 bool DeviceOfSourceKey(const QString &sourceKey, int64_t &deviceId)

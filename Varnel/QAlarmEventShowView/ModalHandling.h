@@ -44,8 +44,8 @@ bool RunHandleDialog(HandleAlarmEventDlg *dialog, Opener *opener,
     QObject::connect(dialog, &HandleAlarmEventDlg::SignalHandleFinish, opener, slot,
                      resultConnection);
     // By signature: the dialog's refresh slot is not public.
-    QObject::connect(opener, SIGNAL(SignalUpdateAlarmInfo(AlarmEventHandleInfo_t, QString)),
-                     dialog, SLOT(OnUpdateAlarmInfo(AlarmEventHandleInfo_t, QString)));
+    QObject::connect(opener, SIGNAL(SignalUpdateAlarmInfo(AlarmEventHandleInfo_t, QString)), dialog,
+                     SLOT(OnUpdateAlarmInfo(AlarmEventHandleInfo_t, QString)));
     dialog->exec();
     return !self.isNull();
 }

@@ -239,13 +239,13 @@ private:
     QSharedPointer<AlarmSchemeManager> m_schemeManager;
     // The non-modal handling dialogs by key; taken before m_alarmList's lock, never after.
     mutable QMutex m_dlgMutex;
-    QMap<QString, HandleDlgEntry> m_handleDlgs;         // guarded by m_dlgMutex
-    QTimer *m_dbTimer = nullptr;                        // Qt child
-    AlarmConfirmQueue m_confirmQueue;                   // GUI thread only
+    QMap<QString, HandleDlgEntry> m_handleDlgs; // guarded by m_dlgMutex
+    QTimer *m_dbTimer = nullptr;                // Qt child
+    AlarmConfirmQueue m_confirmQueue;           // GUI thread only
     // Events shown unhandled again because the write of their result failed, until a result
     // shows them handled. GUI thread only.
     QSet<int> m_heldBack;
-    int m_batchWriteResult = -1;                        // written by BatchHandleFinish
+    int m_batchWriteResult = -1; // written by BatchHandleFinish
 };
 
 } // namespace VarnelUI

@@ -75,7 +75,7 @@ void QAlarmEventListsView::UpdateHandleAlarmDlg(const AlarmEventHandleInfo_t &in
         }
         HandleDlgEntry &entry = m_handleDlgs[key];
         if (!entry.dialog) {
-            entry.dialog = new HandleAlarmEventDlg(this);   // a child; closed by CloseHandleDlg
+            entry.dialog = new HandleAlarmEventDlg(this); // a child; closed by CloseHandleDlg
             RegisterAlarmEventMetaTypes();
             connect(entry.dialog.data(), &HandleAlarmEventDlg::SignalHandleFinish, this,
                     &QAlarmEventListsView::OnHandleFinish, Qt::QueuedConnection);
@@ -132,7 +132,7 @@ void QAlarmEventListsView::OnHandleFinish(const AlarmEventHandleInfo_t &info, bo
         int64_t deviceId = 0;
         if (!DeviceAlarmCalls::DeviceOfSourceKey(info.strSourceKey, deviceId))
             return;
-        auto *deviceManager = ModuleTable::DeviceManager();    // borrowed from the host
+        auto *deviceManager = ModuleTable::DeviceManager(); // borrowed from the host
         if (!deviceManager)
             return;
         if (!deviceManager->IsDeviceOnline(deviceId)) {
@@ -179,7 +179,7 @@ void QAlarmEventListsView::TakeResult(const AlarmEventHandleInfo_t &result)
         m_heldBack.remove(result.iEventId);
     int listedState = 0;
     const bool heldHandled = m_alarmList.StateOf(result.iEventId, listedState)
-        && listedState == kHandleStateHandled;
+                             && listedState == kHandleStateHandled;
     m_page->TakeResult(result);
     if (result.iHandleState == kHandleStateHandled && !heldHandled
         && CompareWithToday(result.tAlarmTime) == 0)
@@ -210,7 +210,7 @@ void QAlarmEventListsView::TakeWriteOutcome(const QList<AlarmEventHandleInfo_t> 
         changed = true;
         int listedState = 0;
         const bool listedUnhandled = m_alarmList.StateOf(result.iEventId, listedState)
-            && listedState != kHandleStateHandled;
+                                     && listedState != kHandleStateHandled;
         // Counted handled when it was taken, unless the list held it unhandled all along.
         if (!listedUnhandled && CompareWithToday(result.tAlarmTime) == 0)
             m_statistics->CountHandlingUndone(result.iAlarmType);
@@ -288,8 +288,8 @@ void QAlarmEventListsView::OnBatchHandleFinish(const QList<AlarmEventHandleInfo_
     AfterResults();
     const QPointer<QAlarmEventListsView> self(this);
     m_batchWriteResult = -1;
-    TqGUI::TqSingleton<TqGUI::TqWaitDialogWatcher>::Instance()->RunWithWaitDialog(
-        this, &QAlarmEventListsView::BatchHandleFinish, stored, nullptr, this);
+    TqGUI::TqSingleton<TqGUI::TqWaitDialogWatcher>::Instance()
+        ->RunWithWaitDialog(this, &QAlarmEventListsView::BatchHandleFinish, stored, nullptr, this);
     if (!self)
         return;
     // What the database did not take waits in the queue and is tried again with it.

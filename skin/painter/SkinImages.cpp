@@ -32,12 +32,12 @@ void drawBell(QPainter &p, const QRectF &r, const QColor &colour)
     QPainterPath path;
     path.moveTo(r.left() + w * 0.5, r.top() + h * 0.12);
     path.cubicTo(r.left() + w * 0.24, r.top() + h * 0.12, r.left() + w * 0.24, r.top() + h * 0.40,
-              r.left() + w * 0.24, r.top() + h * 0.56);
+                 r.left() + w * 0.24, r.top() + h * 0.56);
     path.lineTo(r.left() + w * 0.12, r.top() + h * 0.74);
     path.lineTo(r.left() + w * 0.88, r.top() + h * 0.74);
     path.lineTo(r.left() + w * 0.76, r.top() + h * 0.56);
     path.cubicTo(r.left() + w * 0.76, r.top() + h * 0.40, r.left() + w * 0.76, r.top() + h * 0.12,
-              r.left() + w * 0.5, r.top() + h * 0.12);
+                 r.left() + w * 0.5, r.top() + h * 0.12);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(path);

@@ -28,8 +28,9 @@ bool writeTestRecording(const QString &path, int frameCount, const QSize &size, 
 QString writeCameraRecording(const QString &recordFolder, int64_t deviceId,
                              const QString &deviceName, int channel, int64_t startSecs, int frames)
 {
-    const QString path = Rkm::Standin::LocalRecordModule::RecordingPath(
-        recordFolder, deviceName, deviceId, channel, startSecs * 1000);
+    const QString path = Rkm::Standin::LocalRecordModule::RecordingPath(recordFolder, deviceName,
+                                                                        deviceId, channel,
+                                                                        startSecs * 1000);
     if (!QDir().mkpath(QFileInfo(path).path())
         || !writeTestRecording(path, frames, QSize(64, 36), 4, startSecs * 1000))
         qFatal("cannot write %s", qPrintable(path));

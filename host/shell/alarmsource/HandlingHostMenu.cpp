@@ -43,7 +43,8 @@ void handleNewestElsewhere(AlarmEventDBManager &database)
         return;
     }
     if (database.HandleByOtherClient(events.first().iEventId, tr("Second client"),
-                                     tr("Handled on another client")) != 0)
+                                     tr("Handled on another client"))
+        != 0)
         notify->AddTextNotification(tr("The host database refused the handling."));
 }
 

@@ -32,8 +32,7 @@ StandinHost::StandinHost()
                               static_cast<Rkm::ILocalRecordModule *>(&m_modules.LocalRecords()));
     m_pluginManager.SetModule(kSplitInfoTableSlot, SplitLayouts::HostTable());
     m_pluginManager.SetModule(kRenderModuleSlot, static_cast<Rkm::IRenderComponent *>(&m_render));
-    m_pluginManager.SetModule(kIvsDrawModuleSlot,
-                              static_cast<Rkm::IIvsDrawComponent *>(&m_ivsDraw));
+    m_pluginManager.SetModule(kIvsDrawModuleSlot, static_cast<Rkm::IIvsDrawComponent *>(&m_ivsDraw));
     m_pluginManager.SetModule(kPlaybackModuleSlot,
                               static_cast<Rkm::IPlaybackComponent *>(&m_playback));
     m_pluginManager.SetModule(kRecordPrepareModuleSlot,

@@ -51,11 +51,11 @@ public:
     std::vector<TqPluginAPI::IAbstractResourceManager *> ResourceManagers();
 
 private:
-    TqPluginAPI::UserInfoProvider m_userInfo; // first: registered in the manager below
-    StandinModules m_modules;                 // likewise
-    Rkm::Standin::RenderComponent m_render;   // likewise
-    Rkm::Standin::IvsDrawComponent m_ivsDraw; // likewise
-    Rkm::Standin::PlaybackComponent m_playback; // likewise; closed before the render goes
+    TqPluginAPI::UserInfoProvider m_userInfo;          // first: registered in the manager below
+    StandinModules m_modules;                          // likewise
+    Rkm::Standin::RenderComponent m_render;            // likewise
+    Rkm::Standin::IvsDrawComponent m_ivsDraw;          // likewise
+    Rkm::Standin::PlaybackComponent m_playback;        // likewise; closed before the render goes
     Rkm::Standin::RecordPrepareModule m_recordPrepare; // likewise
     QPicAccessCtrl m_picAccess;                        // likewise; a widget without a parent
     TqPluginAPI::RanzPluginManager m_pluginManager;

@@ -9,7 +9,6 @@
 
 #include <TqGui/TqMessageNotify.h>
 
-
 namespace {
 
 struct PlayerOptions
@@ -71,8 +70,9 @@ int main(int argc, char **argv)
 
     PlayerOptions options;
     QString message;
-    if (const auto exitCode = VarnelHost::ExitCodeFor(
-            parsePlayerOptions(app.Arguments(), options, message), message))
+    if (const auto exitCode = VarnelHost::ExitCodeFor(parsePlayerOptions(app.Arguments(), options,
+                                                                         message),
+                                                      message))
         return *exitCode;
 
     VarnelHost::StandinHost services;

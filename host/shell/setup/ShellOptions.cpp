@@ -70,8 +70,8 @@ ShellOptionParser::ShellOptionParser(const QString &description)
                     QStringLiteral("DAYS"))
 {
     m_parser.setApplicationDescription(description);
-    m_parser.addOptions({m_help, m_skin, m_screenshot, m_quitAfter, m_user, m_data, m_fixture,
-                         m_seedHistory});
+    m_parser.addOptions(
+        {m_help, m_skin, m_screenshot, m_quitAfter, m_user, m_data, m_fixture, m_seedHistory});
 }
 
 void ShellOptionParser::AddOption(const QCommandLineOption &option)

@@ -45,9 +45,8 @@ HandlingFixture::HandlingFixture()
     m_list.reset(new VarnelUI::QAlarmEventListsView);
     m_list->InitDeviceCombo(&m_host->Context());
     QObject::connect(m_list.get(), &VarnelUI::QAlarmEventListsView::SignalAlarmNumberChanged,
-                     m_list.get(), [this](const QMap<int, QPair<int, int>> &counts) {
-                         m_published = counts;
-                     });
+                     m_list.get(),
+                     [this](const QMap<int, QPair<int, int>> &counts) { m_published = counts; });
     m_list->resize(700, 414);
     m_list->show();
     if (!QTest::qWaitForWindowExposed(m_list.get()))

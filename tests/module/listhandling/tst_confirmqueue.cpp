@@ -21,7 +21,7 @@ struct FakeDatabase
     QStringList remarks; // of the records written
     int calls = 0;
     QStringList told;
-    QList<int> failed;   // the listener's reports, by event id
+    QList<int> failed; // the listener's reports, by event id
     QList<int> saved;
 
     AlarmConfirmQueue Queue()
@@ -70,7 +70,7 @@ void tst_ListHandling::queueWritesEachResultOnceInOrder()
         queue.Enqueue(kQueued.addMSecs(i * 6), result(i + 1));
     for (int tick = 1; tick <= 15; ++tick)
         queue.WriteDue(kQueued.addSecs(5 * tick));
-    QCOMPARE(database.calls, 13);           // one per tick that had results due
+    QCOMPARE(database.calls, 13); // one per tick that had results due
     QCOMPARE(database.written.size(), 10000);
     for (int i = 0; i < 10000; ++i)
         QCOMPARE(database.written.at(i), i + 1);
@@ -127,7 +127,7 @@ void tst_ListHandling::resultsFailedElsewhereAreHeldBackAtOnce()
     AlarmConfirmQueue queue = database.Queue();
     queue.HoldBack(kQueued, {result(11), result(0), result(12)});
     QCOMPARE(database.failed, (QList<int>{11, 12}));
-    QCOMPARE(database.told.size(), 2); // the unstored event, and the failure once
+    QCOMPARE(database.told.size(), 2);  // the unstored event, and the failure once
     queue.WriteDue(kQueued.addSecs(1)); // due at once, not five seconds on
     QCOMPARE(database.written, (QList<int>{11, 12}));
     QCOMPARE(database.saved, (QList<int>{11, 12}));

@@ -50,7 +50,6 @@ AlarmEventHandleInfo_t handledCopy(AlarmEventHandleInfo_t event)
 
 } // namespace
 
-
 void tst_ListHandling::keysAreBuiltInOneStep()
 {
     AlarmEvent event;
@@ -255,7 +254,7 @@ void tst_ListHandling::deviceCallsFollowTheSourceKey_data()
     QTest::addColumn<QString>("sourceKey");
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("removal");
-    QTest::addColumn<QString>("call");     // device,channel,index,operation,enable or ""
+    QTest::addColumn<QString>("call"); // device,channel,index,operation,enable or ""
     QTest::newRow("alarm input ends") << "12$1$0$3" << 1080 << false << "12,1,0,0,0";
     QTest::newRow("alarm input removed") << "12$1$0$3" << 1080 << true << "12,1,0,2,1";
     QTest::newRow("motion removed") << "12$1$0$3" << 6 << true << "12,1,-1,0,1";
@@ -461,8 +460,8 @@ void tst_ListHandling::batchHandlesEveryCheckedRecord()
     QList<int> ids;
     for (int i = 0; i < 20; ++i) {
         // Filtered: every other event is of a type the filter hides.
-        const AlarmEventHandleInfo_t event
-            = f.Store(12, 2, typeFiltered && i % 2 ? 303 : 302, at(9, i));
+        const AlarmEventHandleInfo_t event = f.Store(12, 2, typeFiltered && i % 2 ? 303 : 302,
+                                                     at(9, i));
         ids << event.iEventId;
         f.Feed(event);
     }
@@ -470,8 +469,8 @@ void tst_ListHandling::batchHandlesEveryCheckedRecord()
         auto *types = f.List().findChild<QComboBox *>(QStringLiteral("cmbAlarmType"));
         QAbstractItemModel *model = types->model();
         for (const QString &data : {QStringLiteral("-1"), QStringLiteral("303")}) {
-            const QModelIndexList found
-                = model->match(model->index(0, 0), Qt::UserRole, data, 1, Qt::MatchExactly);
+            const QModelIndexList found = model->match(model->index(0, 0), Qt::UserRole, data, 1,
+                                                       Qt::MatchExactly);
             QVERIFY2(!found.isEmpty(), qPrintable(data));
             model->setData(found.first(), Qt::Unchecked, Qt::CheckStateRole);
         }
@@ -579,9 +578,9 @@ void tst_ListHandling::dialogClosedWhileItsOwnLoopRuns()
         // Without a handler the dialog refuses Confirm with a message box, inside its own slot.
         for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
             edit->clear();
-        VarnelTest::whenShown(&scope, [] { return QApplication::activeModalWidget(); }, disappear);
-        start = qobject_cast<TqGUI::TqCustomDialog *>(dialog.data())
-                    ->GetButton(QDialogButtonBox::Ok);
+        VarnelTest::whenShown(
+            &scope, [] { return QApplication::activeModalWidget(); }, disappear);
+        start = qobject_cast<TqGUI::TqCustomDialog *>(dialog.data())->GetButton(QDialogButtonBox::Ok);
     } else {
         VarnelTest::whenShown(&scope, VarnelTest::popupMenu, [&, loop](QWidget *menu) {
             if (loop == QLatin1String("menu")) {

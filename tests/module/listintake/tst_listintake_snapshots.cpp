@@ -99,7 +99,8 @@ void tst_ListIntake::thumbnailDecodes_data()
         << jpeg.left(16) << qint64(33 * 1024 * 1024) << Outcome::GivenUp << Outcome::GivenUp
         << false;
     QTest::newRow("picture above the pixel cap: given up undecoded")
-        << VarnelTest::bmpHeaderOnly(16000, 16000) << qint64(0) << Outcome::GivenUp << Outcome::GivenUp << false;
+        << VarnelTest::bmpHeaderOnly(16000, 16000) << qint64(0) << Outcome::GivenUp
+        << Outcome::GivenUp << false;
 }
 
 void tst_ListIntake::thumbnailDecodes()
@@ -115,11 +116,11 @@ void tst_ListIntake::thumbnailDecodes()
     if (sparseSize > 0)
         QVERIFY(QFile::resize(path, sparseSize));
 
-    const AlarmThumbnailLoader::Decoded once =
-        AlarmThumbnailLoader::DecodeThumbnail(path, AlarmThumbnailLoader::FileStamp());
+    const AlarmThumbnailLoader::Decoded once
+        = AlarmThumbnailLoader::DecodeThumbnail(path, AlarmThumbnailLoader::FileStamp());
     QCOMPARE(once.outcome, first);
-    const AlarmThumbnailLoader::Decoded twice =
-        AlarmThumbnailLoader::DecodeThumbnail(path, once.stamp);
+    const AlarmThumbnailLoader::Decoded twice = AlarmThumbnailLoader::DecodeThumbnail(path,
+                                                                                      once.stamp);
     QCOMPARE(twice.outcome, second);
     QCOMPARE(twice.image.isNull(), second != Outcome::Loaded);
     if (second == Outcome::Loaded)
@@ -202,7 +203,7 @@ void tst_ListIntake::snapshotWithTrailerShownOnceSettled()
 
     QTRY_VERIFY_WITH_TIMEOUT(m_fixture->List().GetAlarmList().value(0).bPicLoaded, 2500);
     QVERIFY(VarnelTest::samePicture(m_fixture->List().GetAlarmList().value(0).pixPicture.toImage(),
-                        expectedThumbnail(path)));
+                                    expectedThumbnail(path)));
 }
 
 void tst_ListIntake::eventsOfIdZeroKeptApart()

@@ -88,8 +88,9 @@ void tst_ListIntake::schemeEditReloadsStatistics()
 
     AlarmSchemeRecord record;
     record.bEnable = true;
-    m_fixture->Host().Services().Modules().AlarmSchemes().SetScheme(
-        {QStringLiteral("12$1$0$3"), 999}, record);
+    m_fixture->Host().Services().Modules().AlarmSchemes().SetScheme({QStringLiteral("12$1$0$3"),
+                                                                     999},
+                                                                    record);
     QVERIFY(QMetaObject::invokeMethod(&m_fixture->List(), "OnUpdateAlarmDB"));
     QCOMPARE(m_fixture->Published().count(), 1);
     QCOMPARE(m_fixture->LastPublished(),

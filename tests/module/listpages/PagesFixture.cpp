@@ -188,6 +188,6 @@ void PagesFixture::ClickToggle(int cardIndex)
     QGraphicsItem *card = Cards().value(cardIndex);
     QVERIFY(card);
     // The painter places the toggle: it shows once the card is painted in batch mode.
-    QVERIFY(VarnelTest::ClickCardButton(View(), card,
-                                        VarnelUI::AlarmEventCardPainter::kSelectButton));
+    QVERIFY(
+        VarnelTest::ClickCardButton(View(), card, VarnelUI::AlarmEventCardPainter::kSelectButton));
 }

@@ -79,8 +79,8 @@ void tst_ListPages::pagingByScrolling_data()
     QTest::newRow("up from the last page") << QStringList{"down", "down", "up"} << 4;
     QTest::newRow("up to the first page") << QStringList{"down", "down", "up", "up"} << 0;
     QTest::newRow("past the first page") << QStringList{"down", "down", "up", "up", "up"} << 0;
-    QTest::newRow("page fits: a turn down goes to the next page") << QStringList{"fit", "wheel"}
-                                                                  << 18;
+    QTest::newRow("page fits: a turn down goes to the next page")
+        << QStringList{"fit", "wheel"} << 18;
     QTest::newRow("page fits: turn by turn to the last page")
         << QStringList{"fit", "wheel", "wheel", "wheel"} << 22;
     QTest::newRow("page fits: a turn up goes back")
@@ -88,8 +88,7 @@ void tst_ListPages::pagingByScrolling_data()
     QTest::newRow("page fits: the first page stays up") << QStringList{"fit", "wheelup"} << 0;
     QTest::newRow("growing to fit pages nothing") << QStringList{"down", "fit"} << 18;
     QTest::newRow("range of 2: one turn moves one page") << QStringList{"range2", "wheel"} << 18;
-    QTest::newRow("range of 2: and one more")
-        << QStringList{"range2", "wheel", "wheel"} << 22;
+    QTest::newRow("range of 2: and one more") << QStringList{"range2", "wheel", "wheel"} << 22;
     QTest::newRow("range of 2: back up") << QStringList{"range2", "wheel", "wheelup"} << 0;
     QTest::newRow("range of 1: one turn moves one page") << QStringList{"range1", "wheel"} << 18;
     QTest::newRow("range of 1: back up") << QStringList{"range1", "wheel", "wheelup"} << 0;

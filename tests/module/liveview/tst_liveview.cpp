@@ -480,8 +480,7 @@ void tst_LiveView::missingHostModulesLeaveTheWorkUndone_data()
     QTest::newRow("user-data manager") << int(VarnelUI::ModuleTable::ACSUserDataManagerIndex);
     QTest::newRow("render component") << int(VarnelUI::ModuleTable::RenderModuleIndex);
     QTest::newRow("local-record module") << int(VarnelUI::ModuleTable::LocalRecordModuleIndex);
-    QTest::newRow("record-prepare module")
-        << int(VarnelUI::ModuleTable::RecordPrepareModuleIndex);
+    QTest::newRow("record-prepare module") << int(VarnelUI::ModuleTable::RecordPrepareModuleIndex);
     QTest::newRow("snapshot controller") << int(VarnelUI::ModuleTable::PicAccessCtrlIndex);
 }
 

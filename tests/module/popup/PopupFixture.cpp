@@ -133,12 +133,13 @@ bool PopupFixture::RunModal(const std::function<void()> &step, int timeoutMs)
         timedOut = true;
         Panel().reject();
     });
-    QMetaObject::Connection stepper = QObject::connect(
-        &Panel(), &UICommonMdl::CFloatDialog::SignalAnimationFinished, &Panel(), [&] {
-            QObject::disconnect(stepper);
-            if (step)
-                step();
-        });
+    QMetaObject::Connection stepper
+        = QObject::connect(&Panel(), &UICommonMdl::CFloatDialog::SignalAnimationFinished, &Panel(),
+                           [&] {
+                               QObject::disconnect(stepper);
+                               if (step)
+                                   step();
+                           });
     watchdog.start(timeoutMs);
     m_popup->ShowModal();
     QObject::disconnect(stepper);

@@ -11,8 +11,12 @@
 #include <memory>
 
 class QGraphicsItem;
-namespace SystemCommon { class CustomItemViewWidget; }
-namespace UICommonMdl { class CFloatDialog; }
+namespace SystemCommon {
+class CustomItemViewWidget;
+}
+namespace UICommonMdl {
+class CFloatDialog;
+}
 
 // One pop-up list of unhandled events over its own stand-in host, on a shown parent as the main
 // window's "wgtMain". Device 12 "Gate", channel 1 "Entry" (id 3), has schemes for the types 302,
@@ -54,7 +58,7 @@ public:
 private:
     std::unique_ptr<VarnelTest::ModuleFixture> m_host;
     std::unique_ptr<QWidget> m_parent;
-    VarnelUI::AlarmListDetailDlg *m_popup = nullptr;    // child of m_parent
+    VarnelUI::AlarmListDetailDlg *m_popup = nullptr; // child of m_parent
 };
 
 // The handling dialog or the batch dialog that the pop-up runs, found while it runs.

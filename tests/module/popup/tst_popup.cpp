@@ -25,8 +25,8 @@
 #include <algorithm>
 #include <map>
 
-using VarnelUI::AlarmListDetailDlg;
 using VarnelUI::AlarmEventCardPainter;
+using VarnelUI::AlarmListDetailDlg;
 
 namespace {
 
@@ -213,8 +213,10 @@ void tst_Popup::pageLoadedWithAllCheckedIsSelected()
 void tst_Popup::handledCardShowsNoButtons()
 {
     PopupFixture f;
-    AlarmEventHandleInfo_t handled = VarnelTest::MakeAlarmEvent(
-        12, 1, 302, QDateTime(PopupFixture::Day, QTime(9, 0)).toSecsSinceEpoch(), 2);
+    AlarmEventHandleInfo_t handled
+        = VarnelTest::MakeAlarmEvent(12, 1, 302,
+                                     QDateTime(PopupFixture::Day, QTime(9, 0)).toSecsSinceEpoch(),
+                                     2);
     handled.iEventId = 99;
     QList<AlarmEventHandleInfo_t> page{handled};
     f.Popup().SetAlarmList(-1, page, 1);
@@ -297,8 +299,9 @@ void tst_Popup::batchReceivesConvertedExtraInformation()
     // Two events, so that selecting the newest leaves "All" partly checked: with "All" the
     // batch takes the day's events as the database holds them.
     f.StoreEvents(1);
-    QVector<AlarmEventHandleInfo_t> events{VarnelTest::MakeAlarmEvent(
-        12, 1, 562, QDateTime(PopupFixture::Day, QTime(9, 0)).toSecsSinceEpoch())};
+    QVector<AlarmEventHandleInfo_t> events{
+        VarnelTest::MakeAlarmEvent(12, 1, 562,
+                                   QDateTime(PopupFixture::Day, QTime(9, 0)).toSecsSinceEpoch())};
     SetAlarmInfoText(events[0], QStringLiteral("Lane 2$84km/h"));
     f.Host().Store(events);
     f.Open();
@@ -322,7 +325,8 @@ void tst_Popup::handleWithNothingSelectedTellsTheOperator()
     f.StoreEvents(3);
     f.Open();
     QMetaObject::invokeMethod(&f.Popup(), "OnBtnHandleClick");
-    QCOMPARE(notifications(), QStringList{QStringLiteral("Check at least one event to be processed!")});
+    QCOMPARE(notifications(),
+             QStringList{QStringLiteral("Check at least one event to be processed!")});
     QVERIFY(!RunningDialog("VarnelUI::BatchHandleAlarmEventDlg"));
 }
 
@@ -377,7 +381,9 @@ void tst_Popup::dayChangeResetsTheOpenPopup()
         emit list->SignalClearDate();
         QTimer::singleShot(100, &window, [&, panel] {
             title = panel->GetTitle();
-            cards = panel->findChild<SystemCommon::CustomItemViewWidget *>()->GetGraphicsItems().size();
+            cards = panel->findChild<SystemCommon::CustomItemViewWidget *>()
+                        ->GetGraphicsItems()
+                        .size();
             panel->reject();
         });
     });

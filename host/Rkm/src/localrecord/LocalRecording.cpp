@@ -129,7 +129,8 @@ QString LocalRecording::Path() const
 void LocalRecording::Finish()
 {
     if (m_frames > 0)
-        m_writer.SetPictureFormat(m_writer.PictureSize(), measuredRate(m_frames, m_firstMs, m_lastMs));
+        m_writer.SetPictureFormat(m_writer.PictureSize(),
+                                  measuredRate(m_frames, m_firstMs, m_lastMs));
     m_writer.Close();
     if (m_frames == 0)
         QFile::remove(m_path);

@@ -119,12 +119,13 @@ bool RecordFileWriter::Flush()
 
 bool RecordFileWriter::SetPictureFormat(const QSize &pictureSize, int frameRate)
 {
-    if (!m_file.isOpen() || !sideInRange(pictureSize.width())
-        || !sideInRange(pictureSize.height()) || !rateInRange(frameRate))
+    if (!m_file.isOpen() || !sideInRange(pictureSize.width()) || !sideInRange(pictureSize.height())
+        || !rateInRange(frameRate))
         return false;
     const qint64 end = m_file.pos();
     const bool written = m_file.seek(0)
-                         && m_file.write(headerBytes(pictureSize, frameRate)) == Format::kHeaderSize;
+                         && m_file.write(headerBytes(pictureSize, frameRate))
+                                == Format::kHeaderSize;
     if (!m_file.seek(end) || !written)
         return false;
     m_pictureSize = pictureSize;

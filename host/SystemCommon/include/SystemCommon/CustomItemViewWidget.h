@@ -156,9 +156,9 @@ private:
     std::vector<CustomItemCard *> m_cards;   // on show, in display order
     std::vector<CustomItemCard *> m_retired; // dropped, waiting to be deleted
     bool m_purgePosted = false;
-    int m_clickDepth = 0;  // click signals being delivered
+    int m_clickDepth = 0;    // click signals being delivered
     bool m_barMoved = false; // the bar moved during the wheel event being handled
-    int m_keptScroll = -1; // the scroll value a new page keeps; -1: none
+    int m_keptScroll = -1;   // the scroll value a new page keeps; -1: none
 
     CustomItemCard *m_hover = nullptr;
     CustomItemCard *m_pressedCard = nullptr;

@@ -487,14 +487,19 @@ int AlarmEventDBManager::QueryAlarmEventPage(const QVector<AlarmQueryCondition> 
         return -1;
     }
     int found = 0;
-    if (total && d->select(__func__, filter, QStringLiteral("count(*)"), QString(),
-                           [&found](const QSqlQuery &row) { found = row.value(0).toInt(); }) != 0)
+    if (total
+        && d->select(__func__, filter, QStringLiteral("count(*)"), QString(),
+                     [&found](const QSqlQuery &row) { found = row.value(0).toInt(); })
+               != 0)
         return -1;
     const QString direction = oldestFirst ? QStringLiteral("ASC") : QStringLiteral("DESC");
     QList<AlarmEventHandleInfo_t> events;
     const int result = d->select(__func__, filter, AlarmEventRow::SelectColumns(),
-                                 QStringLiteral(" ORDER BY alarm_time %1, event_id %1 LIMIT %2 OFFSET %3")
-                                     .arg(direction).arg(limit).arg(offset),
+                                 QStringLiteral(
+                                     " ORDER BY alarm_time %1, event_id %1 LIMIT %2 OFFSET %3")
+                                     .arg(direction)
+                                     .arg(limit)
+                                     .arg(offset),
                                  [&events](const QSqlQuery &row) {
                                      events.append(AlarmEventHandleInfo_t());
                                      AlarmEventRow::ReadSelected(row, events.last());

@@ -92,11 +92,13 @@ bool AlarmQueryFilter::BuildAny(const QVector<AlarmQueryCondition> &conds, int d
             error = QStringLiteral("%1 conditions are too many").arg(conds.size());
             return false;
         }
-        alternatives << QLatin1Char('(') + one.m_where.mid(int(qstrlen(" WHERE "))) + QLatin1Char(')');
+        alternatives << QLatin1Char('(') + one.m_where.mid(int(qstrlen(" WHERE ")))
+                            + QLatin1Char(')');
         values += one.m_values;
     }
-    m_where = alternatives.isEmpty() ? QStringLiteral(" WHERE 0")
-                                     : QStringLiteral(" WHERE ") + alternatives.join(QStringLiteral(" OR "));
+    m_where = alternatives.isEmpty()
+                  ? QStringLiteral(" WHERE 0")
+                  : QStringLiteral(" WHERE ") + alternatives.join(QStringLiteral(" OR "));
     m_values = values;
     return true;
 }

@@ -40,9 +40,11 @@ ClientLogCtrl *ClientLogCtrl::GetInstance()
 int ClientLogCtrl::WriteClientOperateLog(int code, int64_t deviceId, int channel,
                                          const std::string &text)
 {
-    QString line = QStringLiteral("operation %1 device %2 channel %3").arg(code).arg(deviceId).arg(channel);
+    QString line
+        = QStringLiteral("operation %1 device %2 channel %3").arg(code).arg(deviceId).arg(channel);
     if (!text.empty())
-        line += QLatin1Char(' ') + QString::fromStdString(text); // appended: never read as a pattern
+        line += QLatin1Char(' ')
+                + QString::fromStdString(text); // appended: never read as a pattern
     qCInfo(lcClientOperateLog).noquote() << line;
     Written &log = written();
     QMutexLocker lock(&log.mutex);

@@ -78,8 +78,7 @@ void paintLabel(QPainter &painter, const QRect &picture, const QStringList &line
 }
 
 // What the camera sends: the bars and the label with the camera, stream and time.
-void paintPicture(QPainter &painter, const QRect &picture, const VideoWndState &state,
-                  qint64 nowMs)
+void paintPicture(QPainter &painter, const QRect &picture, const VideoWndState &state, qint64 nowMs)
 {
     paintBars(painter, picture, state, nowMs);
     paintLabel(painter, picture,

@@ -83,20 +83,18 @@ QPicAccessCtrl::QPicAccessCtrl(QWidget *parent)
 QPicAccessCtrl::~QPicAccessCtrl() = default;
 
 int QPicAccessCtrl::CaptureSingle(const CapPicDevInfo &devInfo, int port, int picFormat,
-                                  int streamType, bool /*bShowPreview*/,
-                                  const QDateTime &frameTime, bool /*bAlarmPicture*/)
+                                  int streamType, bool /*bShowPreview*/, const QDateTime &frameTime,
+                                  bool /*bAlarmPicture*/)
 {
-    return d->Write(port, devInfo.strCameraId, streamType, picFormat, frameTime, "").isEmpty()
-               ? -1
-               : 0;
+    return d->Write(port, devInfo.strCameraId, streamType, picFormat, frameTime, "").isEmpty() ? -1
+                                                                                               : 0;
 }
 
 int QPicAccessCtrl::CapturePicForRecord(int port, const std::string &cameraId, int streamType,
-                                        int picFormat, const QString & /*remark*/,
-                                        bool /*bSilent*/)
+                                        int picFormat, const QString & /*remark*/, bool /*bSilent*/)
 {
     return d->Write(port, cameraId, streamType, picFormat, QDateTime(), "_record").isEmpty() ? -1
-                                                                                            : 0;
+                                                                                             : 0;
 }
 
 namespace SystemCommon::Standin {

@@ -62,10 +62,10 @@ private:
     void FollowParent();
     void OnSlideFinished();
 
-    QPropertyAnimation *m_slide = nullptr;          // Qt child
+    QPropertyAnimation *m_slide = nullptr; // Qt child
     bool m_shown = false;
     bool m_slidingIn = false;
-    int m_request = 0;                              // counts the show and hide requests
+    int m_request = 0; // counts the show and hide requests
 };
 
 } // namespace UICommonMdl

@@ -198,13 +198,17 @@ void tst_DeviceManager::unknownIdsLeaveRecordsAlone()
 void tst_DeviceManager::lookupsFindOnlyTheirOwnId_data()
 {
     QTest::addColumn<qint64>("id");
-    QTest::addColumn<QString>("deviceName"); // empty: no such device
+    QTest::addColumn<QString>("deviceName");  // empty: no such device
     QTest::addColumn<QString>("channelName"); // of the channel id id * 10; empty: none
 
-    QTest::newRow("first") << qint64(10) << "D10" << "C10";
-    QTest::newRow("middle") << qint64(30) << "D30" << "C30";
-    QTest::newRow("after the gap") << qint64(60) << "D60" << "C60";
-    QTest::newRow("last") << qint64(70) << "D70" << "C70";
+    QTest::newRow("first") << qint64(10) << "D10"
+                           << "C10";
+    QTest::newRow("middle") << qint64(30) << "D30"
+                            << "C30";
+    QTest::newRow("after the gap") << qint64(60) << "D60"
+                                   << "C60";
+    QTest::newRow("last") << qint64(70) << "D70"
+                          << "C70";
     QTest::newRow("the gap") << qint64(50) << QString() << QString();
     QTest::newRow("between steps") << qint64(35) << QString() << QString();
     QTest::newRow("below the first") << qint64(9) << QString() << QString();

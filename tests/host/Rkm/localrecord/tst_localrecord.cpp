@@ -67,7 +67,8 @@ struct CountingSink
     {
         auto *sink = static_cast<CountingSink *>(user);
         ++sink->delivered;
-        sink->forward(handle, data, size, timeMs, static_cast<Rkm::ILocalRecordModule *>(sink->module));
+        sink->forward(handle, data, size, timeMs,
+                      static_cast<Rkm::ILocalRecordModule *>(sink->module));
     }
 
     LocalRecordModule *module = nullptr;
@@ -151,7 +152,6 @@ private slots:
     void folderThatCannotBeMadeFailsTheStart();
     void closeWhileWritingLeavesAWholeFile();
     void handlesStartAtZeroAndNoneIsMinusOne();
-
 };
 
 void tst_LocalRecord::tenSecondsAt25FramesPerSecondPlayBackWhole()
@@ -199,7 +199,8 @@ void tst_LocalRecord::queryFindsARecordingJustWritten()
     QVERIFY(entry.tEndTime >= entry.tStartTime);
     // Another channel of the device has none.
     found.clear();
-    QCOMPARE(module.QueryLocalRecords(QDateTime::currentSecsSinceEpoch(), 1, "1001$1$0$3", found), 0);
+    QCOMPARE(module.QueryLocalRecords(QDateTime::currentSecsSinceEpoch(), 1, "1001$1$0$3", found),
+             0);
 }
 
 void tst_LocalRecord::writeFailureIsReportedOnceAndClaimsOnlyWhatIsOnDisk_data()

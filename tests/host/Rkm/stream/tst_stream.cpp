@@ -164,8 +164,7 @@ void tst_Stream::openOutcomes_data()
     QTest::newRow("failure injected") << QByteArray(kOnlineCamera) << 2 << 1 << true << -2;
     QTest::newRow("no device field") << QByteArray("$1$0$1") << 2 << 0 << false << 0;
     QTest::newRow("not a camera id") << QByteArray("5000000001") << 2 << 0 << false << 0;
-    QTest::newRow("channel not a number")
-        << QByteArray("5000000001$1$0$x") << 2 << 0 << false << 0;
+    QTest::newRow("channel not a number") << QByteArray("5000000001$1$0$x") << 2 << 0 << false << 0;
     QTest::newRow("stream type 4") << QByteArray(kOnlineCamera) << 4 << 0 << false << 0;
 }
 

@@ -70,16 +70,16 @@ void tst_PlayCtrl::snapshotIsTheWindowsWholeFrame_data()
     QTest::addColumn<QSize>("openedSize"); // invalid: the stream type's own
     QTest::addColumn<bool>("zoomed");
     QTest::addColumn<QByteArray>("fileFormat");
-    QTest::newRow("operator's snapshot, JPEG") << false << int(PicFormat_Jpeg) << QSize() << false
-                                               << QByteArray("jpeg");
-    QTest::newRow("operator's snapshot, BMP") << false << int(PicFormat_Bmp) << QSize() << false
-                                              << QByteArray("bmp");
+    QTest::newRow("operator's snapshot, JPEG")
+        << false << int(PicFormat_Jpeg) << QSize() << false << QByteArray("jpeg");
+    QTest::newRow("operator's snapshot, BMP")
+        << false << int(PicFormat_Bmp) << QSize() << false << QByteArray("bmp");
     QTest::newRow("zoomed window, whole frame")
         << false << int(PicFormat_Jpeg) << QSize() << true << QByteArray("jpeg");
     QTest::newRow("picture size asked for at opening")
         << false << int(PicFormat_Jpeg) << QSize(640, 360) << false << QByteArray("jpeg");
-    QTest::newRow("recording's picture") << true << int(PicFormat_Jpeg) << QSize() << false
-                                         << QByteArray("jpeg");
+    QTest::newRow("recording's picture")
+        << true << int(PicFormat_Jpeg) << QSize() << false << QByteArray("jpeg");
 }
 
 void tst_PlayCtrl::snapshotIsTheWindowsWholeFrame()
@@ -100,12 +100,11 @@ void tst_PlayCtrl::snapshotIsTheWindowsWholeFrame()
     const Play_Wnd_Info record = grid.Record(3);
     QPicAccessCtrl ctrl;
 
-    const int result = forRecord ? ctrl.CapturePicForRecord(record.iPort, record.strCameraId,
-                                                            record.iStreamType, format, QString(),
-                                                            true)
-                                 : ctrl.CaptureSingle(devInfoOf(record.strCameraId), record.iPort,
-                                                      format, record.iStreamType, false,
-                                                      QDateTime(), false);
+    const int result = forRecord
+                           ? ctrl.CapturePicForRecord(record.iPort, record.strCameraId,
+                                                      record.iStreamType, format, QString(), true)
+                           : ctrl.CaptureSingle(devInfoOf(record.strCameraId), record.iPort, format,
+                                                record.iStreamType, false, QDateTime(), false);
     QCOMPARE(result, 0);
     const QStringList written = QPicAccessCtrlStandin::Written(ctrl);
     QCOMPARE(written.size(), 1);
@@ -116,7 +115,8 @@ void tst_PlayCtrl::snapshotIsTheWindowsWholeFrame()
     QCOMPARE(picture.size(), QSize(record.iPicWidth, record.iPicHeight));
     // Every bar of the pattern: the whole frame, not the window's zoomed part.
     QCOMPARE(patternColoursNear(picture), VideoWndPainter::PatternColours().size());
-    QCOMPARE(written.first().endsWith(QStringLiteral("_record.") + (fileFormat == "bmp" ? "bmp" : "jpg")),
+    QCOMPARE(written.first().endsWith(QStringLiteral("_record.")
+                                      + (fileFormat == "bmp" ? "bmp" : "jpg")),
              forRecord);
 
     // A second one at once is a file of its own.
@@ -154,8 +154,7 @@ void tst_PlayCtrl::snapshotWithoutItsPlayingWindowWritesNothing()
     QCOMPARE(ctrl.CaptureSingle(devInfoOf(cameraId.toStdString()), port, format, 2, false,
                                 QDateTime(), false),
              -1);
-    QCOMPARE(ctrl.CapturePicForRecord(port, cameraId.toStdString(), 2, format, QString(), true),
-             -1);
+    QCOMPARE(ctrl.CapturePicForRecord(port, cameraId.toStdString(), 2, format, QString(), true), -1);
     QVERIFY(folder.Files().isEmpty());
     QVERIFY(QPicAccessCtrlStandin::Written(ctrl).isEmpty());
 }

@@ -43,7 +43,7 @@ void tst_FloatDialog::init()
 
 void tst_FloatDialog::cleanup()
 {
-    delete m_parent;   // the panel goes with it
+    delete m_parent; // the panel goes with it
     m_parent = nullptr;
     m_panel = nullptr;
 }
@@ -136,7 +136,7 @@ void tst_FloatDialog::aNewParentIsReported()
     QWidget other;
     m_panel->setParent(&other, m_panel->windowFlags());
     QCOMPARE(parentChange.size(), 1);
-    m_panel->setParent(m_parent, m_panel->windowFlags());   // back, so cleanup frees it
+    m_panel->setParent(m_parent, m_panel->windowFlags()); // back, so cleanup frees it
     QCOMPARE(parentChange.size(), 2);
 }
 
