@@ -606,4 +606,3 @@ void tst_ListHandling::dialogClosedWhileItsOwnLoopRuns()
 }
 
 QTEST_MAIN(tst_ListHandling)
-#include "tst_listhandling.moc"
