@@ -161,25 +161,33 @@ void tst_ListIntake::growingSnapshotShownOnceWhole()
     const QString path = dir.filePath("late.jpg");
     AlarmEvent_t event = IntakeFixture::Event(9, 302);
     event.strPicPath = path;
-    QSignalSpy attempts(m_fixture->List().findChild<VarnelUI::AlarmThumbnailLoader *>(),
-                        &VarnelUI::AlarmThumbnailLoader::SignalThumbnailDecoded);
     m_fixture->List().AddAlarmEvent(event);
     const QImage defaultThumbnail = rgb(AlarmEventHandleInfo_t().pixPicture);
 
     // No file yet (nothing to read), then a file that grows from attempt to attempt: the default
-    // stays. Each part is written once the attempt on the one before has ended, never after a
-    // wait that two ticks may fall in, or two attempts in a row would find the file the same and
-    // show what decodes of it.
+    // stays. Each part is written as the attempt on the part before ends, on the GUI thread,
+    // before a later tick can ask again; after a wait that two ticks may fall in, two attempts in
+    // a row would find the file the same and show what decodes of it.
     const QByteArray jpeg = snapshotJpeg();
     IntakeFixture::WaitPastTick();
-    for (int part = 1; part <= 4; ++part) {
-        QTRY_VERIFY_WITH_TIMEOUT(attempts.count() >= part - 1, 3000);
-        const AlarmEventHandleInfo_t record = m_fixture->List().GetAlarmList().value(0);
-        QVERIFY(!record.bPicLoaded);
-        QCOMPARE(rgb(record.pixPicture), defaultThumbnail);
-        // The whole snapshot last: the record and its card show it from the next tick on.
-        QVERIFY(writeFile(path, jpeg.left(part * jpeg.size() / 4)));
-    }
+    int written = 1;
+    bool shownEarly = false;
+    QVERIFY(writeFile(path, jpeg.left(jpeg.size() / 4)));
+    const QMetaObject::Connection growing = QObject::connect(
+        m_fixture->List().findChild<VarnelUI::AlarmThumbnailLoader *>(),
+        &VarnelUI::AlarmThumbnailLoader::SignalThumbnailDecoded, &m_fixture->List(), [&] {
+            if (written == 4)
+                return;
+            const AlarmEventHandleInfo_t record = m_fixture->List().GetAlarmList().value(0);
+            shownEarly = shownEarly || record.bPicLoaded
+                         || rgb(record.pixPicture) != defaultThumbnail;
+            // The whole snapshot last: shown from the next tick on.
+            ++written;
+            writeFile(path, jpeg.left(written * jpeg.size() / 4));
+        });
+    QTRY_COMPARE_WITH_TIMEOUT(written, 4, 6000);
+    QObject::disconnect(growing);
+    QVERIFY(!shownEarly);
     QTRY_VERIFY_WITH_TIMEOUT(m_fixture->List().GetAlarmList().value(0).bPicLoaded, 1500);
     const AlarmEventHandleInfo_t record = m_fixture->List().GetAlarmList().value(0);
     QVERIFY(VarnelTest::samePicture(record.pixPicture.toImage(), expectedThumbnail(path)));
