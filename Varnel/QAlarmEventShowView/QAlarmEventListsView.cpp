@@ -44,6 +44,8 @@ namespace VarnelUI {
 namespace {
 
 constexpr int kConfirmIntervalMs = 5000;
+// At most ten new handling dialogs a second, however fast alarms come.
+constexpr int kDlgShowIntervalMs = 100;
 
 // The types whose listed record carries the extra information as its text.
 bool hasExtraInfoText(int type)
@@ -76,6 +78,9 @@ QAlarmEventListsView::QAlarmEventListsView(QWidget *parent)
     InitWidget();
     m_schemeManager = AlarmSchemeManager::Instance();
     m_dayQuery.reset(new QAlarmEventDayQuery(m_dataManage));
+    m_dlgShowTimer = new QTimer(this);
+    m_dlgShowTimer->setInterval(kDlgShowIntervalMs);
+    connect(m_dlgShowTimer, &QTimer::timeout, this, &QAlarmEventListsView::ShowNextHandleDlg);
     m_dbTimer = new QTimer(this);
     connect(m_dbTimer, &QTimer::timeout, this, &QAlarmEventListsView::OnUpdateAlarmDB);
     m_dbTimer->start(kConfirmIntervalMs);

@@ -178,6 +178,10 @@ private:
     bool SchemeWantsDialog(const AlarmEventHandleInfo_t &info) const;
     // Accepts and disconnects the dialog and deletes it later: it may be inside a loop of its own.
     void CloseHandleDlg(HandleAlarmEventDlg *dialog);
+    // Shows (makes or reloads) the dialog of the oldest key waiting for it, one a turn of
+    // m_dlgShowTimer: a dialog loads a full-size snapshot and a preview, so an alarm storm must
+    // not load one per alarm on the GUI thread; dialogs evicted before their turn are never made.
+    void ShowNextHandleDlg();
     // A result for an event: the card, the listed record and the stored record of its dialog
     // take it; today's statistics count it unless the list held the event handled already.
     void TakeResult(const AlarmEventHandleInfo_t &result);
@@ -240,6 +244,8 @@ private:
     // The non-modal handling dialogs by key; taken before m_alarmList's lock, never after.
     mutable QMutex m_dlgMutex;
     QMap<QString, HandleDlgEntry> m_handleDlgs; // guarded by m_dlgMutex
+    QStringList m_dlgsToShow;                   // keys whose dialog waits to be shown; GUI thread
+    QTimer *m_dlgShowTimer = nullptr;           // Qt child
     QTimer *m_dbTimer = nullptr;                // Qt child
     AlarmConfirmQueue m_confirmQueue;           // GUI thread only
     // Events shown unhandled again because the write of their result failed, until a result

@@ -23,6 +23,7 @@
 
 #include <QMutexLocker>
 #include <QPointer>
+#include <QTimer>
 
 namespace VarnelUI {
 
@@ -73,17 +74,16 @@ void QAlarmEventListsView::UpdateHandleAlarmDlg(const AlarmEventHandleInfo_t &in
             while (m_handleDlgs.size() >= kMaxHandleDlgs)
                 CloseHandleDlg(m_handleDlgs.take(HandleDlgKeys::EvictionKey(m_handleDlgs)).dialog);
         }
-        HandleDlgEntry &entry = m_handleDlgs[key];
-        if (!entry.dialog) {
-            entry.dialog = new HandleAlarmEventDlg(this); // a child; closed by CloseHandleDlg
-            RegisterAlarmEventMetaTypes();
-            connect(entry.dialog.data(), &HandleAlarmEventDlg::SignalHandleFinish, this,
-                    &QAlarmEventListsView::OnHandleFinish, Qt::QueuedConnection);
-        }
-        entry.info = info;
-        entry.dialog->SetAlarmInfo(info, m_userName, kStreamType);
-        entry.dialog->show();
-        entry.dialog->raise();
+        m_handleDlgs[key].info = info;
+        if (!m_dlgsToShow.contains(key))
+            m_dlgsToShow.append(key);
+        if (m_dlgShowTimer->isActive())
+            return;
+        // The first dialog after a quiet spell at once, the following ones (new or reloaded) in the
+        // timer's pace.
+        m_dlgShowTimer->start();
+        lock.unlock();
+        ShowNextHandleDlg();
         return;
     }
 
@@ -107,6 +107,28 @@ void QAlarmEventListsView::UpdateHandleAlarmDlg(const AlarmEventHandleInfo_t &in
     m_confirmQueue.Enqueue(AlarmDayClock::CurrentDateTime(), stored);
     emit SignalConfirmAlarmEvent(stored);
     CloseHandleDlg(entry.dialog);
+}
+
+void QAlarmEventListsView::ShowNextHandleDlg()
+{
+    QMutexLocker lock(&m_dlgMutex);
+    while (!m_dlgsToShow.isEmpty()) {
+        const auto it = m_handleDlgs.find(m_dlgsToShow.takeFirst());
+        if (it == m_handleDlgs.end())
+            continue; // evicted or closed before its turn
+        HandleDlgEntry &entry = it.value();
+        if (!entry.dialog) {
+            entry.dialog = new HandleAlarmEventDlg(this); // a child; closed by CloseHandleDlg
+            RegisterAlarmEventMetaTypes();
+            connect(entry.dialog.data(), &HandleAlarmEventDlg::SignalHandleFinish, this,
+                    &QAlarmEventListsView::OnHandleFinish, Qt::QueuedConnection);
+        }
+        entry.dialog->SetAlarmInfo(entry.info, m_userName, kStreamType);
+        entry.dialog->show();
+        entry.dialog->raise();
+        return;
+    }
+    m_dlgShowTimer->stop(); // nothing waits: the next dialog may come at once
 }
 
 void QAlarmEventListsView::ShowAlarmHandleDlg(const AlarmEventHandleInfo_t &info)

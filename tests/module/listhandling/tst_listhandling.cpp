@@ -99,7 +99,30 @@ void tst_ListHandling::secondOccurrenceReloadsTheDialog()
     f.Feed(second);
     QCOMPARE(f.List().OpenHandleDlgCount(), 1);
     QCOMPARE(f.ShownDialogs().size(), 1);
-    QCOMPARE(asDialog(f.ShownDialogs().first())->AlarmInfo().iEventId, second.iEventId);
+    QTRY_COMPARE(asDialog(f.ShownDialogs().first())->AlarmInfo().iEventId, second.iEventId);
+}
+
+void tst_ListHandling::alarmStormLoadsOnlyTheDialogsThatStay()
+{
+    HandlingFixture f;
+    QList<AlarmEventHandleInfo_t> events;
+    for (int i = 0; i < 100; ++i) {
+        events << f.Store(12, 1, 301 + i % 11, at(9, 0, 0).addSecs(i));
+        f.Feed(events.last());
+    }
+    // A burst on the GUI thread: the first dialog at once, the others waiting for their turn
+    // (one made per alarm would leave a hundred dialogs here, 90 of them closed).
+    QCOMPARE(f.List().findChildren<VarnelUI::HandleAlarmEventDlg *>().size(), 1);
+    QCOMPARE(f.List().OpenHandleDlgCount(), 10);
+    QTRY_COMPARE(f.ShownDialogs().size(), 10);
+    QList<int> shown;
+    for (QWidget *dialog : f.ShownDialogs())
+        shown << asDialog(dialog)->AlarmInfo().iEventId;
+    std::sort(shown.begin(), shown.end());
+    QList<int> newest;
+    for (int i = 90; i < 100; ++i)
+        newest << events.at(i).iEventId;
+    QCOMPARE(shown, newest);
 }
 
 void tst_ListHandling::disappearanceConfirmsTheStoredRecord_data()

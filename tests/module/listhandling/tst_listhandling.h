@@ -13,6 +13,7 @@ private slots:
     void eleventhKeyClosesTheOldestAlarmsDialog_data();
     void eleventhKeyClosesTheOldestAlarmsDialog();
     void secondOccurrenceReloadsTheDialog();
+    void alarmStormLoadsOnlyTheDialogsThatStay();
     void disappearanceConfirmsTheStoredRecord_data();
     void disappearanceConfirmsTheStoredRecord();
     void dialogThatSentItsResultLeavesItsEntry();
