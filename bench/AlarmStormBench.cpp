@@ -126,12 +126,9 @@ void BM_AlarmStorm(benchmark::State &state)
               .arg(probe.Count())
               .arg(stray ? QStringLiteral(", %1 strips NOT on their last alarm").arg(stray)
                          : QString());
-    BenchResults::Add({QStringLiteral("alarm storm, worst probe"),
-                       BenchResults::BesideIdle(run, probe.Max(), idleMax, 1),
-                       stray ? 1e9 : probe.Max(), 50.0, true});
-    BenchResults::Add({QStringLiteral("alarm storm, 99th probe"),
-                       BenchResults::BesideIdle(run, probe.Percentile(0.99), idleP99, 2),
-                       stray ? 1e9 : probe.Percentile(0.99), 16.0, true});
+    BenchResults::AddProbeDelays(QStringLiteral("alarm storm, worst probe"),
+                                 QStringLiteral("alarm storm, 99th probe"), run,
+                                 {probe.Max(), probe.Percentile(0.99), idleMax, idleP99}, !stray);
 }
 
 BENCHMARK(BM_AlarmStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -26,6 +26,18 @@ QString BesideIdle(const QString &run, double ms, double idleMs, int decimals)
         .arg(idleMs, 0, 'f', decimals);
 }
 
+void AddProbeDelays(const QString &worstName, const QString &p99Name, const QString &run,
+                    const ProbeDelays &delays, bool done)
+{
+    const auto figure = [&run](double ms, double idleMs, int decimals) {
+        return idleMs < 0 ? QStringLiteral("%1: %2 ms").arg(run).arg(ms, 0, 'f', decimals)
+                          : BesideIdle(run, ms, idleMs, decimals);
+    };
+    Add({worstName, figure(delays.worstMs, delays.idleWorstMs, 1), done ? delays.worstMs : 1e9,
+         50.0, true});
+    Add({p99Name, figure(delays.p99Ms, delays.idleP99Ms, 2), done ? delays.p99Ms : 1e9, 16.0, true});
+}
+
 void AddFigure(const QString &name, const QString &figure)
 {
     figures.append({name, figure});

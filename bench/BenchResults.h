@@ -20,6 +20,18 @@ struct Result
 void Add(const Result &result);
 // "<run>: <ms> ms (idle: <idleMs> ms)": a probe's figure beside the same probe over an idle loop.
 QString BesideIdle(const QString &run, double ms, double idleMs, int decimals);
+// The GUI thread's two targets for a run: its worst probe delay under 50 ms and its 99th
+// percentile under 16 ms, each beside the same figure over an idle loop when one is given
+// (idle < 0: none). A run that did not do its work (done false) misses both.
+struct ProbeDelays
+{
+    double worstMs = 0;
+    double p99Ms = 0;
+    double idleWorstMs = -1;
+    double idleP99Ms = -1;
+};
+void AddProbeDelays(const QString &worstName, const QString &p99Name, const QString &run,
+                    const ProbeDelays &delays, bool done);
 // A figure that has no target: printed with the others, never missed.
 void AddFigure(const QString &name, const QString &figure);
 // Prints every result; the number of targets missed.

@@ -87,12 +87,9 @@ void BM_DeviceStorm(benchmark::State &state)
               .arg(probe.Count())
               .arg(mismatched ? QStringLiteral(", %1 windows NOT as their device").arg(mismatched)
                               : QString());
-    BenchResults::Add({QStringLiteral("storm, worst probe"),
-                       QStringLiteral("%1: %2 ms").arg(run).arg(probe.Max(), 0, 'f', 1),
-                       mismatched ? 1e9 : probe.Max(), 50.0, true});
-    BenchResults::Add({QStringLiteral("storm, 99th probe"),
-                       QStringLiteral("%1: %2 ms").arg(run).arg(probe.Percentile(0.99), 0, 'f', 2),
-                       mismatched ? 1e9 : probe.Percentile(0.99), 16.0, true});
+    BenchResults::AddProbeDelays(QStringLiteral("storm, worst probe"),
+                                 QStringLiteral("storm, 99th probe"), run,
+                                 {probe.Max(), probe.Percentile(0.99)}, !mismatched);
 }
 
 BENCHMARK(BM_DeviceStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -142,12 +142,9 @@ void BM_WaitDialogRunner(benchmark::State &state)
                             .arg(idle.Max(), 0, 'f', 1)
                             .arg(idle.Percentile(0.99), 0, 'f', 2);
     const bool served = waiting.Count() > size_t(jobMs / 4);
-    BenchResults::Add({QStringLiteral("wait dialog, worst probe delay"),
-                       QStringLiteral("%1: %2 ms").arg(run).arg(waiting.Max(), 0, 'f', 1),
-                       served ? waiting.Max() : 1e9, 50.0, true});
-    BenchResults::Add({QStringLiteral("wait dialog, 99th probe delay"),
-                       QStringLiteral("%1: %2 ms").arg(run).arg(waiting.Percentile(0.99), 0, 'f', 2),
-                       served ? waiting.Percentile(0.99) : 1e9, 16.0, true});
+    BenchResults::AddProbeDelays(QStringLiteral("wait dialog, worst probe delay"),
+                                 QStringLiteral("wait dialog, 99th probe delay"), run,
+                                 {waiting.Max(), waiting.Percentile(0.99)}, served);
 }
 
 BENCHMARK(BM_OpenHandlingDialog)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

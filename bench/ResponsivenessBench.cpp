@@ -88,12 +88,9 @@ void BM_Responsiveness(benchmark::State &state)
                             .arg(jpeg.size() / 1024)
                             .arg(probe.Count())
                             .arg(complete ? QString() : QStringLiteral(", NOT all listed"));
-    BenchResults::Add({QStringLiteral("probe delay, worst"),
-                       QStringLiteral("%1: %2 ms").arg(run).arg(probe.Max(), 0, 'f', 1),
-                       complete ? probe.Max() : 1e9, 50.0, true});
-    BenchResults::Add({QStringLiteral("probe delay, 99th"),
-                       QStringLiteral("%1: %2 ms").arg(run).arg(probe.Percentile(0.99), 0, 'f', 2),
-                       complete ? probe.Percentile(0.99) : 1e9, 16.0, true});
+    BenchResults::AddProbeDelays(QStringLiteral("probe delay, worst"),
+                                 QStringLiteral("probe delay, 99th"), run,
+                                 {probe.Max(), probe.Percentile(0.99)}, complete);
 }
 
 BENCHMARK(BM_Responsiveness)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

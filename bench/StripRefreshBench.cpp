@@ -89,18 +89,11 @@ void BM_StripFullRefresh(benchmark::State &state)
                             .arg(perDay)
                             .arg(loadMs, 0, 'f', 0)
                             .arg(probe.Count());
-    BenchResults::Add({QStringLiteral("refresh probe delay, worst"),
-                       QStringLiteral("%1: %2 ms (idle loop %3 ms)")
-                           .arg(run)
-                           .arg(probe.Max(), 0, 'f', 1)
-                           .arg(idle.Max(), 0, 'f', 1),
-                       probe.Max(), 50.0, true});
-    BenchResults::Add({QStringLiteral("refresh probe delay, 99th"),
-                       QStringLiteral("%1: %2 ms (idle loop %3 ms)")
-                           .arg(run)
-                           .arg(probe.Percentile(0.99), 0, 'f', 2)
-                           .arg(idle.Percentile(0.99), 0, 'f', 2),
-                       probe.Percentile(0.99), 16.0, true});
+    BenchResults::AddProbeDelays(QStringLiteral("refresh probe delay, worst"),
+                                 QStringLiteral("refresh probe delay, 99th"), run,
+                                 {probe.Max(), probe.Percentile(0.99), idle.Max(),
+                                  idle.Percentile(0.99)},
+                                 true);
 }
 
 BENCHMARK(BM_StripFullRefresh)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -108,18 +108,11 @@ void BM_TabStorm(benchmark::State &state)
                          : QString())
               .arg(busy * 100, 0, 'f', 0)
               .arg(idleBusy * 100, 0, 'f', 0);
-    BenchResults::Add({QStringLiteral("tab storm, worst probe"),
-                       QStringLiteral("%1: %2 ms (idle tab %3 ms)")
-                           .arg(run)
-                           .arg(probe.Max(), 0, 'f', 1)
-                           .arg(idle.Max(), 0, 'f', 1),
-                       whole ? probe.Max() : 1e9, 50.0, true});
-    BenchResults::Add({QStringLiteral("tab storm, 99th probe"),
-                       QStringLiteral("%1: %2 ms (idle tab %3 ms)")
-                           .arg(run)
-                           .arg(probe.Percentile(0.99), 0, 'f', 2)
-                           .arg(idle.Percentile(0.99), 0, 'f', 2),
-                       whole ? probe.Percentile(0.99) : 1e9, 16.0, true});
+    BenchResults::AddProbeDelays(QStringLiteral("tab storm, worst probe"),
+                                 QStringLiteral("tab storm, 99th probe"), run,
+                                 {probe.Max(), probe.Percentile(0.99), idle.Max(),
+                                  idle.Percentile(0.99)},
+                                 whole);
 }
 
 BENCHMARK(BM_TabStorm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
