@@ -40,8 +40,8 @@ void CPopTree::ForEachName(const Visit &visit) const
 {
     AlarmSchemeCommon schemeCommon;
     for (const QPair<int64_t, int> &pair : m_selected) {
-        visit(QString::fromStdString(schemeCommon.GetDeviceName(pair.first)),
-              QString::fromStdString(schemeCommon.GetChannelName(pair.first, pair.second, 1)));
+        visit(schemeCommon.GetDeviceName(pair.first),
+              schemeCommon.GetChannelName(pair.first, pair.second, 1));
     }
 }
 
@@ -49,25 +49,28 @@ QStringList CPopTree::GetDeviceChannelNames() const
 {
     QStringList names;
     names.reserve(m_selected.size());
-    ForEachName([&names](const QString &device, const QString &channel) {
-        names.append(device % QLatin1Char(':') % channel);
+    ForEachName([&names](const std::string &device, const std::string &channel) {
+        names.append(QString::fromStdString(device) % QLatin1Char(':')
+                     % QString::fromStdString(channel));
     });
     return names;
 }
 
 QString CPopTree::JoinedDeviceChannelNames(QChar separator) const
 {
-    QString text;
-    ForEachName([&text, separator](const QString &device, const QString &channel) {
-        // Appended piece by piece: the text grows geometrically, where a reserve per name
-        // would copy it whole at every name.
-        if (!text.isEmpty())
-            text.append(separator);
-        text.append(device);
-        text.append(QLatin1Char(':'));
-        text.append(channel);
+    // The names are joined as the host gives them and converted once: thousands of small
+    // conversions cost more than the text's one. Whole characters (':' and the separator)
+    // stand between the names, so a name with broken bytes reads the same either way.
+    const std::string between = QString(separator).toStdString();
+    std::string text;
+    ForEachName([&text, &between](const std::string &device, const std::string &channel) {
+        if (!text.empty())
+            text += between;
+        text += device;
+        text += ':';
+        text += channel;
     });
-    return text;
+    return QString::fromStdString(text);
 }
 
 int CPopTree::WidthNeeded() const

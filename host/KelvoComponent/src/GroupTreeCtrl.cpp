@@ -3,6 +3,8 @@
 #include <KelvoLogic/IDeviceManager.h>
 #include <KelvoModel/GroupTreeModel.h>
 
+#include "CheckBoxDelegate.h"
+
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStandardItem>
@@ -47,6 +49,16 @@ GroupTreeCtrl::GroupTreeCtrl(QWidget *parent)
 {
     setHeaderHidden(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    using Standin::CheckBoxDelegate;
+    setItemDelegate(new CheckBoxDelegate(
+        [this](const QModelIndex &index) {
+            if (!m_checkBoxes)
+                return CheckBoxDelegate::Box::None;
+            QStandardItem *item = GetItem(index);
+            return item && IsCheckable(item) ? CheckBoxDelegate::Box::Toggles
+                                             : CheckBoxDelegate::Box::Shown;
+        },
+        this));
     connect(this, &QAbstractItemView::doubleClicked, this, &GroupTreeCtrl::SignalDblClicked);
 }
 
@@ -288,8 +300,11 @@ void GroupTreeCtrl::showEvent(QShowEvent *event)
 void GroupTreeCtrl::RulesChanged()
 {
     m_rulesStale = true;
-    if (isVisible())
-        EnsureRules();
+    if (!isVisible())
+        return;
+    EnsureRules();
+    // Boxes come and go with the rules, and with them the rows' widths.
+    scheduleDelayedItemsLayout();
 }
 
 void GroupTreeCtrl::EnsureRules() const
@@ -330,15 +345,9 @@ bool GroupTreeCtrl::ApplyRulesTo(QStandardItem *item, int row, const QModelIndex
     const bool hide = !IsShown(item);
     if (isRowHidden(row, parentIndex) != hide)
         setRowHidden(row, parentIndex, hide);
-    const Qt::ItemFlags flags = item->flags() & ~Qt::ItemIsUserCheckable;
-    if (!m_checkBoxes) {
+    // The boxes are the delegate's: with them on, a node needs no write to show one.
+    if (!m_checkBoxes && item->data(Qt::CheckStateRole).isValid())
         item->setData(QVariant(), Qt::CheckStateRole);
-        item->setFlags(flags);
-    } else {
-        if (!item->data(Qt::CheckStateRole).isValid())
-            item->setCheckState(Qt::Unchecked);
-        item->setFlags(IsCheckable(item) ? flags | Qt::ItemIsUserCheckable : flags);
-    }
     return !hide;
 }
 

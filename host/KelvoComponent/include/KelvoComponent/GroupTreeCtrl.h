@@ -22,9 +22,9 @@ namespace KelvoComponent {
 // (the black list) and channels by unit type (the white list), and, with check boxes enabled,
 // lets the operator check nodes. A check the operator makes carries down to the node's shown
 // descendants and up to its ancestors, then SignalChecked reports it; the calls below change
-// checks without any signal. The device manager gives the devices' types and the channels'
-// unit types (without one nothing is hidden by type); the model gives the online states.
-// GUI thread only.
+// checks without any signal. A node without a check state of its own counts as unchecked. The
+// device manager gives the devices' types and the channels' unit types (without one nothing is
+// hidden by type); the model gives the online states. GUI thread only.
 class KELVOCOMPONENT_EXPORT GroupTreeCtrl : public QTreeView
 {
     Q_OBJECT

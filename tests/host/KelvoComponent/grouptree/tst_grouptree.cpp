@@ -16,6 +16,7 @@ namespace {
 constexpr int64_t kGateNvr = 5000000001;
 constexpr int64_t kLobbyCamera = 5000000003;
 constexpr int64_t kGateExit = 500000000102;
+constexpr int64_t kWarehouseDock = 500000000401; // a channel of an offline device
 
 QStringList names(const QList<QStandardItem *> &items)
 {
@@ -41,6 +42,8 @@ private slots:
     void visibleItemsOfANode_data();
     void visibleItemsOfANode();
     void theTopLevelIsOpenWhenShown();
+    void theOperatorTogglesWhatTheRulesAllow_data();
+    void theOperatorTogglesWhatTheRulesAllow();
 
 private:
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
@@ -150,6 +153,76 @@ void tst_GroupTree::theTopLevelIsOpenWhenShown()
     QVERIFY(tree.visualRect(device->index()).isValid());
     QVERIFY(!tree.isExpanded(device->index()));
     QVERIFY(!tree.visualRect(device->child(0)->index()).isValid());
+}
+
+void tst_GroupTree::theOperatorTogglesWhatTheRulesAllow_data()
+{
+    QTest::addColumn<bool>("boxes");
+    QTest::addColumn<bool>("offlineChannels");
+    QTest::addColumn<int>("nodeType");
+    QTest::addColumn<qint64>("nodeId");
+    QTest::addColumn<bool>("byKey"); // the space key, else a click on the box
+    QTest::addColumn<bool>("toggles");
+    const int device = KelvoModel::kNodeDevice;
+    const int channel = KelvoModel::kNodeChannel;
+    for (const bool byKey : {false, true}) {
+        const QByteArray by = byKey ? " by key" : " by click";
+        QTest::newRow("a device" + by)
+            << true << false << device << qint64(kGateNvr) << byKey << true;
+        QTest::newRow("a channel of an online device" + by)
+            << true << false << channel << qint64(kGateExit) << byKey << true;
+        QTest::newRow("a channel of an offline device" + by)
+            << true << false << channel << qint64(kWarehouseDock) << byKey << false;
+        QTest::newRow("offline channels allowed" + by)
+            << true << true << channel << qint64(kWarehouseDock) << byKey << true;
+        QTest::newRow("no boxes" + by)
+            << false << false << device << qint64(kGateNvr) << byKey << false;
+    }
+}
+
+// The nodes carry no check-box flags: what the operator can toggle is the control's rules.
+void tst_GroupTree::theOperatorTogglesWhatTheRulesAllow()
+{
+    QFETCH(bool, boxes);
+    QFETCH(bool, offlineChannels);
+    QFETCH(int, nodeType);
+    QFETCH(qint64, nodeId);
+    QFETCH(bool, byKey);
+    QFETCH(bool, toggles);
+    KelvoComponent::GroupTreeCtrl tree;
+    tree.SetDeviceManager(m_devices.get());
+    tree.SetModel(m_model.get());
+    tree.EnableCheckBox(boxes);
+    tree.SetOfflineChannelCheck(offlineChannels);
+    tree.resize(300, 600);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QStandardItem *node = m_model->GetItem(nodeType, nodeId);
+    QVERIFY(node);
+    tree.expand(node->parent()->index());
+    tree.scrollTo(node->index());
+    QSignalSpy checked(&tree, &KelvoComponent::GroupTreeCtrl::SignalChecked);
+
+    if (byKey) {
+        tree.setCurrentIndex(node->index());
+        QTest::keyClick(&tree, Qt::Key_Space);
+    } else {
+        QStyleOptionViewItem option;
+        option.initFrom(tree.viewport());
+        option.rect = tree.visualRect(node->index());
+        option.features = QStyleOptionViewItem::HasCheckIndicator
+                          | QStyleOptionViewItem::HasDisplay;
+        option.text = node->text();
+        const QRect box = tree.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
+                                                       &option, &tree);
+        QVERIFY(box.isValid());
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, box.center());
+    }
+
+    QCOMPARE(node->checkState(), toggles ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(checked.count(), toggles ? 1 : 0);
+    if (toggles)
+        QCOMPARE(checked.first().at(1).toBool(), true);
 }
 
 QTEST_MAIN(tst_GroupTree)
