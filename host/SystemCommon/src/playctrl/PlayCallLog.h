@@ -11,7 +11,9 @@
 namespace SystemCommon::Standin {
 
 // The calls a play control or video window received from outside, in order, for tests and the
-// shell. It is a child of the control it logs; PlayCallLog::Of finds it. GUI thread only.
+// shell: the latest kKeptCalls of them, as a shell left running through a night of alarms makes
+// one call or more for each. It is a child of the control it logs; PlayCallLog::Of finds it.
+// GUI thread only.
 class PlayCallLog : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
         QString ToString() const;
     };
 
+    static constexpr int kKeptCalls = 1000;
+
     explicit PlayCallLog(QObject *owner);
 
     // The log of a QRealPlayCtrl or a QVideoPlayDlg; null for anything else.
@@ -32,6 +36,8 @@ public:
     template <typename... Args>
     void Add(const char *op, const Args &...args)
     {
+        if (m_calls.size() == kKeptCalls)
+            m_calls.removeFirst();
         m_calls.append(Call{QString::fromLatin1(op), QVariantList{ToVariant(args)...}});
     }
 

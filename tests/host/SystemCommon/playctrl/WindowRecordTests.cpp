@@ -250,4 +250,14 @@ void tst_PlayCtrl::callLogKeepsCallsFromOutsideInOrder()
     QCOMPARE(ctrlLog->Lines(), (QStringList{open, QStringLiteral("CloseAllWnd()")}));
     // What the control does to its own windows is no call from outside.
     QCOMPARE(wndLog->Lines(), QStringList{QStringLiteral("SetHasAlarmEventInfo(1, true)")});
+
+    // A night of alarms makes a call or more for each: only the latest are kept.
+    ctrlLog->Clear();
+    for (int i = 0; i < PlayCallLog::kKeptCalls + 5; ++i)
+        grid.ctrl.GetExtraMessageInfoWidget(i % 4);
+    QCOMPARE(ctrlLog->Calls().size(), PlayCallLog::kKeptCalls);
+    QCOMPARE(ctrlLog->Calls().first().ToString(),
+             QStringLiteral("GetExtraMessageInfoWidget(%1)").arg(5 % 4));
+    QCOMPARE(ctrlLog->Calls().last().ToString(),
+             QStringLiteral("GetExtraMessageInfoWidget(%1)").arg((PlayCallLog::kKeptCalls + 4) % 4));
 }
