@@ -21,19 +21,12 @@
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 // The picture page's size: the floor scales the snapshot as the page shows it.
 constexpr QSize kPictureSize(540, 362);
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // One decode of the file and one smooth scale to the picture page, in seconds.
 double decodeAndScale(const QString &path)
@@ -84,8 +77,8 @@ void BM_OpenHandlingDialog(benchmark::State &state)
             floors.push_back(decodeAndScale(path));
             opens.push_back(openDialog(event));
         }
-        floor = median(floors);
-        module = median(opens);
+        floor = BenchResults::Median(floors);
+        module = BenchResults::Median(opens);
         state.SetIterationTime(module);
     }
     state.counters["open_ms"] = module * 1e3;
