@@ -46,6 +46,13 @@ private slots:
     void theOperatorTogglesWhatTheRulesAllow();
 
 private:
+    // The control over the fixture's device manager and model.
+    void attach(KelvoComponent::GroupTreeCtrl &tree)
+    {
+        tree.SetDeviceManager(m_devices.get());
+        tree.SetModel(m_model.get());
+    }
+
     std::unique_ptr<KelvoLogic::DeviceManager> m_devices;
     std::unique_ptr<GroupTreeModel> m_model;
 };
@@ -127,8 +134,7 @@ void tst_GroupTree::visibleItemsOfANode()
     QFETCH(int, hiddenType);
     QFETCH(QStringList, visible);
     KelvoComponent::GroupTreeCtrl tree;
-    tree.SetDeviceManager(m_devices.get());
-    tree.SetModel(m_model.get());
+    attach(tree);
     tree.AddDeviceBlackList(hiddenType);
     QStandardItem *device = deviceId ? m_model->GetItem(KelvoModel::kNodeDevice, deviceId)
                                      : nullptr;
@@ -140,8 +146,7 @@ void tst_GroupTree::visibleItemsOfANode()
 void tst_GroupTree::theTopLevelIsOpenWhenShown()
 {
     KelvoComponent::GroupTreeCtrl tree;
-    tree.SetDeviceManager(m_devices.get());
-    tree.SetModel(m_model.get());
+    attach(tree);
     tree.EnableCheckBox(true);
     tree.resize(300, 400);
     tree.show();
@@ -190,8 +195,7 @@ void tst_GroupTree::theOperatorTogglesWhatTheRulesAllow()
     QFETCH(bool, byKey);
     QFETCH(bool, toggles);
     KelvoComponent::GroupTreeCtrl tree;
-    tree.SetDeviceManager(m_devices.get());
-    tree.SetModel(m_model.get());
+    attach(tree);
     tree.EnableCheckBox(boxes);
     tree.SetOfflineChannelCheck(offlineChannels);
     tree.resize(300, 600);
