@@ -1,6 +1,8 @@
 #include "QAlarmPicture.h"
+#include "SnapshotReader.h"
 
 #include <OversizedPicture.h>
+#include <SamePicture.h>
 #include <TqSkinStandin.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,6 +90,8 @@ private slots:
     void missingPictureMagnifiesNothing();
     void oversizedSnapshotNotRead_data();
     void oversizedSnapshotNotRead();
+    void snapshotDecodedAtTheSizeShown_data();
+    void snapshotDecodedAtTheSizeShown();
 
 private:
     QString WritePicture(const QImage &image);
@@ -369,6 +374,61 @@ void tst_Picture::oversizedSnapshotNotRead()
     view.resize(kViewSize);
     view.SetImage(path.toStdString());
     QCOMPARE(view.grab().toImage().pixelColor(270, 181), shown ? QColor(Qt::red) : kLight);
+}
+
+void tst_Picture::snapshotDecodedAtTheSizeShown_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("bounds");
+    QTest::addColumn<QSize>("shown");
+    // The handling dialog's picture page and the list's thumbnail.
+    const QSize page(540, 362);
+    const QSize thumbnail(112, 82);
+    QTest::newRow("full-HD JPEG, halved first")
+        << QSize(1920, 1080) << QByteArray("JPEG") << page << QSize(540, 303);
+    QTest::newRow("odd-sized JPEG, not halved")
+        << QSize(1921, 1081) << QByteArray("JPEG") << page << QSize(540, 303);
+    QTest::newRow("D1 JPEG thumbnail, quartered first")
+        << QSize(704, 576) << QByteArray("JPEG") << thumbnail << QSize(100, 82);
+    QTest::newRow("JPEG smaller than shown")
+        << QSize(320, 180) << QByteArray("JPEG") << page << QSize(540, 303);
+    QTest::newRow("full-HD PNG") << QSize(1920, 1080) << QByteArray("PNG") << page
+                                 << QSize(540, 303);
+}
+
+// Whatever way the decoder takes to the size shown, the picture is the full picture scaled.
+void tst_Picture::snapshotDecodedAtTheSizeShown()
+{
+    QFETCH(QSize, pictureSize);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, bounds);
+    QFETCH(QSize, shown);
+    QImage picture(pictureSize, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, pictureSize.width(), pictureSize.height());
+    gradient.setColorAt(0, QColor(20, 40, 200));
+    gradient.setColorAt(1, QColor(230, 180, 30));
+    painter.fillRect(picture.rect(), gradient);
+    // Bars fine enough that a picture decoded smaller than shown and scaled up shows them
+    // blurred.
+    for (int x = 0; x < pictureSize.width(); x += 32)
+        painter.fillRect(QRect(x, pictureSize.height() / 4, 16, pictureSize.height() / 2),
+                         Qt::black);
+    painter.end();
+    QByteArray data;
+    QBuffer buffer(&data);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, format.constData(), 90));
+    buffer.close();
+
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const QImage decoded
+        = VarnelUI::SnapshotReader::Decode(&buffer, bounds,
+                                           VarnelUI::SnapshotReader::Fit::ScaleToFit);
+    QCOMPARE(decoded.size(), shown);
+    const QImage whole = QImage::fromData(data, format.constData());
+    QVERIFY(VarnelTest::samePicture(decoded, whole.scaled(shown, Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation)));
 }
 
 QTEST_MAIN(tst_Picture)
