@@ -59,8 +59,8 @@ private slots:
     void OnGetDevChannl(const QSet<QPair<int64_t, int>> &devChnList);
 
 private:
-    // Calls visit(device name, channel name), both as the host gives them, for each pair of the selection, in the set's
-    // order, with one host naming object for the whole walk.
+    // Calls visit(device name, channel name), both as the host gives them, for each pair of the
+    // selection, in the set's order, with one host naming object for the whole walk.
     template <typename Visit>
     void ForEachName(const Visit &visit) const;
 

@@ -10,11 +10,10 @@ namespace VarnelUI::HandleAlarmEventRecords {
 
 namespace {
 
-// A fixed text field of a host record: up to its NUL, or the whole field without one.
 template <size_t N>
 QString fieldText(const char (&field)[N])
 {
-    return QString::fromUtf8(field, int(qstrnlen(field, N)));
+    return QString::fromStdString(Rkm::ReadRecordText(field));
 }
 
 } // namespace
@@ -31,7 +30,7 @@ QVector<Recording> Find(int64_t alarmTime, int alarmType, const QString &cameraI
     for (const Rkm::LocalRecordEntry &entry : entries)
         recordings.append(Recording{fieldText(entry.szNamePart1) + QStringLiteral(" / ")
                                         + fieldText(entry.szNamePart2),
-                                    fieldText(entry.szFolder) + fieldText(entry.szFileName),
+                                    QString::fromStdString(entry.FilePath()),
                                     fieldText(entry.szCameraId)});
     return recordings;
 }

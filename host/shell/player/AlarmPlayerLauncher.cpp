@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <limits>
 
 namespace VarnelHost {
@@ -29,13 +28,6 @@ constexpr int kSampleBeforeSec = 5;
 constexpr int kSampleSeconds = 20;
 constexpr int kSampleFrameRate = 25;
 const QSize kSampleSize(640, 360);
-
-// A fixed-size text of the host's record, read no further than its field.
-template <size_t N>
-QString fieldText(const char (&field)[N])
-{
-    return QString::fromUtf8(field, int(strnlen(field, N)));
-}
 
 bool writeSample(const QString &path, const QString &cameraId, qint64 startMs, QString *error)
 {
@@ -71,10 +63,8 @@ QString AlarmPlayerLauncher::RecordingFor(const QString &cameraId, qint64 alarmT
     std::list<Rkm::LocalRecordEntry> records;
     if (m_host.Modules().LocalRecords().QueryLocalRecords(alarmTime, alarmType,
                                                           cameraId.toStdString(), records)
-        > 0) {
-        const Rkm::LocalRecordEntry &entry = records.front();
-        return fieldText(entry.szFolder) + fieldText(entry.szFileName);
-    }
+        > 0)
+        return QString::fromStdString(records.front().FilePath());
     if (!m_samples)
         m_samples = std::make_unique<QTemporaryDir>();
     if (!m_samples->isValid()) {

@@ -230,10 +230,7 @@ void tst_LiveView::theRecordButtonStartsAndStopsARecording()
                                        kGateEntryCamera.toStdString(), found),
              1);
     const Rkm::LocalRecordEntry &entry = found.front();
-    QCOMPARE(QString::fromUtf8(entry.szFolder, int(qstrnlen(entry.szFolder, sizeof entry.szFolder)))
-                 + QString::fromUtf8(entry.szFileName,
-                                     int(qstrnlen(entry.szFileName, sizeof entry.szFileName))),
-             path);
+    QCOMPARE(QString::fromStdString(entry.FilePath()), path);
 }
 
 void tst_LiveView::aStopBeforeAnyFrameNamesNoFile()

@@ -251,8 +251,7 @@ void tst_AlarmSource::someCameraAlarmsCarryARecording()
         withRecording += records.empty() ? 0 : 1;
         for (const Rkm::LocalRecordEntry &record : records) {
             Rkm::Standin::RecordFileReader reader;
-            QVERIFY(reader.Open(QString::fromUtf8(record.szFolder)
-                                + QString::fromUtf8(record.szFileName)));
+            QVERIFY(reader.Open(QString::fromStdString(record.FilePath())));
             QCOMPARE(reader.FrameCount(), 16);
         }
     }

@@ -3,12 +3,21 @@
 #include <Rkm/RkmGlobal.h>
 
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <string>
 
 namespace Rkm {
 
 class IRecordAccessListen;
+
+// A text field of a host record: up to its NUL, or the whole field without one.
+template <size_t N>
+std::string ReadRecordText(const char (&field)[N])
+{
+    const void *nul = std::memchr(field, '\0', N);
+    return std::string(field, nul ? size_t(static_cast<const char *>(nul) - field) : N);
+}
 
 // One local recording as the local-record module lists it: 1200 bytes, laid out as the host
 // library has it. The texts are UTF-8 and NUL-terminated when they are shorter than their field;
@@ -26,6 +35,9 @@ struct LocalRecordEntry
     char szCameraId[32] = {};   // "device$x$y$channel" of the recorded camera
     char szNamePart1[128] = {}; // first part of the display name: the device
     char szNamePart2[168] = {}; // second part: when the recording runs
+
+    // The recording file's path: the folder and the file name, each read bounded to its field.
+    std::string FilePath() const { return ReadRecordText(szFolder) + ReadRecordText(szFileName); }
 };
 static_assert(sizeof(LocalRecordEntry) == 1200, "LocalRecordEntry is 1200 bytes");
 
@@ -58,12 +70,12 @@ public:
     // Prepares the recording of an opened (or opening) stream: cameraId ("device$x$y$channel")
     // and streamType (1 to 3) of the stream, folder (UTF-8, the folder the files go to, made
     // when missing; a trailing "/" is optional), deviceName and channelName (UTF-8 display
-    // names; this host names a recording by its folder and does not keep them), listener (borrowed; hears the recording's access events;
-    // may be null; must stay valid until CloseRecord returns) and recordKind (1: a recording
-    // the operator started; the only kind this host knows). Returns the record handle (0 or
-    // more), or -1 for a negative stream handle, a stream that has a recording already, an
-    // empty folder, a camera id without device and channel or a stream type out of range.
-    // Nothing is written yet.
+    // names; this host names a recording by its folder and does not keep them), listener
+    // (borrowed; hears the recording's access events; may be null; must stay valid until
+    // CloseRecord returns) and recordKind (1: a recording the operator started; the only kind
+    // this host knows). Returns the record handle (0 or more), or -1 for a negative stream
+    // handle, a stream that has a recording already, an empty folder, a camera id without
+    // device and channel or a stream type out of range. Nothing is written yet.
     virtual int OpenRecord(int streamHandle, const std::string &cameraId, int streamType,
                            const std::string &folder, const std::string &deviceName,
                            const std::string &channelName, IRecordAccessListen *listener,

@@ -194,7 +194,7 @@ void tst_LocalRecord::queryFindsARecordingJustWritten()
     std::list<Rkm::LocalRecordEntry> found;
     QCOMPARE(module.QueryLocalRecords(QDateTime::currentSecsSinceEpoch(), 1, kCamera, found), 1);
     const Rkm::LocalRecordEntry &entry = found.front();
-    QCOMPARE(std::string(entry.szFolder) + entry.szFileName, path);
+    QCOMPARE(entry.FilePath(), path);
     QCOMPARE(QByteArray(entry.szNamePart1), QByteArray("Gate"));
     QVERIFY(entry.tEndTime >= entry.tStartTime);
     // Another channel of the device has none.
