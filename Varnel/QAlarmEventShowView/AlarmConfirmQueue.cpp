@@ -127,9 +127,7 @@ void AlarmConfirmQueue::Write(const QList<int> &positions)
         return;
     }
     if (!retry || positions.size() == 1) {
-        MarkFailed(positions, outcome);
-        ReportFailure();
-        Tell(outcome);
+        HoldAll(positions);
         return;
     }
     // One half written shows the database is there and the other half holds what it refuses;
@@ -144,9 +142,7 @@ void AlarmConfirmQueue::Write(const QList<int> &positions)
             failedHalves.append(part);
     }
     if (written.isEmpty()) {
-        MarkFailed(positions, outcome);
-        ReportFailure();
-        Tell(outcome);
+        HoldAll(positions);
         return;
     }
     m_failureReported = false;
@@ -201,11 +197,14 @@ QList<AlarmEventHandleInfo_t> AlarmConfirmQueue::RecordsHeld(const QList<int> &p
     return records;
 }
 
-void AlarmConfirmQueue::MarkFailed(const QList<int> &positions, Outcome &outcome)
+void AlarmConfirmQueue::HoldAll(const QList<int> &positions)
 {
-    outcome.failed.append(RecordsHeld(positions, false));
+    Outcome outcome;
+    outcome.failed = RecordsHeld(positions, false);
     for (int i : positions)
         m_queue[i].failed = true;
+    ReportFailure();
+    Tell(outcome);
 }
 
 void AlarmConfirmQueue::Remove(QList<int> positions)

@@ -87,8 +87,9 @@ private:
     QList<AlarmEventHandleInfo_t> Records(const QList<int> &positions) const;
     // The records at these positions whose last write failed (held) or did not (!held).
     QList<AlarmEventHandleInfo_t> RecordsHeld(const QList<int> &positions, bool held) const;
-    // The entries at these positions are held back; those that were not go to outcome.failed.
-    void MarkFailed(const QList<int> &positions, Outcome &outcome);
+    // The entries at these positions are held back for the next tick: the failure is reported
+    // and the listener told of those that were not held back before.
+    void HoldAll(const QList<int> &positions);
     void Remove(QList<int> positions);
     void ReportFailure();
     void Tell(const Outcome &outcome) const;
