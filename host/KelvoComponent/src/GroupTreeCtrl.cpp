@@ -369,13 +369,9 @@ QObject *GroupTreeCtrl::QuietModel()
 void GroupTreeCtrl::OnModelDataChanged(const QModelIndex &topLeft, const QModelIndex &,
                                        const QVector<int> &roles)
 {
-    if (m_changingChecks)
-        return;
-    if (roles.contains(KelvoModel::kRoleOnline)) {
-        ApplyRules();
-        return;
-    }
-    if (!roles.contains(Qt::CheckStateRole))
+    // An online change needs nothing of the control: the delegate asks whether a box toggles
+    // when it is drawn or clicked.
+    if (m_changingChecks || !roles.contains(Qt::CheckStateRole))
         return;
     QStandardItem *item = GetItem(topLeft);
     if (!item || item->checkState() == Qt::PartiallyChecked)
