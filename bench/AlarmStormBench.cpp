@@ -51,23 +51,6 @@ std::vector<int64_t> storm(SystemCommon::Standin::AlarmEventManagerStandin &alar
     return last;
 }
 
-// Runs the GUI thread's loop for the time, letting go of the play control's call log now and
-// then, until done() holds and the time is over.
-template <class Done>
-void spin(LiveViewRig &rig, qint64 ms, Done done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 forgotten = 0;
-    while (!done() || clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (clock.elapsed() - forgotten > 100) {
-            rig.ForgetCallLog();
-            forgotten = clock.elapsed();
-        }
-    }
-}
-
 // Windows whose strip is hidden or shows another time than their last alarm's.
 int strayStrips(LiveViewRig &rig, const std::vector<int64_t> &last)
 {
@@ -86,13 +69,13 @@ int strayStrips(LiveViewRig &rig, const std::vector<int64_t> &last)
 
 void BM_AlarmStorm(benchmark::State &state)
 {
-    const int seconds = BenchResults::Smoke() ? 1 : 10;
+    const int seconds = BenchResults::Count(10, 1);
     LiveViewRig rig;
     auto &alarms = rig.Alarms();
     LatenessProbe probe;
     // The floor: the same probe over the idle area.
     probe.Start();
-    spin(rig, 1000, [] { return true; });
+    RunFor(1000);
     probe.Stop();
     const double idleMax = probe.Max();
     const double idleP99 = probe.Percentile(0.99);
@@ -109,7 +92,7 @@ void BM_AlarmStorm(benchmark::State &state)
         });
         QElapsedTimer clock;
         clock.start();
-        spin(rig, (seconds + 1) * 1000, [&] { return done.load(); });
+        RunAtLeast((seconds + 1) * 1000, [&] { return done.load(); });
         probe.Stop();
         host.join();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);

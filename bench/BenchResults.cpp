@@ -73,6 +73,16 @@ int Count(int full, int smokeCount)
     return smoke ? smokeCount : full;
 }
 
+double Percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    const auto at = values.begin()
+                    + std::ptrdiff_t(std::min(values.size() - 1, size_t(fraction * values.size())));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
 double Median(std::vector<double> values)
 {
     if (values.empty())

@@ -45,5 +45,7 @@ int Count(int full, int smoke);
 
 // The middle one of the values (of an even number, the upper of the two); 0 for none.
 double Median(std::vector<double> values);
+// The value below which that fraction of the values lie (1 gives the largest); 0 for none.
+double Percentile(std::vector<double> values, double fraction);
 
 } // namespace BenchResults

@@ -61,14 +61,7 @@ void BM_DeviceStorm(benchmark::State &state)
         });
         QElapsedTimer clock;
         clock.start();
-        qint64 forgotten = 0;
-        while (!done || clock.elapsed() < (seconds + 1) * 1000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            if (clock.elapsed() - forgotten > 100) {
-                rig.ForgetCallLog();
-                forgotten = clock.elapsed();
-            }
-        }
+        RunAtLeast((seconds + 1) * 1000, [&] { return done.load(); });
         probe.Stop();
         host.join();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);

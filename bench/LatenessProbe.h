@@ -1,4 +1,6 @@
 #pragma once
+#include "BenchResults.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -38,11 +40,7 @@ public:
     }
     double Percentile(double fraction) const
     {
-        if (m_delays.empty())
-            return 0;
-        std::vector<double> sorted = m_delays;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(fraction * sorted.size()))];
+        return BenchResults::Percentile(m_delays, fraction);
     }
     size_t Count() const { return m_delays.size(); }
 

@@ -3,7 +3,6 @@
 
 #include <ModuleFixture.h>
 #include <QRealPlayEventInfo.h>
-#include <playctrl/PlayCallLog.h>
 #include <userdata/UserDataManagerStandin.h>
 
 #include <SystemCommon/PlayWndInfo.h>
@@ -94,7 +93,13 @@ int LiveViewRig::PlayingCount()
     return playing;
 }
 
-void LiveViewRig::ForgetCallLog()
+int LiveViewRig::RecordingCount()
 {
-    SystemCommon::Standin::PlayCallLog::Of(m_ctrl)->Clear();
+    int recording = 0;
+    for (int wnd = 0; wnd < kWnds; ++wnd) {
+        Play_Wnd_Info info;
+        m_ctrl->GetWndInfoByIndex(wnd, info);
+        recording += info.iRecording != 0 ? 1 : 0;
+    }
+    return recording;
 }

@@ -48,8 +48,7 @@ public:
     // Windows whose video plays.
     int PlayingCount();
     bool Plays(int wnd);
-    // The stand-in play control logs every call; a long run lets go of the log now and then.
-    void ForgetCallLog();
+    int RecordingCount();
 
 private:
     std::unique_ptr<VarnelTest::ModuleFixture> m_host;

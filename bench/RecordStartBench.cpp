@@ -12,7 +12,6 @@
 #include <localrecord/LocalRecordModule.h>
 #include <stream/RealStreamComponent.h>
 
-#include <SystemCommon/PlayWndInfo.h>
 #include <SystemCommon/QRealPlayCtrl.h>
 
 #include <benchmark/benchmark.h>
@@ -25,17 +24,6 @@ namespace {
 constexpr int kRecordButton = 0;
 constexpr qint64 kLimitMs = 20000;
 
-int recordingCount(LiveViewRig &rig)
-{
-    int recording = 0;
-    for (int wnd = 0; wnd < LiveViewRig::kWnds; ++wnd) {
-        Play_Wnd_Info info;
-        rig.Ctrl().GetWndInfoByIndex(wnd, info);
-        recording += info.iRecording != 0 ? 1 : 0;
-    }
-    return recording;
-}
-
 void pressAll(LiveViewRig &rig)
 {
     for (int wnd = 0; wnd < LiveViewRig::kWnds; ++wnd)
@@ -47,16 +35,14 @@ void BM_RecordStart(benchmark::State &state)
     QTemporaryDir folder;
     SystemCommon::Standin::QSystemStandin::SetLocalRecordPath(folder.path() + "/Rec");
     SystemCommon::Standin::QSystemStandin::SetSnapshotPath(folder.path() + "/Snapshot");
-    const int seconds = BenchResults::Smoke() ? 1 : 3;
+    const int seconds = BenchResults::Count(3, 1);
     LiveViewRig rig;
     rig.Area().OnInitOpenDevice();
     RunUntil([&] { return rig.PlayingCount() == LiveViewRig::kWnds; }, kLimitMs,
              "not all windows play");
     LatenessProbe probe;
     probe.Start();
-    QElapsedTimer idle;
-    idle.start();
-    RunUntil([&] { return idle.elapsed() >= 1000; }, kLimitMs, "the idle run did not end");
+    RunFor(1000);
     probe.Stop();
     const double idleMax = probe.Max();
 
@@ -67,17 +53,15 @@ void BM_RecordStart(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         pressAll(rig);
-        RunUntil([&] { return recordingCount(rig) == LiveViewRig::kWnds; }, kLimitMs,
+        RunUntil([&] { return rig.RecordingCount() == LiveViewRig::kWnds; }, kLimitMs,
                  "not every window records");
         allRecordingMs = clock.nsecsElapsed() / 1e6;
         probe.Stop();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         // The recordings run a while, then stop by the same button.
-        QElapsedTimer running;
-        running.start();
-        RunUntil([&] { return running.elapsed() >= seconds * 1000; }, kLimitMs, "");
+        RunFor(seconds * 1000);
         pressAll(rig);
-        RunUntil([&] { return recordingCount(rig) == 0; }, kLimitMs, "not every window stopped");
+        RunUntil([&] { return rig.RecordingCount() == 0; }, kLimitMs, "not every window stopped");
         leftOpen = int(rig.Streams().Streams().size()) + rig.LocalRecords().OpenRecordCount();
     }
     SystemCommon::Standin::QSystemStandin::SetLocalRecordPath(QString());

@@ -15,3 +15,19 @@ void RunUntil(Done done, qint64 limitMs, const char *what)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
 }
+
+// Runs the GUI thread's event loop for at least minMs and then until done() holds.
+template <class Done>
+void RunAtLeast(qint64 minMs, Done done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() || clock.elapsed() < minMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// Runs the GUI thread's event loop for ms.
+inline void RunFor(qint64 ms)
+{
+    RunAtLeast(ms, [] { return true; });
+}

@@ -42,10 +42,7 @@ void storeHistory(VarnelTest::ModuleFixture &host, int days, int perDay)
 void runIdle(LatenessProbe &probe, qint64 ms)
 {
     probe.Start();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    RunFor(ms);
     probe.Stop();
 }
 

@@ -185,15 +185,15 @@ void BM_StripSecondUpdate(benchmark::State &state)
         }
         state.SetIterationTime(BenchResults::Median(updates) / 1e3);
     }
-    const double ratio = BenchResults::Median(floors) > 0
-                             ? BenchResults::Median(updates) / BenchResults::Median(floors)
-                             : 0;
+    const double update = BenchResults::Median(updates);
+    const double floor = BenchResults::Median(floors);
+    const double ratio = floor > 0 ? update / floor : 0;
     BenchResults::Add(
         {QStringLiteral("second update, 50 types"),
          QStringLiteral("%1 bars drawn, update and repaint %2 ms, bare QPainter %3 ms: %4x")
              .arg(barsDrawn)
-             .arg(BenchResults::Median(updates), 0, 'f', 2)
-             .arg(BenchResults::Median(floors), 0, 'f', 2)
+             .arg(update, 0, 'f', 2)
+             .arg(floor, 0, 'f', 2)
              .arg(ratio, 0, 'f', 2),
          ratio, 3.0, true});
 }

@@ -118,12 +118,6 @@ private:
     std::vector<double> m_card;    // ms
 };
 
-double percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(fraction * values.size()))];
-}
-
 int unseen(const std::vector<double> &values)
 {
     return int(std::count_if(values.begin(), values.end(), [](double t) { return t < 0; }));
@@ -164,10 +158,10 @@ void BM_TabAlarmToView(benchmark::State &state)
     const int refreshMs = VarnelUI::QAlarmEventListsView::kRefreshIntervalMs;
     const int noOverlay = unseen(times->Overlay());
     const int noCard = unseen(times->Card());
-    const double overlay99 = percentile(times->Overlay(), 0.99);
-    const double overlayMax = percentile(times->Overlay(), 1.0);
-    const double card99 = percentile(times->Card(), 0.99);
-    const double cardMax = percentile(times->Card(), 1.0);
+    const double overlay99 = BenchResults::Percentile(times->Overlay(), 0.99);
+    const double overlayMax = BenchResults::Percentile(times->Overlay(), 1.0);
+    const double card99 = BenchResults::Percentile(times->Card(), 0.99);
+    const double cardMax = BenchResults::Percentile(times->Card(), 1.0);
     state.counters["overlay_p99_ms"] = overlay99;
     state.counters["card_max_ms"] = cardMax;
     const QString run = QStringLiteral("%1 alarms over 16 windows").arg(probes);

@@ -7,7 +7,6 @@
 #include <AlarmEventBuilder.h>
 #include <PluginFixture.h>
 #include <alarmevents/AlarmEventManagerStandin.h>
-#include <playctrl/PlayCallLog.h>
 
 #include <SystemCommon/CustomItemViewWidget.h>
 #include <SystemCommon/PlayWndInfo.h>
@@ -112,7 +111,6 @@ void TabRig::OpenPlaying()
 {
     Open();
     WaitUntilAllPlay();
-    ForgetCallLogs(); // what the opening left there; from here on a run forgets as it goes
 }
 
 QWidget &TabRig::Page()
@@ -132,14 +130,9 @@ void TabRig::Run(qint64 minMs, const std::function<bool()> &done)
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
-    qint64 forgotten = 0;
     QTimer beat;
     beat.setInterval(5);
     QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
-        if (clock.elapsed() - forgotten >= 100) {
-            ForgetCallLogs();
-            forgotten = clock.elapsed();
-        }
         if (clock.elapsed() >= minMs && done())
             loop.quit();
     });
@@ -185,7 +178,6 @@ int TabRig::PlayingCount()
         m_ctrl->GetWndInfoByIndex(wnd, info);
         playing += info.iPlaying == 1 ? 1 : 0;
     }
-    ForgetCallLogs(); // a wait that counts often would otherwise pile up its own calls there
     return playing;
 }
 
@@ -216,10 +208,4 @@ bool TabRig::WriteSnapshots(const QString &folder)
             return false;
     }
     return true;
-}
-
-void TabRig::ForgetCallLogs()
-{
-    SystemCommon::Standin::PlayCallLog::Of(m_ctrl)->Clear();
-    SystemCommon::Standin::PlayCallLog::Of(m_ctrl->m_pVideoPlayDlg)->Clear();
 }

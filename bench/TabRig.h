@@ -45,13 +45,10 @@ public:
     void OpenPlaying();
     // The host's tab widget, which shows the tab as its page.
     QWidget &Page();
-    QWidget &Tab() { return *m_tab; }
-    QRealPlayCtrl &PlayCtrl() { return *m_ctrl; }
     // The list's card view: its cards carry their AlarmEventHandleInfo_t.
     SystemCommon::CustomItemViewWidget &Cards() { return *m_cards; }
     // Runs the GUI thread's event loop, waiting for events as a client does rather than polling,
-    // for at least minMs and then until done() holds (asked every 5 ms); forgets the call logs
-    // every 100 ms meanwhile.
+    // for at least minMs and then until done() holds (asked every 5 ms).
     void Run(
         qint64 minMs, const std::function<bool()> &done = [] { return true; });
     // The event ids of the cards on show, first card first.
@@ -64,7 +61,6 @@ public:
     // Runs the event loop until every bound window plays; stops the program when they do not
     // within 10 s.
     void WaitUntilAllPlay();
-    // Forgets the call logs (below) as it counts.
     int PlayingCount();
 
     static QString CameraOf(int wnd);
@@ -74,10 +70,6 @@ public:
     // Writes the snapshots that Event names into the folder: a camera's JPEG for each of a few
     // names, reused in turn, so that every card still decodes a full-size picture.
     static bool WriteSnapshots(const QString &folder);
-
-    // The stand-in play control and its video window log every call they get; a long run lets
-    // go of the logs now and then, since no real host keeps them.
-    void ForgetCallLogs();
 
 private:
     QTemporaryDir m_data;
