@@ -219,7 +219,6 @@ int LocalRecordModule::OpenRecord(int streamHandle, const std::string &cameraId,
     }
     LocalRecording::Setup setup;
     setup.handle = m_nextHandle++;
-    setup.cameraId = cameraId;
     setup.streamType = streamType;
     setup.folder = QDir::cleanPath(QString::fromStdString(folder));
     setup.channel = channel;

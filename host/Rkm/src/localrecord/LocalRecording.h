@@ -25,7 +25,6 @@ public:
     struct Setup
     {
         int handle = -1;
-        std::string cameraId;
         int streamType = 1;
         QString folder; // where the file goes
         int channel = 0;

@@ -4,6 +4,7 @@
 #include "snapshot/QPicAccessCtrlStandin.h"
 
 #include <SystemCommon/QSystem.h>
+#include <support/SourceId.h>
 
 #include <QDir>
 #include <QImage>
@@ -20,14 +21,11 @@ constexpr int kKeptPaths = 1000;
 QString pictureName(const std::string &cameraId, int streamType, const QDateTime &time,
                     const char *kind, const char *suffix)
 {
-    const QStringList fields = QString::fromStdString(cameraId).split(QLatin1Char('$'));
-    bool deviceOk = false;
-    bool channelOk = false;
-    const qint64 device = fields.value(0).toLongLong(&deviceOk);
-    const qint64 channel = fields.size() > 1 ? fields.last().toLongLong(&channelOk) : 0;
+    const StandinSupport::SourceId::Parts parts = StandinSupport::SourceId::Parse(
+        QByteArray::fromStdString(cameraId));
     return QStringLiteral("%1_%2_s%3_%4%5.%6")
-        .arg(deviceOk ? device : 0)
-        .arg(channelOk ? channel : 0)
+        .arg(parts.device.value_or(0))
+        .arg(parts.channel.value_or(0))
         .arg(streamType)
         .arg(time.toString(QStringLiteral("yyyyMMddhhmmsszzz")), QLatin1String(kind),
              QLatin1String(suffix));
