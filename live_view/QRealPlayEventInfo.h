@@ -215,13 +215,13 @@ private:
     LocalRecordInfo TakeLocalRecord(int wndIndex);
     struct RecordFollowUp;
     // The open result of a recording stream: the stream thread's work (also the GUI thread's,
-    // for a result that came before OpenStream returned). The callback's result and what the
-    // GUI thread is to do.
-    std::pair<int, std::vector<RecordFollowUp>> HandleStreamOpenResult(int error, int streamHandle);
+    // for a result that came before OpenStream returned). Posts what the GUI thread is to do;
+    // returns the callback's result.
+    int HandleStreamOpenResult(int error, int streamHandle);
     // Frees the window's slot when it still holds the stream; any thread.
     bool ReleaseIfHolding(int wndIndex, int streamHandle);
     // Any thread: each follow-up runs on the GUI thread, one per turn of its loop.
-    void PostFollowUps(const std::vector<RecordFollowUp> &followUps);
+    void PostFollowUp(const RecordFollowUp &followUp);
     void RunFollowUp(const RecordFollowUp &followUp);
     QString RecordFailedText(int wndIndex);
     // The snapshot button: a picture of the window's frame, when it plays.

@@ -38,9 +38,6 @@ struct QRealPlayEventInfo::RecordFollowUp
     Kind kind = Failed;
     int wndIndex = -1;
     int streamHandle = -1;
-    int port = -1;
-    std::string cameraId;
-    int streamType = 0;
 };
 
 namespace {
@@ -171,82 +168,73 @@ void QRealPlayEventInfo::StartLocalRecord(const Play_Wnd_Info &record,
                                kTextNotification);
     // The stream reported before its handle was known here: the result is handled now.
     if (early)
-        PostFollowUps(HandleStreamOpenResult(earlyError, streamHandle).second);
+        HandleStreamOpenResult(earlyError, streamHandle);
 }
 
 int QRealPlayEventInfo::OnStreamOpenResult(int error, int streamHandle)
 {
     if (!m_realPlayCtrl)
         return -1;
-    const auto [result, followUps] = HandleStreamOpenResult(error, streamHandle);
-    PostFollowUps(followUps);
-    return result;
+    return HandleStreamOpenResult(error, streamHandle);
 }
 
-std::pair<int, std::vector<QRealPlayEventInfo::RecordFollowUp>>
-QRealPlayEventInfo::HandleStreamOpenResult(int error, int streamHandle)
+int QRealPlayEventInfo::HandleStreamOpenResult(int error, int streamHandle)
 {
-    std::vector<RecordFollowUp> followUps;
-    std::vector<std::pair<int, LocalRecordInfo>> waiting;
+    // A stream handle is held by one window at most: the one whose start opened it.
+    int wnd = -1;
+    LocalRecordInfo slot;
     {
         tql::VkMutexGuard guard(m_recordLock);
-        for (int wnd = 0; wnd < kWndCount; ++wnd) {
-            if (m_localRecords[wnd].streamHandle == streamHandle && streamHandle >= 0)
-                waiting.emplace_back(wnd, m_localRecords[wnd]);
+        for (int i = 0; i < kWndCount && streamHandle >= 0; ++i) {
+            if (m_localRecords[i].streamHandle == streamHandle) {
+                wnd = i;
+                slot = m_localRecords[i];
+                break;
+            }
         }
-        if (waiting.empty() && m_startsInFlight > 0)
+        if (wnd < 0 && m_startsInFlight > 0)
             m_earlyResults[streamHandle] = error;
     }
-    for (const auto &[wnd, slot] : waiting) {
-        RecordFollowUp followUp{RecordFollowUp::Failed, wnd, streamHandle, slot.port, slot.cameraId,
-                                slot.streamType};
-        if (error != 0) {
-            if (ReleaseIfHolding(wnd, streamHandle))
-                closeRecording(-1, streamHandle);
-            followUps.push_back(followUp);
-            return {0, followUps};
-        }
-        int64_t deviceId = 0;
-        int channel = 0;
-        if (QCommon::GetDevIdAndChannelId(slot.cameraId.c_str(), deviceId, channel) != 0
-            || deviceId < 0 || channel < 0) {
-            if (ReleaseIfHolding(wnd, streamHandle))
-                closeRecording(-1, streamHandle);
-            followUps.push_back(followUp);
-            return {-1, followUps};
-        }
-        Rkm::ILocalRecordModule *records = ModuleTable::LocalRecordModule();
-        const int recordHandle = records
-                                     ? records->OpenRecord(streamHandle, slot.cameraId,
-                                                           slot.streamType, slot.savePath,
-                                                           QCommon::GetDeviceName(deviceId),
-                                                           QCommon::GetChannelName(deviceId, channel,
-                                                                                   kUnitVideo, -1),
-                                                           this, kRecordKindOperator)
-                                     : -1;
-        const bool started = recordHandle >= 0 && records->StartRecord(recordHandle) != -1;
-        bool holding = false;
-        {
-            tql::VkMutexGuard guard(m_recordLock);
-            LocalRecordInfo &now = m_localRecords[wnd];
-            holding = now.streamHandle == streamHandle && now.recordHandle < 0;
-            if (holding && started)
-                now.recordHandle = recordHandle;
-            else if (holding)
-                now = LocalRecordInfo();
-        }
-        if (!holding) {
-            // Stopped meanwhile: the stop closed the stream; the new writer goes too.
-            closeRecording(recordHandle, -1);
-            continue;
-        }
-        if (started)
-            followUp.kind = RecordFollowUp::Started;
-        else
-            closeRecording(recordHandle, streamHandle);
-        followUps.push_back(followUp);
+    if (wnd < 0)
+        return 0;
+    int64_t deviceId = 0;
+    int channel = 0;
+    if (error != 0 || QCommon::GetDevIdAndChannelId(slot.cameraId.c_str(), deviceId, channel) != 0
+        || deviceId < 0 || channel < 0) {
+        if (ReleaseIfHolding(wnd, streamHandle))
+            closeRecording(-1, streamHandle);
+        PostFollowUp({RecordFollowUp::Failed, wnd, streamHandle});
+        return error != 0 ? 0 : -1;
     }
-    return {0, followUps};
+    Rkm::ILocalRecordModule *records = ModuleTable::LocalRecordModule();
+    const int recordHandle = records
+                                 ? records->OpenRecord(streamHandle, slot.cameraId, slot.streamType,
+                                                       slot.savePath,
+                                                       QCommon::GetDeviceName(deviceId),
+                                                       QCommon::GetChannelName(deviceId, channel,
+                                                                               kUnitVideo, -1),
+                                                       this, kRecordKindOperator)
+                                 : -1;
+    const bool started = recordHandle >= 0 && records->StartRecord(recordHandle) != -1;
+    bool holding = false;
+    {
+        tql::VkMutexGuard guard(m_recordLock);
+        LocalRecordInfo &now = m_localRecords[wnd];
+        holding = now.streamHandle == streamHandle && now.recordHandle < 0;
+        if (holding && started)
+            now.recordHandle = recordHandle;
+        else if (holding)
+            now = LocalRecordInfo();
+    }
+    if (!holding) {
+        // Stopped meanwhile: the stop closed the stream; the new writer goes too.
+        closeRecording(recordHandle, -1);
+        return 0;
+    }
+    if (!started)
+        closeRecording(recordHandle, streamHandle);
+    PostFollowUp({started ? RecordFollowUp::Started : RecordFollowUp::Failed, wnd, streamHandle});
+    return 0;
 }
 
 bool QRealPlayEventInfo::ReleaseIfHolding(int wndIndex, int streamHandle)
@@ -259,10 +247,9 @@ bool QRealPlayEventInfo::ReleaseIfHolding(int wndIndex, int streamHandle)
     return true;
 }
 
-void QRealPlayEventInfo::PostFollowUps(const std::vector<RecordFollowUp> &followUps)
+void QRealPlayEventInfo::PostFollowUp(const RecordFollowUp &followUp)
 {
-    for (const RecordFollowUp &followUp : followUps)
-        m_followUps->Post([this, followUp] { RunFollowUp(followUp); });
+    m_followUps->Post([this, followUp] { RunFollowUp(followUp); });
 }
 
 void QRealPlayEventInfo::RunFollowUp(const RecordFollowUp &followUp)
@@ -276,18 +263,17 @@ void QRealPlayEventInfo::RunFollowUp(const RecordFollowUp &followUp)
             emit SignalStopRecord(wnd);
         return;
     }
-    bool recording = false;
+    LocalRecordInfo slot;
     {
         tql::VkMutexGuard guard(m_recordLock);
-        const LocalRecordInfo &slot = m_localRecords[wnd];
-        recording = slot.streamHandle == followUp.streamHandle && slot.recordHandle >= 0;
+        slot = m_localRecords[wnd];
     }
     // Stopped before the GUI thread got here: the play control is not told it records.
-    if (!recording)
+    if (slot.streamHandle != followUp.streamHandle || slot.recordHandle < 0)
         return;
     emit SignalStartRecord(wnd);
     if (m_picAccessCtrl)
-        m_picAccessCtrl->CapturePicForRecord(followUp.port, followUp.cameraId, followUp.streamType,
+        m_picAccessCtrl->CapturePicForRecord(slot.port, slot.cameraId, slot.streamType,
                                              PicFormat_Jpeg, QString(), true);
 }
 
@@ -310,8 +296,7 @@ int QRealPlayEventInfo::OnRecordAccessEvent1(int recordHandle, int)
         return 0;
     // The writer has ended: the window no longer claims a recording.
     closeRecording(slot.recordHandle, slot.streamHandle);
-    PostFollowUps({RecordFollowUp{RecordFollowUp::Ended, wndIndex, slot.streamHandle, slot.port,
-                                  slot.cameraId, slot.streamType}});
+    PostFollowUp({RecordFollowUp::Ended, wndIndex, slot.streamHandle});
     return 0;
 }
 
