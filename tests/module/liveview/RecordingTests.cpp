@@ -205,6 +205,13 @@ void tst_LiveView::theRecordButtonStartsAndStopsARecording()
     QCOMPARE(open.size(), size_t(1));
     QCOMPARE(QString::fromStdString(open.front().cameraId), kGateEntryCamera);
     QCOMPARE(open.front().streamType, 2);
+    // The device was readied for the recording's stream first.
+    const QVector<Rkm::Standin::RecordPrepareModule::Request> prepared
+        = view.Services().RecordPrepare().Requests();
+    QCOMPARE(prepared.size(), 1);
+    QCOMPARE(prepared.first().deviceId, int64_t(5000000001));
+    QCOMPARE(prepared.first().channel, 1);
+    QCOMPARE(prepared.first().streamType, 2);
     writeFrames(view);
 
     press(view, kWnd);

@@ -11,10 +11,10 @@ namespace VarnelTest {
 
 // One step of the operator in a modal window that the code under test is about to run: once the
 // application's active modal widget (or, without one, a visible window in a modal run) is of the
-// class (by its meta-object name, inherited classes too), the action runs on it, once, from the event loop that modal window runs. When the time
-// runs out, the window the action ran on is rejected if it is still up, so a step that fails, or
-// a window that never closes, cannot hold the test. Lives on the caller's stack for the length
-// of the modal run. GUI thread only.
+// class (by its meta-object name, inherited classes too), the action runs on it, once, from the
+// event loop that modal window runs. When the time runs out, the window the action ran on is
+// rejected if it is still up, so a step that fails, or a window that never closes, cannot hold
+// the test. Lives on the caller's stack for the length of the modal run. GUI thread only.
 class ModalStep : public QObject
 {
 public:
