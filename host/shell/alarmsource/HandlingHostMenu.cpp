@@ -42,9 +42,9 @@ void handleNewestElsewhere(AlarmEventDBManager &database)
         notify->AddTextNotification(tr("No unhandled alarm today."));
         return;
     }
-    if (database.HandleByOtherClient(events.first().iEventId, tr("Second client"),
-                                     tr("Handled on another client"))
-        != 0)
+    const int result = database.HandleByOtherClient(events.first().iEventId, tr("Second client"),
+                                                    tr("Handled on another client"));
+    if (result != 0)
         notify->AddTextNotification(tr("The host database refused the handling."));
 }
 

@@ -70,9 +70,8 @@ int main(int argc, char **argv)
 
     PlayerOptions options;
     QString message;
-    if (const auto exitCode = VarnelHost::ExitCodeFor(parsePlayerOptions(app.Arguments(), options,
-                                                                         message),
-                                                      message))
+    const VarnelHost::ParseOutcome parsed = parsePlayerOptions(app.Arguments(), options, message);
+    if (const auto exitCode = VarnelHost::ExitCodeFor(parsed, message))
         return *exitCode;
 
     VarnelHost::StandinHost services;

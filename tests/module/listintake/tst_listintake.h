@@ -8,9 +8,10 @@ class IntakeFixture;
 // The real-time alarm list's core (tst_listintake.cpp): intake of the feed's events, the
 // record each becomes, the once-a-second redraw and report, display refresh stopped, the
 // operator's name. Today's statistics and the change of day (tst_listintake_statistics.cpp):
-// the reload per source and on a scheme edit, the large-count re-query and its timer thread, midnight, and the
-// list's end while its timer threads run. Snapshots (tst_listintake_snapshots.cpp): files still
-// being written, damaged or too large, and events of id 0 each with its own thumbnail.
+// the reload per source and on a scheme edit, the large-count re-query and its timer thread,
+// midnight, and the list's end while its timer threads run. Snapshots
+// (tst_listintake_snapshots.cpp): files still being written, damaged or too large, and events
+// of id 0 each with its own thumbnail.
 class tst_ListIntake : public QObject
 {
     Q_OBJECT

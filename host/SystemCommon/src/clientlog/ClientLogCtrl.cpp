@@ -42,9 +42,9 @@ int ClientLogCtrl::WriteClientOperateLog(int code, int64_t deviceId, int channel
 {
     QString line
         = QStringLiteral("operation %1 device %2 channel %3").arg(code).arg(deviceId).arg(channel);
+    // The caller's text is appended: it is never read as a pattern.
     if (!text.empty())
-        line += QLatin1Char(' ')
-                + QString::fromStdString(text); // appended: never read as a pattern
+        line += QLatin1Char(' ') + QString::fromStdString(text);
     qCInfo(lcClientOperateLog).noquote() << line;
     Written &log = written();
     QMutexLocker lock(&log.mutex);

@@ -84,15 +84,16 @@ int QPicAccessCtrl::CaptureSingle(const CapPicDevInfo &devInfo, int port, int pi
                                   int streamType, bool /*bShowPreview*/, const QDateTime &frameTime,
                                   bool /*bAlarmPicture*/)
 {
-    return d->Write(port, devInfo.strCameraId, streamType, picFormat, frameTime, "").isEmpty() ? -1
-                                                                                               : 0;
+    const QString written = d->Write(port, devInfo.strCameraId, streamType, picFormat, frameTime,
+                                     "");
+    return written.isEmpty() ? -1 : 0;
 }
 
 int QPicAccessCtrl::CapturePicForRecord(int port, const std::string &cameraId, int streamType,
                                         int picFormat, const QString & /*remark*/, bool /*bSilent*/)
 {
-    return d->Write(port, cameraId, streamType, picFormat, QDateTime(), "_record").isEmpty() ? -1
-                                                                                             : 0;
+    const QString written = d->Write(port, cameraId, streamType, picFormat, QDateTime(), "_record");
+    return written.isEmpty() ? -1 : 0;
 }
 
 namespace SystemCommon::Standin {
