@@ -18,9 +18,16 @@ endfunction()
 # What the sanitizers read in every test (and in the programs a test starts): leaks are
 # reported, apart from what Qt and the system libraries keep until exit, and ThreadSanitizer
 # leaves out the hand-overs it cannot see inside uninstrumented Qt and glibc.
+#
+# GCC 12's AddressSanitizer guesses where a dlopen()ed library's thread-local block starts by
+# reading a header before it whenever the block begins 16 bytes into a page; a block from its
+# own heap often does, the "header" is heap bookkeeping, and the leak check at exit then reads
+# a wild range and dies ("Tracer caught signal 11", now and then, on a test whose cases all
+# passed). With the guess off the leak check still reaches those blocks: they are heap chunks
+# held by the thread's block table, which it scans like any other.
 set(VARNEL_SANITIZER_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/sanitizers)
 set(VARNEL_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1"
+    "ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0"
     "LSAN_OPTIONS=suppressions=${VARNEL_SANITIZER_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
     "TSAN_OPTIONS=suppressions=${VARNEL_SANITIZER_SUPPRESSIONS}/tsan.supp:ignore_noninstrumented_modules=1:history_size=4:second_deadlock_stack=1")
 

@@ -3,10 +3,9 @@
 //
 // Qt converts and scales larger images on its global thread pool, whose threads are told to end
 // only inside ~QCoreApplication; QThread::wait() returns once a thread's run is over, while the
-// thread itself is still winding down. LeakSanitizer's check at exit stops every thread of the
-// process, and one that is ending meanwhile breaks it ("Tracer caught signal 11"), failing a test
-// whose cases all passed. A thread that is still there after a while was never ended: it is named
-// and the test fails.
+// thread itself is still winding down. Those are waited for. A thread that is still there after
+// a while was never ended (a worker nobody stopped, a timer thread left running): it is named and
+// the test fails, instead of the exit tearing the process down under it.
 #include <dirent.h>
 #include <unistd.h>
 
