@@ -1,9 +1,9 @@
 #pragma once
 #include <Rkm/IRealStreamComponent.h>
 #include <Rkm/RkmGlobal.h>
+#include <libtql/VkStr.h>
 
 #include <cstdint>
-#include <cstring>
 #include <list>
 #include <string>
 
@@ -15,8 +15,7 @@ class IRecordAccessListen;
 template <size_t N>
 std::string ReadRecordText(const char (&field)[N])
 {
-    const void *nul = std::memchr(field, '\0', N);
-    return std::string(field, nul ? size_t(static_cast<const char *>(nul) - field) : N);
+    return std::string(field, tql::VkStr::strnlen_x(field, N));
 }
 
 // One local recording as the local-record module lists it: 1200 bytes, laid out as the host
